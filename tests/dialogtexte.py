@@ -1,0 +1,66 @@
+"""The dialogue's texts as the tests expect them, and a read with a deadline."""
+
+import os
+import select
+import sys
+import time
+
+PROGRAMM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/dreieck"
+
+KOPF = (
+    b"Dieses Programm berechnet die Seitenlaengen, die Winkel und d\xe9n Flaecheninhalt\n"
+    b"eines durch die 3 Eckpunkte A(x1A|x2A|x3A), B(x1B|x2B|x3B), C(x1C|x2C|x3C) gegebenen Dreiecks im 3D \n"
+)
+NAMEN = ["x1A", "x2A", "x3A", "x1B", "x2B", "x3B", "x1C", "x2C", "x3C"]
+
+
+def prompt(name):
+    return b"Bitte geben Sie " + name.encode() + b" ein:\n"
+
+
+PROMPTS = b"".join(prompt(n) for n in NAMEN)
+SCHLUSS = b"\n\nBitte Programm beenden mit ENTER\n"
+GLEICH = b"Mindestens 2 Eckpunkte sind gleich!\n" + SCHLUSS
+
+
+def bericht(punkte, seiten, winkel, flaeche):
+    return (
+        b"Das Dreieck mit den folgenden Eckpunkten :\n"
+        + b"A(%s | %s| %s), B(%s | %s | %s), C(%s | %s | %s)\n" % punkte
+        + b"hat die Seitenlaengen:\n"
+        + b"AB=%s, AC=%s, BC=%s\n" % seiten
+        + b"die Winkel:\n"
+        + b"Winkel_BAC=%s, Winkel_ABC=%s, Winkel_BCA=%s\n" % winkel
+        + b"und den Flaecheninhalt= %s\n" % flaeche
+        + b"Programm beenden: Bitte Taste druecken\n"
+        + SCHLUSS
+    )
+
+
+# The right triangle (0,0,0), (3,0,0), (0,4,0).
+RECHTWINKLIG = bericht(
+    (b"0.000000", b"0.000000", b"0.000000", b"3.000000", b"0.000000", b"0.000000",
+     b"0.000000", b"4.000000", b"0.000000"),
+    (b"3.000000", b"4.000000", b"5.000000"),
+    (b"90.000000", b"53.130102", b"36.869898"),
+    b"6.000000",
+)
+
+
+def lies_bis(fd, ende, frist=5.0):
+    """Reads from fd until what was read ends with `ende`; raises
+    AssertionError if that takes longer than `frist` seconds or the output ends."""
+    gelesen = b""
+    schluss = time.monotonic() + frist
+    while not gelesen.endswith(ende):
+        bereit, _, _ = select.select([fd], [], [], max(schluss - time.monotonic(), 0))
+        if not bereit:
+            raise AssertionError("waited in vain for %r; got %r" % (ende, gelesen[-200:]))
+        try:
+            stueck = os.read(fd, 65536)
+        except OSError:  # a terminal whose other side has closed
+            stueck = b""
+        if not stueck:
+            raise AssertionError("output ended before %r; got %r" % (ende, gelesen[-200:]))
+        gelesen += stueck
+    return gelesen

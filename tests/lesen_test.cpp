@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "dialog.h"
+
+namespace {
+
+const double inf = std::numeric_limits<double>::infinity();
+const double unveraendert = -12345.0;  // what the target holds before the read
+
+std::string rest(std::stringbuf& puffer)
+{
+    return std::string(std::istreambuf_iterator<char>(&puffer), {});
+}
+
+struct Fall {
+    std::string eingabe;
+    double wert;  // unveraendert when the read converts nothing
+    std::string rest;
+};
+
+// The midpoint between 1 and the next double: it rounds to even (1) unless
+// anything non-zero follows, however far behind.
+const std::string mitte = "1.00000000000000011102230246251565404236316680908203125";
+
+const Fall faelle[] = {
+    {"3", 3.0, ""},
+    {" \t\n\v\f\r42\n", 42.0, "\n"},
+    {"+1.5x", 1.5, "x"},
+    {"-2.25 7", -2.25, " 7"},
+    {".5", 0.5, ""},
+    {"5.", 5.0, ""},
+    {"0.1", 0.1, ""},
+    {"007", 7.0, ""},
+    {"2E-3 ", 0.002, " "},
+    {"1e+", 1.0, ""},
+    {"1e+x", 1.0, "x"},
+    {"1ex", 1.0, "x"},
+    {"1.5.5", 1.5, ".5"},
+    {"1,5", 1.0, ",5"},
+    {"0x10", 0.0, "x10"},
+    // Nothing converted; whatever was taken is not given back.
+    {"", unveraendert, ""},
+    {"   ", unveraendert, ""},
+    {",5", unveraendert, ",5"},
+    {"-x", unveraendert, "x"},
+    {".", unveraendert, ""},
+    {"-.e5", unveraendert, "e5"},
+    {"e5", unveraendert, "e5"},
+    {"inf", unveraendert, "inf"},
+    {"nan", unveraendert, "nan"},
+    // Range: overflow to infinity, underflow to zero or a subnormal.
+    {"1e400", inf, ""},
+    {"-1e400", -inf, ""},
+    {"1.7976931348623158e308", DBL_MAX, ""},
+    {"1.7976931348623159e308", inf, ""},
+    {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min(), ""},
+    {"2.4703282292062328e-324", std::numeric_limits<double>::denorm_min(), ""},
+    {"2.4703282292062327e-324", 0.0, ""},
+    {"1e99999999999999999999999999", inf, ""},
+    {"1e-99999999999999999999999999", 0.0, ""},
+    {"0e99999999999999999999999999", 0.0, ""},
+    // Long numbers are read whole and rounded once.
+    {mitte, 1.0, ""},
+    {mitte + std::string(1000, '0') + "1", std::nextafter(1.0, 2.0), ""},
+    {mitte + std::string(1000, '0') + " 9", 1.0, " 9"},
+    {"1" + std::string(900, '0') + "e-900", 1.0, ""},
+    {"0." + std::string(1000, '0') + "1e1001", 1.0, ""},
+    {std::string(1000, '0') + "1.5", 1.5, ""},
+    {"0." + std::string(1000000, '3') + "\n", 1.0 / 3.0, "\n"},
+};
+
+TEST(LiesZahl, ScanValueAndWhatStaysPending)
+{
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eingabe.substr(0, 60));
+        std::stringbuf puffer(f.eingabe);
+        double ziel = unveraendert;
+        liesZahl(puffer, ziel);
+        EXPECT_EQ(ziel, f.wert);
+        EXPECT_EQ(rest(puffer), f.rest);
+    }
+}
+
+TEST(LiesZahl, SignOfZeroIsKept)
+{
+    for (const char* eingabe : {"-0", "-0.0e5", "-1e-400"}) {
+        std::stringbuf puffer(eingabe);
+        double ziel = unveraendert;
+        liesZahl(puffer, ziel);
+        EXPECT_EQ(ziel, 0.0) << eingabe;
+        EXPECT_TRUE(std::signbit(ziel)) << eingabe;
+    }
+}
+
+// A character that cannot start a number stops every later read at once.
+TEST(LiesZahl, StoppingCharacterStopsEveryLaterRead)
+{
+    std::stringbuf puffer("1,5\n2\n");
+    double werte[3] = {unveraendert, unveraendert, unveraendert};
+    for (double& w : werte) {
+        liesZahl(puffer, w);
+    }
+    EXPECT_EQ(werte[0], 1.0);
+    EXPECT_EQ(werte[1], unveraendert);
+    EXPECT_EQ(werte[2], unveraendert);
+    EXPECT_EQ(rest(puffer), ",5\n2\n");
+}
+
+TEST(LiesZeichen, TakesAnyByteAndNothingAtTheEnd)
+{
+    std::stringbuf puffer(std::string("\n \0\xE9", 4));
+    for (const char erwartet : {'\n', ' ', '\0', '\xE9'}) {
+        char ziel = 'x';
+        liesZeichen(puffer, ziel);
+        EXPECT_EQ(ziel, erwartet);
+    }
+    char ziel = 'x';
+    liesZeichen(puffer, ziel);
+    EXPECT_EQ(ziel, 'x');
+}
+
+}  // namespace
