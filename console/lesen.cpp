@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <streambuf>
 #include <string>
@@ -21,6 +22,28 @@ constexpr std::size_t maxZiffern = 800;
 // times it, or the sum of two such values, cannot wrap.
 constexpr std::int64_t grenze = 100'000'000'000'000'000;
 
+// The pending character, or eof. A stream buffer that cannot read (standard
+// input closed, a terminal that hung up) may throw; that is the end of the
+// input like any other.
+int sieh(std::streambuf& ein)
+{
+    try {
+        return ein.sgetc();
+    } catch (const std::exception&) {
+        return Zeichen::eof();
+    }
+}
+
+// Takes the pending character and returns it, or eof.
+int nimm(std::streambuf& ein)
+{
+    try {
+        return ein.sbumpc();
+    } catch (const std::exception&) {
+        return Zeichen::eof();
+    }
+}
+
 bool istLeerraum(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -32,15 +55,15 @@ bool istZiffer(int c)
 }
 
 // Takes the pending character if it is one of `erlaubt`.
-bool nimm(std::streambuf& ein, const char* erlaubt)
+bool nimmFalls(std::streambuf& ein, const char* erlaubt)
 {
-    const int c = ein.sgetc();
+    const int c = sieh(ein);
     if (c == Zeichen::eof()) {
         return false;
     }
     for (const char* p = erlaubt; *p != '\0'; ++p) {
         if (c == static_cast<unsigned char>(*p)) {
-            ein.sbumpc();
+            nimm(ein);
             return true;
         }
     }
@@ -50,11 +73,11 @@ bool nimm(std::streambuf& ein, const char* erlaubt)
 // Takes the pending character if it is a digit and returns its value, or -1.
 int nimmZiffer(std::streambuf& ein)
 {
-    const int c = ein.sgetc();
+    const int c = sieh(ein);
     if (!istZiffer(c)) {
         return -1;
     }
-    ein.sbumpc();
+    nimm(ein);
     return c - '0';
 }
 
@@ -140,17 +163,17 @@ struct Mantisse {
 
 void liesZahl(std::streambuf& ein, double& ziel)
 {
-    while (istLeerraum(ein.sgetc())) {
-        ein.sbumpc();
+    while (istLeerraum(sieh(ein))) {
+        nimm(ein);
     }
-    const bool negativ = ein.sgetc() == '-';
-    nimm(ein, "+-");
+    const bool negativ = sieh(ein) == '-';
+    nimmFalls(ein, "+-");
 
     Mantisse m;
     for (int z = nimmZiffer(ein); z >= 0; z = nimmZiffer(ein)) {
         m.zifferVorPunkt(z);
     }
-    if (nimm(ein, ".")) {
+    if (nimmFalls(ein, ".")) {
         for (int z = nimmZiffer(ein); z >= 0; z = nimmZiffer(ein)) {
             m.zifferNachPunkt(z);
         }
@@ -161,9 +184,9 @@ void liesZahl(std::streambuf& ein, double& ziel)
 
     // An exponent letter or sign that no digit follows is taken and adds nothing.
     std::int64_t exponent = 0;
-    if (nimm(ein, "eE")) {
-        const bool exponentNegativ = ein.sgetc() == '-';
-        nimm(ein, "+-");
+    if (nimmFalls(ein, "eE")) {
+        const bool exponentNegativ = sieh(ein) == '-';
+        nimmFalls(ein, "+-");
         for (int z = nimmZiffer(ein); z >= 0; z = nimmZiffer(ein)) {
             exponent = begrenzt(exponent * 10 + z);
         }
@@ -178,7 +201,7 @@ void liesZahl(std::streambuf& ein, double& ziel)
 
 void liesZeichen(std::streambuf& ein, char& ziel)
 {
-    const int c = ein.sbumpc();
+    const int c = nimm(ein);
     if (c != Zeichen::eof()) {
         ziel = Zeichen::to_char_type(c);
     }

@@ -37,6 +37,8 @@ FAELLE = {
     # The comma stops every later read; unread coordinates stay 0, so B = C.
     "decimal comma": (b"1,5\n2\n3\n", GLEICH),
     "no input at all": (b"", GLEICH),
+    "NUL and bytes above 127 stop the reads": (b"1\n\x002\n\xff3\n", GLEICH),
+    "a line of a million blanks": (b" " * 1_000_000 + b"0 0 0 3 0 0 0 4 0\n\n", RECHTWINKLIG),
 }
 
 
