@@ -86,78 +86,69 @@ std::int64_t begrenzt(std::int64_t n)
     return n > grenze ? grenze : (n < -grenze ? -grenze : n);
 }
 
-// The significant digits of a number as it is scanned: value = ziffern * 10^skala,
-// where ziffern holds at most maxZiffern digits and `rest` records whether a
-// non-zero digit was dropped after them.
+// The significant digits of a number as it is scanned: its value is
+// ziffern * 10^skala, where ziffern holds at most maxZiffern digits and `rest`
+// records whether a non-zero digit was dropped after them.
 struct Mantisse {
     std::string ziffern;
     bool rest = false;
     std::int64_t skala = 0;
     bool zifferGenommen = false;  // any digit taken, zeros included
-
-    void zifferVorPunkt(int z)
-    {
-        zifferGenommen = true;
-        if (ziffern.empty() && z == 0) {
-            return;
-        }
-        if (ziffern.size() < maxZiffern) {
-            ziffern.push_back(static_cast<char>('0' + z));
-        } else {
-            rest = rest || z != 0;
-            skala = begrenzt(skala + 1);
-        }
-    }
-
-    void zifferNachPunkt(int z)
-    {
-        zifferGenommen = true;
-        if (ziffern.empty() && z == 0) {
-            skala = begrenzt(skala - 1);
-            return;
-        }
-        if (ziffern.size() < maxZiffern) {
-            ziffern.push_back(static_cast<char>('0' + z));
-            skala = begrenzt(skala - 1);
-        } else {
-            rest = rest || z != 0;
-        }
-    }
-
-    // The magnitude, correctly rounded, with `exponent` added to skala.
-    double wert(std::int64_t exponent) const
-    {
-        if (ziffern.empty()) {
-            return 0.0;
-        }
-        const std::int64_t e = skala + exponent;
-        // Decimal exponent of the leading digit; beyond +-400 the result is
-        // infinite or zero whatever the digits are.
-        const std::int64_t fuehrend = e + static_cast<std::int64_t>(ziffern.size()) - 1;
-        if (fuehrend > 400) {
-            return std::numeric_limits<double>::infinity();
-        }
-        if (fuehrend < -400) {
-            return 0.0;
-        }
-        std::string text = ziffern;
-        std::int64_t textExponent = e;
-        if (rest) {
-            text.push_back('1');
-            --textExponent;
-        }
-        text.push_back('e');
-        text += std::to_string(textExponent);
-        double ergebnis = 0.0;
-        const auto [ende, fehler] =
-            std::from_chars(text.data(), text.data() + text.size(), ergebnis, std::chars_format::scientific);
-        static_cast<void>(ende);
-        if (fehler == std::errc::result_out_of_range) {
-            return fuehrend > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        }
-        return ergebnis;
-    }
 };
+
+void nimmAuf(Mantisse& m, int ziffer, bool nachPunkt)
+{
+    m.zifferGenommen = true;
+    if (m.ziffern.empty() && ziffer == 0) {
+        // A leading zero counts only by its place.
+        if (nachPunkt) {
+            m.skala = begrenzt(m.skala - 1);
+        }
+    } else if (m.ziffern.size() < maxZiffern) {
+        m.ziffern.push_back(static_cast<char>('0' + ziffer));
+        if (nachPunkt) {
+            m.skala = begrenzt(m.skala - 1);
+        }
+    } else {
+        m.rest = m.rest || ziffer != 0;
+        if (!nachPunkt) {
+            m.skala = begrenzt(m.skala + 1);
+        }
+    }
+}
+
+// The magnitude of m * 10^exponent, correctly rounded.
+double betrag(const Mantisse& m, std::int64_t exponent)
+{
+    if (m.ziffern.empty()) {
+        return 0.0;
+    }
+    const std::int64_t e = m.skala + exponent;
+    // Decimal exponent of the leading digit; beyond +-400 the result is
+    // infinite or zero whatever the digits are.
+    const std::int64_t fuehrend = e + static_cast<std::int64_t>(m.ziffern.size()) - 1;
+    if (fuehrend > 400) {
+        return std::numeric_limits<double>::infinity();
+    }
+    if (fuehrend < -400) {
+        return 0.0;
+    }
+    std::string text = m.ziffern;
+    std::int64_t textExponent = e;
+    if (m.rest) {
+        text.push_back('1');
+        --textExponent;
+    }
+    text.push_back('e');
+    text += std::to_string(textExponent);
+    double ergebnis = 0.0;
+    const std::from_chars_result r =
+        std::from_chars(text.data(), text.data() + text.size(), ergebnis, std::chars_format::scientific);
+    if (r.ec == std::errc::result_out_of_range) {
+        return fuehrend > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return ergebnis;
+}
 
 }  // namespace
 
@@ -171,11 +162,11 @@ void liesZahl(std::streambuf& ein, double& ziel)
 
     Mantisse m;
     for (int z = nimmZiffer(ein); z >= 0; z = nimmZiffer(ein)) {
-        m.zifferVorPunkt(z);
+        nimmAuf(m, z, false);
     }
     if (nimmFalls(ein, ".")) {
         for (int z = nimmZiffer(ein); z >= 0; z = nimmZiffer(ein)) {
-            m.zifferNachPunkt(z);
+            nimmAuf(m, z, true);
         }
     }
     if (!m.zifferGenommen) {
@@ -195,8 +186,8 @@ void liesZahl(std::streambuf& ein, double& ziel)
         }
     }
 
-    const double betrag = m.wert(exponent);
-    ziel = negativ ? -betrag : betrag;
+    const double b = betrag(m, exponent);
+    ziel = negativ ? -b : b;
 }
 
 void liesZeichen(std::streambuf& ein, char& ziel)
