@@ -13,9 +13,8 @@ TYPISCH = b"0 0 0 3 0 0 0 4 0\n\n"
 def laufe(eingabe=None, stdin=None, stdout=subprocess.PIPE, schliesse=()):
     """Runs the program with the given streams; fds in `schliesse` are closed
     in the program before it starts."""
-    p = subprocess.run(["sh", "-c", 'exec "$0" ' + " ".join("%d>&-" % fd for fd in schliesse), PROGRAMM],
-                       input=eingabe, stdin=stdin, stdout=stdout, stderr=subprocess.PIPE, timeout=10)
-    return p
+    return subprocess.run(["sh", "-c", 'exec "$0" ' + " ".join("%d>&-" % fd for fd in schliesse), PROGRAMM],
+                          input=eingabe, stdin=stdin, stdout=stdout, stderr=subprocess.PIPE, timeout=10)
 
 
 class FeindlicheStroeme(unittest.TestCase):
@@ -57,8 +56,8 @@ class FeindlicheStroeme(unittest.TestCase):
         self.assertEqual(fehler, b"")
         self.assertEqual(p.returncode, 0)
 
-    def test_output_still_correct_after_a_slow_start(self):
-        # Sanity check of the helper itself: plain pipes give the whole report.
+    def test_plain_pipes_through_the_same_wrapper(self):
+        # The control: with nothing closed, the whole report comes through.
         p = laufe(TYPISCH)
         self.erwarte_sauber(p)
         self.assertEqual(p.stdout, KOPF + PROMPTS + RECHTWINKLIG)
