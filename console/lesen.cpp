@@ -22,26 +22,39 @@ constexpr std::size_t maxZiffern = 800;
 // times it, or the sum of two such values, cannot wrap.
 constexpr std::int64_t grenze = 100'000'000'000'000'000;
 
+// One read's view of the input. Once the input has ended, the read takes
+// nothing more: an end-of-file key at a console ends the read that waits,
+// instead of being lost while the read asks the console again.
+struct Leser {
+    std::streambuf& ein;
+    bool ende;
+};
+
 // The pending character, or eof. A stream buffer that cannot read (standard
 // input closed, a terminal that hung up) may throw; that is the end of the
 // input like any other.
-int sieh(std::streambuf& ein)
+int sieh(Leser& l)
 {
-    try {
-        return ein.sgetc();
-    } catch (const std::exception&) {
-        return Zeichen::eof();
+    if (!l.ende) {
+        try {
+            const int c = l.ein.sgetc();
+            l.ende = c == Zeichen::eof();
+            return c;
+        } catch (const std::exception&) {
+            l.ende = true;
+        }
     }
+    return Zeichen::eof();
 }
 
 // Takes the pending character and returns it, or eof.
-int nimm(std::streambuf& ein)
+int nimm(Leser& l)
 {
-    try {
-        return ein.sbumpc();
-    } catch (const std::exception&) {
-        return Zeichen::eof();
+    const int c = sieh(l);
+    if (c != Zeichen::eof()) {
+        l.ein.sbumpc();  // the character is already pending: nothing is read here
     }
+    return c;
 }
 
 bool istLeerraum(int c)
@@ -55,7 +68,7 @@ bool istZiffer(int c)
 }
 
 // Takes the pending character if it is one of `erlaubt`.
-bool nimmFalls(std::streambuf& ein, const char* erlaubt)
+bool nimmFalls(Leser& ein, const char* erlaubt)
 {
     const int c = sieh(ein);
     if (c == Zeichen::eof()) {
@@ -71,7 +84,7 @@ bool nimmFalls(std::streambuf& ein, const char* erlaubt)
 }
 
 // Takes the pending character if it is a digit and returns its value, or -1.
-int nimmZiffer(std::streambuf& ein)
+int nimmZiffer(Leser& ein)
 {
     const int c = sieh(ein);
     if (!istZiffer(c)) {
@@ -152,8 +165,9 @@ double betrag(const Mantisse& m, std::int64_t exponent)
 
 }  // namespace
 
-void liesZahl(std::streambuf& ein, double& ziel)
+void liesZahl(std::streambuf& puffer, double& ziel)
 {
+    Leser ein{puffer, false};
     while (istLeerraum(sieh(ein))) {
         nimm(ein);
     }
@@ -190,8 +204,9 @@ void liesZahl(std::streambuf& ein, double& ziel)
     ziel = negativ ? -b : b;
 }
 
-void liesZeichen(std::streambuf& ein, char& ziel)
+void liesZeichen(std::streambuf& puffer, char& ziel)
 {
+    Leser ein{puffer, false};
     const int c = nimm(ein);
     if (c != Zeichen::eof()) {
         ziel = Zeichen::to_char_type(c);

@@ -68,6 +68,16 @@ class AmTerminal(unittest.TestCase):
         os.write(self.terminal, b"x\n")
         self.erwarte_ende()
 
+    def test_end_of_file_key_ends_only_the_waiting_read(self):
+        lies_bis(self.terminal, KOPF + prompt(NAMEN[0]))
+        os.write(self.terminal, b"\x04")  # Ctrl-D on an empty line: x1A stays 0
+        lies_bis(self.terminal, prompt(NAMEN[1]))
+        os.write(self.terminal, b"0 0 3 0 0 0 4 0\n")
+        lies_bis(self.terminal, RECHTWINKLIG)
+        self.erwarte_wartend()
+        os.write(self.terminal, b"\n")
+        self.erwarte_ende()
+
 
 if __name__ == "__main__":
     unittest.main()
