@@ -71,9 +71,6 @@ bool istZiffer(int c)
 bool nimmFalls(Leser& ein, const char* erlaubt)
 {
     const int c = sieh(ein);
-    if (c == Zeichen::eof()) {
-        return false;
-    }
     for (const char* p = erlaubt; *p != '\0'; ++p) {
         if (c == static_cast<unsigned char>(*p)) {
             nimm(ein);
