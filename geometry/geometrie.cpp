@@ -2,29 +2,36 @@
 
 #include <cmath>
 
+#include "zahl.h"
+
 // The measures must come out of plain IEEE double arithmetic in the order
 // written here; the build turns these off, this catches a build that does not.
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
 #error "geometry must not be built with fast or finite-only math"
 #endif
 
+// Every step below rounds like double arithmetic but without its exponent
+// bounds (see zahl.h): squares of coordinate differences above 1e154 or below
+// 1e-154 would otherwise overflow or underflow and wreck a perfectly ordinary
+// triangle. Each field is rounded into the double range once, when it is stored.
+
 namespace {
 
 const double pi = 2.0 * std::asin(1.0);
 
 struct Vektor {
-    double x1;
-    double x2;
-    double x3;
+    Zahl x1;
+    Zahl x2;
+    Zahl x3;
 };
 
 // Edge vector from P to Q.
 Vektor kante(Eckpunkt P, Eckpunkt Q)
 {
-    return {Q.x1 - P.x1, Q.x2 - P.x2, Q.x3 - P.x3};
+    return {differenz(Q.x1, P.x1), differenz(Q.x2, P.x2), differenz(Q.x3, P.x3)};
 }
 
-double skalarprodukt(Vektor u, Vektor v)
+Zahl skalarprodukt(Vektor u, Vektor v)
 {
     return (u.x1 * v.x1 + u.x2 * v.x2) + u.x3 * v.x3;
 }
@@ -32,6 +39,11 @@ double skalarprodukt(Vektor u, Vektor v)
 Vektor kreuzprodukt(Vektor u, Vektor v)
 {
     return {u.x2 * v.x3 - u.x3 * v.x2, u.x3 * v.x1 - u.x1 * v.x3, u.x1 * v.x2 - u.x2 * v.x1};
+}
+
+Zahl laenge(Vektor u)
+{
+    return wurzel(skalarprodukt(u, u));
 }
 
 // Rounding can carry the cosine of a straight or zero angle just past +-1,
@@ -56,22 +68,26 @@ double grad(double bogen)
 
 double abstand(Eckpunkt P, Eckpunkt Q)
 {
-    const Vektor d = kante(P, Q);
-    return std::sqrt(skalarprodukt(d, d));
+    return alsDouble(laenge(kante(P, Q)));
 }
 
 Ergebnis berechne(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
-    Ergebnis e{};
-    e.AB = abstand(A, B);
-    e.AC = abstand(A, C);
-    e.BC = abstand(B, C);
-
     const Vektor AzuB = kante(A, B);
     const Vektor AzuC = kante(A, C);
-    e.cos_BAC = begrenzt(skalarprodukt(AzuB, AzuC) / (e.AB * e.AC));
-    e.cos_ABC = begrenzt(skalarprodukt(kante(B, A), kante(B, C)) / (e.AB * e.BC));
-    e.cos_BCA = begrenzt(skalarprodukt(kante(C, A), kante(C, B)) / (e.AC * e.BC));
+    const Vektor BzuC = kante(B, C);
+    const Zahl AB = laenge(AzuB);
+    const Zahl AC = laenge(AzuC);
+    const Zahl BC = laenge(BzuC);
+
+    Ergebnis e{};
+    e.AB = alsDouble(AB);
+    e.AC = alsDouble(AC);
+    e.BC = alsDouble(BC);
+
+    e.cos_BAC = begrenzt(alsDouble(skalarprodukt(AzuB, AzuC) / (AB * AC)));
+    e.cos_ABC = begrenzt(alsDouble(skalarprodukt(kante(B, A), BzuC) / (AB * BC)));
+    e.cos_BCA = begrenzt(alsDouble(skalarprodukt(kante(C, A), kante(C, B)) / (AC * BC)));
 
     e.Bogen_BAC = std::acos(e.cos_BAC);
     e.Bogen_ABC = std::acos(e.cos_ABC);
@@ -81,16 +97,13 @@ Ergebnis berechne(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     e.Winkel_ABC = grad(e.Bogen_ABC);
     e.Winkel_BCA = grad(e.Bogen_BCA);
 
-    e.halbesProdukt = (0.5 * e.AB) * e.AC;
+    e.halbesProdukt = alsDouble((zahl(0.5) * AB) * AC);
 
     // Half the length of the cross product of the edges at A: the same
     // quantity as sin(Bogen_BAC) * halbesProdukt, but without the round trip
     // through the arc cosine, which loses most digits for thin triangles.
-    // hypot keeps the squares from overflowing or underflowing; the library's
-    // two-argument one also lets a not-a-number component through, where the
-    // three-argument one may drop it.
     const Vektor n = kreuzprodukt(AzuB, AzuC);
-    e.Flaecheninhalt = 0.5 * std::hypot(std::hypot(n.x1, n.x2), n.x3);
+    e.Flaecheninhalt = alsDouble(zahl(0.5) * laenge(n));
     return e;
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 
 #include "geometrie.h"
+#include "masse_pruefung.h"
 
 namespace {
 
@@ -120,6 +124,106 @@ TEST(Berechne, CoincidingVerticesGiveNotANumberCosines)
     EXPECT_TRUE(std::isnan(e.cos_BAC));
     EXPECT_TRUE(std::isnan(e.cos_ABC));
     EXPECT_TRUE(std::isnan(e.Winkel_BAC));
+}
+
+// Triangles whose squares, dot products or cross products leave the double
+// range, and even whose edges do. Angles to 1e-7 degrees; sides and areas to
+// 1e-14 relative, exactly where they are subnormal, zero or infinite.
+const double kleinst = std::numeric_limits<double>::denorm_min();
+const double riesig = 1.5e308;
+
+// clang-format off
+const Dreieck extreme[] = {
+    {"right isosceles at 1e-160", {0, 0, 0}, {1e-160, 0, 0}, {0, 1e-160, 0},
+     1e-160, 1e-160, w2 * 1e-160, 90, 45, 45, 5e-321},
+    {"3-4-5 at 1e-162", {0, 0, 0}, {3e-162, 0, 0}, {0, 4e-162, 0},
+     3e-162, 4e-162, 5e-162, 90, 53.13010235415598, 36.86989764584402, kleinst},
+    {"right isosceles at 1e-200", {0, 0, 0}, {1e-200, 0, 0}, {0, 1e-200, 0},
+     1e-200, 1e-200, w2 * 1e-200, 90, 45, 45, 0},
+    {"3-4-5 at 1e200", {0, 0, 0}, {3e200, 0, 0}, {0, 4e200, 0},
+     3e200, 4e200, 5e200, 90, 53.13010235415598, 36.86989764584402, inf},
+    {"edges beyond the largest double", {riesig, 0, 0}, {-riesig, 0, 0}, {0, riesig, 0},
+     inf, inf, inf, 45, 45, 90, inf},
+    {"subnormal vertices", {kleinst, 0, 0}, {0, kleinst, 0}, {0, 0, 0},
+     kleinst, kleinst, kleinst, 45, 45, 90, 0},
+    {"3-4-5 in the subnormals", {0, 0, 0}, {3 * kleinst, 0, 0}, {0, 4 * kleinst, 0},
+     3 * kleinst, 4 * kleinst, 5 * kleinst, 90, 53.13010235415598, 36.86989764584402, 0},
+    // The cross product's square underflows though the area is an ordinary double.
+    {"height 2^-600 on a unit base", {0, 0, 0}, {1, 0, 0}, {1, std::ldexp(1.0, -600), 0},
+     1, 1, std::ldexp(1.0, -600), 0, 90, 90, std::ldexp(1.0, -601)},
+    {"3-4-5 near the largest double", {0, 0, 0}, {3e307, 0, 0}, {0, 4e307, 0},
+     3e307, 4e307, 5e307, 90, 53.13010235415598, 36.86989764584402, inf},
+};
+// clang-format on
+
+void erwarteBis(double ist, double soll, const char* was)
+{
+    if (std::isfinite(soll) && soll >= DBL_MIN) {
+        erwarteRelativ(ist, soll, was);
+    } else {
+        EXPECT_EQ(ist, soll) << was;
+    }
+}
+
+TEST(Berechne, MeasuresBeyondTheRangeOfSquares)
+{
+    for (const Dreieck& d : extreme) {
+        SCOPED_TRACE(d.name);
+        const Ergebnis e = berechne(d.A, d.B, d.C);
+        erwarteBis(e.AB, d.AB, "AB");
+        erwarteBis(e.AC, d.AC, "AC");
+        erwarteBis(e.BC, d.BC, "BC");
+        EXPECT_NEAR(e.Winkel_BAC, d.Winkel_BAC, 1e-7);
+        EXPECT_NEAR(e.Winkel_ABC, d.Winkel_ABC, 1e-7);
+        EXPECT_NEAR(e.Winkel_BCA, d.Winkel_BCA, 1e-7);
+        erwarteBis(e.Flaecheninhalt, d.Flaecheninhalt, "Flaecheninhalt");
+    }
+}
+
+// The edges of the 3-4-5 triangle scaled by 2^k lie on the same bits for
+// every k, as long as the sides are normal doubles.
+TEST(Berechne, ScalingByPowersOfTwoChangesNoBit)
+{
+    const Ergebnis e = berechne({0, 0, 0}, {3, 0, 0}, {0, 4, 0});
+    for (int k = -1070; k <= 1021; ++k) {
+        const Ergebnis s = berechne({0, 0, 0}, {std::ldexp(3.0, k), 0, 0}, {0, std::ldexp(4.0, k), 0});
+        ASSERT_EQ(s.Winkel_ABC, e.Winkel_ABC) << k;
+        ASSERT_EQ(s.cos_BCA, e.cos_BCA) << k;
+        if (k >= -1020 && k <= 1020) {
+            ASSERT_EQ(s.BC, std::ldexp(5.0, k)) << k;
+        }
+    }
+}
+
+// Random triangles of every size and shape, thin ones included, under the
+// checks the fuzz target also makes: plain double results kept to the bit
+// where they were right, exact scaling, angles in range.
+TEST(Berechne, RandomTrianglesKeepTheirProperties)
+{
+    std::mt19937_64 zufall(20261214);
+    const auto koordinate = [&](int exponent) {
+        const std::uint64_t r = zufall();
+        if (r % 16 == 0) {
+            return 0.0;
+        }
+        const double m = static_cast<double>(r >> 11) * 0x1p-53;  // [0, 1)
+        const int verschoben = exponent - static_cast<int>((r >> 4) % 8 == 0 ? (r >> 7) % 64 : 0);
+        return std::ldexp(r & 2 ? -m : m, verschoben);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int exponent = static_cast<int>(zufall() % 2100) - 1075;
+        const Eckpunkt A{koordinate(exponent), koordinate(exponent), koordinate(exponent)};
+        const Eckpunkt B{koordinate(exponent), koordinate(exponent), koordinate(exponent)};
+        // Half the time C lies nearly on the line AB.
+        Eckpunkt C{koordinate(exponent), koordinate(exponent), koordinate(exponent)};
+        if (i % 2 == 0) {
+            C = {B.x1 + (B.x1 - A.x1) * 0.75 + C.x1 * 1e-12, B.x2 + (B.x2 - A.x2) * 0.75, B.x3 + (B.x3 - A.x3) * 0.75};
+        }
+        const int k = static_cast<int>(zufall() % 2001) - 1000;
+        const std::string fehler = masse_pruefung::pruefe(A, B, C, k);
+        ASSERT_EQ(fehler, "") << "A(" << A.x1 << ", " << A.x2 << ", " << A.x3 << ") B(" << B.x1 << ", " << B.x2 << ", "
+                              << B.x3 << ") C(" << C.x1 << ", " << C.x2 << ", " << C.x3 << ")";
+    }
 }
 
 struct Vergleich {

@@ -2,6 +2,7 @@
 // shape of what it writes: banner, nine prompts, then the report or the
 // coincidence message, then the closing prompt, with every number in the
 // fixed-point form and every measure in its range.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -122,6 +123,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         if (z[i] != "nan" && std::strtod(z[i].c_str(), nullptr) > 180.0) {
             fehler("an angle above 180 degrees", ausgabe);
         }
+    }
+    // Distinct vertices with finite coordinates, however huge or tiny, form a
+    // real triangle: three angles that add up to 180 degrees.
+    for (std::size_t i = 0; i < 9; ++i) {
+        if (z[i] == "inf" || z[i] == "-inf") {
+            return 0;
+        }
+    }
+    double summe = 0.0;
+    for (std::size_t i = 12; i < 15; ++i) {
+        if (z[i] == "nan") {
+            fehler("an angle of distinct finite vertices is not a number", ausgabe);
+        }
+        summe += std::strtod(z[i].c_str(), nullptr);
+    }
+    if (std::fabs(summe - 180.0) > 1e-5) {
+        fehler("the angles do not add up to 180 degrees", ausgabe);
     }
     return 0;
 }
