@@ -27,11 +27,11 @@ def spitze_kib(pid):
     raise RuntimeError("no VmHWM for process %d" % pid)
 
 
-def miss(programm, ziffern=100_000_000):
+def miss(befehl, ziffern=100_000_000):
     """Runs the program on the number; returns (output, exit status, peak
     resident set in KiB, seconds)."""
     start = time.monotonic()
-    p = subprocess.Popen([programm], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    p = subprocess.Popen(befehl, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
     p.stdin.write(ANFANG)
     nullen = b"0" * (1 << 20)
     uebrig = ziffern - len(ANFANG) - 1
@@ -60,7 +60,7 @@ def miss(programm, ziffern=100_000_000):
 if __name__ == "__main__":
     programm = sys.argv[1] if len(sys.argv) > 1 else "build/dreieck"
     ziffern = int(sys.argv[2]) if len(sys.argv) > 2 else 100_000_000
-    ausgabe, status, spitze, sekunden = miss(programm, ziffern)
+    ausgabe, status, spitze, sekunden = miss([programm], ziffern)
     print("digits: %d" % ziffern)
     print("peak resident set: %d KiB" % spitze)
     print("time: %.2f s (program and the pipe that feeds it)" % sekunden)

@@ -5,7 +5,8 @@ import subprocess
 import time
 import unittest
 
-from dialogtexte import GLEICH, KOPF, NAMEN, PROGRAMM, PROMPTS, RECHTWINKLIG, SCHLUSS, bericht, lies_bis, prompt
+from dialogtexte import (GLEICH, KOPF, NAMEN, PROGRAMM, PROMPTS, RECHTWINKLIG, SCHLUSS, WINDOWS, bericht, lies_bis,
+                         prompt)
 
 # input, expected output after the banner and the nine prompts
 FAELLE = {
@@ -46,18 +47,18 @@ class Durchlauf(unittest.TestCase):
     def test_output_byte_for_byte(self):
         for name, (eingabe, rest) in FAELLE.items():
             with self.subTest(name):
-                p = subprocess.run([PROGRAMM], input=eingabe, capture_output=True, timeout=10)
+                p = subprocess.run(PROGRAMM, input=eingabe, capture_output=True, timeout=10)
                 self.assertEqual(p.stdout, KOPF + PROMPTS + rest)
                 self.assertEqual(p.stderr, b"")
                 self.assertEqual(p.returncode, 0)
 
     def test_arguments_are_ignored(self):
-        p = subprocess.run([PROGRAMM, "--help", "-x"], input=b"0 0 0 3 0 0 0 4 0\n\n",
+        p = subprocess.run(PROGRAMM + ["--help", "-x"], input=b"0 0 0 3 0 0 0 4 0\n\n",
                            capture_output=True, timeout=10)
         self.assertEqual(p.stdout, KOPF + PROMPTS + RECHTWINKLIG)
 
     def test_each_prompt_arrives_before_the_read_waits(self):
-        p = subprocess.Popen([PROGRAMM], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        p = subprocess.Popen(PROGRAMM, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         try:
             gelesen = lies_bis(p.stdout.fileno(), KOPF + prompt("x1A"))
             for antwort, naechster in zip(b"000300040", NAMEN[1:] + [None]):
@@ -78,6 +79,30 @@ class Durchlauf(unittest.TestCase):
             p.wait()
             for datei in (p.stdin, p.stdout, p.stderr):
                 datei.close()
+
+    def test_crlf_after_the_ninth_number(self):
+        # On Windows the input is read in text mode, so CRLF is one line end
+        # and the first closing read takes it whole; the second one waits. On
+        # Linux CR and LF are two characters, one for each closing read.
+        p = subprocess.Popen(PROGRAMM, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            p.stdin.write(b"0 0 0 3 0 0 0 4 0\r\n")
+            p.stdin.flush()
+            self.assertEqual(lies_bis(p.stdout.fileno(), SCHLUSS), KOPF + PROMPTS + RECHTWINKLIG)
+            if WINDOWS:
+                time.sleep(0.5)
+                self.assertIsNone(p.poll(), "the program ended without waiting for Enter")
+                p.stdin.write(b"\r\n")
+                p.stdin.close()
+            self.assertEqual(p.wait(timeout=5), 0)
+        finally:
+            p.kill()
+            p.wait()
+            for datei in (p.stdin, p.stdout, p.stderr):
+                try:
+                    datei.close()
+                except BrokenPipeError:  # the program has ended: nothing to flush to
+                    pass
 
 
 if __name__ == "__main__":

@@ -19,7 +19,7 @@ class AmTerminal(unittest.TestCase):
         attr[1] &= ~termios.OPOST
         attr[3] &= ~termios.ECHO
         termios.tcsetattr(seite, termios.TCSANOW, attr)
-        self.p = subprocess.Popen([PROGRAMM], stdin=seite, stdout=seite, stderr=subprocess.PIPE,
+        self.p = subprocess.Popen(PROGRAMM, stdin=seite, stdout=seite, stderr=subprocess.PIPE,
                                   start_new_session=True)
         os.close(seite)
 

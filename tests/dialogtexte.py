@@ -5,9 +5,22 @@ import select
 import sys
 import time
 
-PROGRAMM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/dreieck"
+# The program and what starts it: the arguments after the script, with an
+# emulator (Wine) in front of a Windows program.
+PROGRAMM = sys.argv[1:] or ["build/dreieck"]
+del sys.argv[1:]
 
-KOPF = (
+# A Windows program writes its standard output in text mode: CRLF for every
+# line end.
+WINDOWS = PROGRAMM[-1].lower().endswith(".exe")
+
+
+def zeilen(text):
+    """The text as the program writes it, with this platform's line ends."""
+    return text.replace(b"\n", b"\r\n") if WINDOWS else text
+
+
+KOPF = zeilen(
     b"Dieses Programm berechnet die Seitenlaengen, die Winkel und d\xe9n Flaecheninhalt\n"
     b"eines durch die 3 Eckpunkte A(x1A|x2A|x3A), B(x1B|x2B|x3B), C(x1C|x2C|x3C) gegebenen Dreiecks im 3D \n"
 )
@@ -15,16 +28,16 @@ NAMEN = ["x1A", "x2A", "x3A", "x1B", "x2B", "x3B", "x1C", "x2C", "x3C"]
 
 
 def prompt(name):
-    return b"Bitte geben Sie " + name.encode() + b" ein:\n"
+    return zeilen(b"Bitte geben Sie " + name.encode() + b" ein:\n")
 
 
 PROMPTS = b"".join(prompt(n) for n in NAMEN)
-SCHLUSS = b"\n\nBitte Programm beenden mit ENTER\n"
-GLEICH = b"Mindestens 2 Eckpunkte sind gleich!\n" + SCHLUSS
+SCHLUSS = zeilen(b"\n\nBitte Programm beenden mit ENTER\n")
+GLEICH = zeilen(b"Mindestens 2 Eckpunkte sind gleich!\n") + SCHLUSS
 
 
 def bericht(punkte, seiten, winkel, flaeche):
-    return (
+    return zeilen(
         b"Das Dreieck mit den folgenden Eckpunkten :\n"
         + b"A(%s | %s| %s), B(%s | %s | %s), C(%s | %s | %s)\n" % punkte
         + b"hat die Seitenlaengen:\n"
@@ -33,8 +46,7 @@ def bericht(punkte, seiten, winkel, flaeche):
         + b"Winkel_BAC=%s, Winkel_ABC=%s, Winkel_BCA=%s\n" % winkel
         + b"und den Flaecheninhalt= %s\n" % flaeche
         + b"Programm beenden: Bitte Taste druecken\n"
-        + SCHLUSS
-    )
+    ) + SCHLUSS
 
 
 # The right triangle (0,0,0), (3,0,0), (0,4,0).

@@ -13,7 +13,7 @@ TYPISCH = b"0 0 0 3 0 0 0 4 0\n\n"
 def laufe(eingabe=None, stdin=None, stdout=subprocess.PIPE, schliesse=()):
     """Runs the program with the given streams; fds in `schliesse` are closed
     in the program before it starts."""
-    return subprocess.run(["sh", "-c", 'exec "$0" ' + " ".join("%d>&-" % fd for fd in schliesse), PROGRAMM],
+    return subprocess.run(["sh", "-c", 'exec "$@" ' + " ".join("%d>&-" % fd for fd in schliesse), "sh"] + PROGRAMM,
                           input=eingabe, stdin=stdin, stdout=stdout, stderr=subprocess.PIPE, timeout=10)
 
 
@@ -49,7 +49,7 @@ class FeindlicheStroeme(unittest.TestCase):
 
     def test_reader_leaves_in_the_middle(self):
         # Like `dreieck | head -c 100`: the reader goes after the banner.
-        p = subprocess.Popen([PROGRAMM], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        p = subprocess.Popen(PROGRAMM, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.assertEqual(p.stdout.read(100), KOPF[:100])
         p.stdout.close()
         _, fehler = p.communicate(TYPISCH, timeout=10)
