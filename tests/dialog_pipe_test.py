@@ -1,6 +1,7 @@
 """The built program fed through pipes: its output byte for byte, its exit
 status, and that every prompt arrives before the program waits for the answer."""
 
+import contextlib
 import subprocess
 import time
 import unittest
@@ -43,6 +44,22 @@ FAELLE = {
 }
 
 
+@contextlib.contextmanager
+def gestartet():
+    """The program on three pipes, ended and closed however the test goes."""
+    p = subprocess.Popen(PROGRAMM, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    try:
+        yield p
+    finally:
+        p.kill()
+        p.wait()
+        for datei in (p.stdin, p.stdout, p.stderr):
+            try:
+                datei.close()
+            except BrokenPipeError:  # the program has ended: nothing to flush to
+                pass
+
+
 class Durchlauf(unittest.TestCase):
     def test_output_byte_for_byte(self):
         for name, (eingabe, rest) in FAELLE.items():
@@ -58,8 +75,7 @@ class Durchlauf(unittest.TestCase):
         self.assertEqual(p.stdout, KOPF + PROMPTS + RECHTWINKLIG)
 
     def test_each_prompt_arrives_before_the_read_waits(self):
-        p = subprocess.Popen(PROGRAMM, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        try:
+        with gestartet() as p:
             gelesen = lies_bis(p.stdout.fileno(), KOPF + prompt("x1A"))
             for antwort, naechster in zip(b"000300040", NAMEN[1:] + [None]):
                 p.stdin.write(bytes([antwort]) + b"\n")
@@ -74,18 +90,12 @@ class Durchlauf(unittest.TestCase):
             p.stdin.write(b"\n")
             p.stdin.close()
             self.assertEqual(p.wait(timeout=5), 0)
-        finally:
-            p.kill()
-            p.wait()
-            for datei in (p.stdin, p.stdout, p.stderr):
-                datei.close()
 
     def test_crlf_after_the_ninth_number(self):
         # On Windows the input is read in text mode, so CRLF is one line end
         # and the first closing read takes it whole; the second one waits. On
         # Linux CR and LF are two characters, one for each closing read.
-        p = subprocess.Popen(PROGRAMM, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        try:
+        with gestartet() as p:
             p.stdin.write(b"0 0 0 3 0 0 0 4 0\r\n")
             p.stdin.flush()
             self.assertEqual(lies_bis(p.stdout.fileno(), SCHLUSS), KOPF + PROMPTS + RECHTWINKLIG)
@@ -95,14 +105,6 @@ class Durchlauf(unittest.TestCase):
                 p.stdin.write(b"\r\n")
                 p.stdin.close()
             self.assertEqual(p.wait(timeout=5), 0)
-        finally:
-            p.kill()
-            p.wait()
-            for datei in (p.stdin, p.stdout, p.stderr):
-                try:
-                    datei.close()
-                except BrokenPipeError:  # the program has ended: nothing to flush to
-                    pass
 
 
 if __name__ == "__main__":

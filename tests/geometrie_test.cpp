@@ -54,24 +54,34 @@ const Dreieck dreiecke[] = {
 };
 // clang-format on
 
-void erwarteRelativ(double ist, double soll, const char* was)
+// Normal values to 1e-14 relative; subnormal, zero and infinite ones exactly.
+void erwarteBis(double ist, double soll, const char* was)
 {
-    EXPECT_NEAR(ist, soll, std::fabs(soll) * 1e-14) << was;
+    if (std::isfinite(soll) && std::fabs(soll) >= DBL_MIN) {
+        EXPECT_NEAR(ist, soll, std::fabs(soll) * 1e-14) << was;
+    } else {
+        EXPECT_EQ(ist, soll) << was;
+    }
+}
+
+void erwarteMasse(const Dreieck& d)
+{
+    SCOPED_TRACE(d.name);
+    const Ergebnis e = berechne(d.A, d.B, d.C);
+    erwarteBis(e.AB, d.AB, "AB");
+    erwarteBis(e.AC, d.AC, "AC");
+    erwarteBis(e.BC, d.BC, "BC");
+    EXPECT_NEAR(e.Winkel_BAC, d.Winkel_BAC, 1e-7);
+    EXPECT_NEAR(e.Winkel_ABC, d.Winkel_ABC, 1e-7);
+    EXPECT_NEAR(e.Winkel_BCA, d.Winkel_BCA, 1e-7);
+    erwarteBis(e.Flaecheninhalt, d.Flaecheninhalt, "Flaecheninhalt");
+    EXPECT_FALSE(mindestensZweiGleich(d.A, d.B, d.C));
 }
 
 TEST(Berechne, MeasuresOfKnownTriangles)
 {
     for (const Dreieck& d : dreiecke) {
-        SCOPED_TRACE(d.name);
-        const Ergebnis e = berechne(d.A, d.B, d.C);
-        erwarteRelativ(e.AB, d.AB, "AB");
-        erwarteRelativ(e.AC, d.AC, "AC");
-        erwarteRelativ(e.BC, d.BC, "BC");
-        EXPECT_NEAR(e.Winkel_BAC, d.Winkel_BAC, 1e-7);
-        EXPECT_NEAR(e.Winkel_ABC, d.Winkel_ABC, 1e-7);
-        EXPECT_NEAR(e.Winkel_BCA, d.Winkel_BCA, 1e-7);
-        erwarteRelativ(e.Flaecheninhalt, d.Flaecheninhalt, "Flaecheninhalt");
-        EXPECT_FALSE(mindestensZweiGleich(d.A, d.B, d.C));
+        erwarteMasse(d);
     }
 }
 
@@ -127,8 +137,7 @@ TEST(Berechne, CoincidingVerticesGiveNotANumberCosines)
 }
 
 // Triangles whose squares, dot products or cross products leave the double
-// range, and even whose edges do. Angles to 1e-7 degrees; sides and areas to
-// 1e-14 relative, exactly where they are subnormal, zero or infinite.
+// range, and even whose edges do.
 const double kleinst = std::numeric_limits<double>::denorm_min();
 const double riesig = 1.5e308;
 
@@ -156,27 +165,10 @@ const Dreieck extreme[] = {
 };
 // clang-format on
 
-void erwarteBis(double ist, double soll, const char* was)
-{
-    if (std::isfinite(soll) && soll >= DBL_MIN) {
-        erwarteRelativ(ist, soll, was);
-    } else {
-        EXPECT_EQ(ist, soll) << was;
-    }
-}
-
 TEST(Berechne, MeasuresBeyondTheRangeOfSquares)
 {
     for (const Dreieck& d : extreme) {
-        SCOPED_TRACE(d.name);
-        const Ergebnis e = berechne(d.A, d.B, d.C);
-        erwarteBis(e.AB, d.AB, "AB");
-        erwarteBis(e.AC, d.AC, "AC");
-        erwarteBis(e.BC, d.BC, "BC");
-        EXPECT_NEAR(e.Winkel_BAC, d.Winkel_BAC, 1e-7);
-        EXPECT_NEAR(e.Winkel_ABC, d.Winkel_ABC, 1e-7);
-        EXPECT_NEAR(e.Winkel_BCA, d.Winkel_BCA, 1e-7);
-        erwarteBis(e.Flaecheninhalt, d.Flaecheninhalt, "Flaecheninhalt");
+        erwarteMasse(d);
     }
 }
 
