@@ -59,7 +59,11 @@ RECHTWINKLIG = bericht(
 )
 
 
-def lies_bis(fd, ende, frist=5.0):
+# Wine may start a program three seconds late when no wine server is running.
+FRIST = 20.0 if WINDOWS else 5.0
+
+
+def lies_bis(fd, ende, frist=FRIST):
     """Reads from fd until what was read ends with `ende`; raises
     AssertionError if that takes longer than `frist` seconds or the output ends."""
     gelesen = b""
