@@ -30,28 +30,20 @@ inline bool bitgleich(double a, double b)
 struct Schlicht {
     bool imBereich = true;
 
-    double pruefe(double r, double a, double b)
+    // A sum or difference that lands among the subnormals is exact; only
+    // products and quotients can underflow.
+    double pruefe(double r, double a, double b, bool kannUnterlaufen)
     {
-        if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) {
-            imBereich = false;
-        }
-        if (std::fabs(r) < DBL_MIN && a != 0.0 && b != 0.0 && std::isfinite(a) && std::isfinite(b)) {
+        if (std::isfinite(a) && std::isfinite(b) &&
+            (std::isinf(r) || (kannUnterlaufen && a != 0.0 && b != 0.0 && std::fabs(r) < DBL_MIN))) {
             imBereich = false;
         }
         return r;
     }
-    // A sum or difference that lands among the subnormals is exact.
-    double plus(double a, double b)
-    {
-        const double r = a + b;
-        if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) {
-            imBereich = false;
-        }
-        return r;
-    }
+    double plus(double a, double b) { return pruefe(a + b, a, b, false); }
     double minus(double a, double b) { return plus(a, -b); }
-    double mal(double a, double b) { return pruefe(a * b, a, b); }
-    double geteilt(double a, double b) { return pruefe(a / b, a, b); }
+    double mal(double a, double b) { return pruefe(a * b, a, b, true); }
+    double geteilt(double a, double b) { return pruefe(a / b, a, b, true); }
 };
 
 struct V {
@@ -137,17 +129,12 @@ inline std::string wieSchlicht(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     return "";
 }
 
-inline bool normal(double x)
-{
-    return std::isnormal(x);
-}
-
 // Scales by 2^k where that is exact: every coordinate stays normal or zero.
 inline bool skaliert(Eckpunkt P, int k, Eckpunkt& ziel)
 {
     ziel = {std::ldexp(P.x1, k), std::ldexp(P.x2, k), std::ldexp(P.x3, k)};
     for (const auto& [x, y] : {std::pair{P.x1, ziel.x1}, std::pair{P.x2, ziel.x2}, std::pair{P.x3, ziel.x3}}) {
-        if (!std::isfinite(x) || !(y == 0.0 ? x == 0.0 : normal(y) && normal(x))) {
+        if (!(y == 0.0 ? x == 0.0 : std::isnormal(y) && std::isnormal(x))) {
             return false;
         }
     }
@@ -166,7 +153,7 @@ inline std::string skalierbar(Eckpunkt A, Eckpunkt B, Eckpunkt C, int k)
         const double x = e.*f.zeiger;
         const double x2 = e2.*f.zeiger;
         if (f.potenz == 0 ? !bitgleich(x, x2)
-                          : normal(x) && normal(x2) && !bitgleich(std::ldexp(x, f.potenz * k), x2)) {
+                          : std::isnormal(x) && std::isnormal(x2) && !bitgleich(std::ldexp(x, f.potenz * k), x2)) {
             return std::string(f.name) + " changes when the triangle is scaled by 2^" + std::to_string(k);
         }
     }

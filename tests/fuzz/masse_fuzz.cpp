@@ -18,13 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     std::memcpy(x, daten, sizeof x);
     std::memcpy(&k, daten + sizeof x, sizeof k);
+    const int skala = k % 1001;
     const Eckpunkt A{x[0], x[1], x[2]};
     const Eckpunkt B{x[3], x[4], x[5]};
     const Eckpunkt C{x[6], x[7], x[8]};
-    const std::string fehler = masse_pruefung::pruefe(A, B, C, k % 1001);
+    const std::string fehler = masse_pruefung::pruefe(A, B, C, skala);
     if (!fehler.empty()) {
         std::fprintf(stderr, "%s\nA(%a, %a, %a) B(%a, %a, %a) C(%a, %a, %a) k=%d\n", fehler.c_str(), x[0], x[1], x[2],
-                     x[3], x[4], x[5], x[6], x[7], x[8], k % 1001);
+                     x[3], x[4], x[5], x[6], x[7], x[8], skala);
         std::abort();
     }
     return 0;
