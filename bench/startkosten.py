@@ -1,11 +1,14 @@
 """Whole-process instruction counts (callgrind) of the program and of a plain
-C stdio program doing the same dialogue, side by side, for the 3-4-5 triangle.
+C stdio program doing the same dialogue, side by side, on three triangles.
 
     python3 bench/startkosten.py [build/dreieck]
 
 The C program is built here with the system's C compiler, as such a program
-is usually built (dynamically linked, -O2). Goal: dreieck costs no more than
-it, ratio <= 1. Instruction counts do not depend on the machine's load."""
+is usually built (dynamically linked, -O2); it rounds every operation, where
+dreieck works with exact integers. Goals, as ratios of the two counts: at
+most 1.0 on the 3-4-5 triangle, 1.5 on a long, thin one, 3.0 on coordinates
+from 1e308 down to 4.9e-324. Instruction counts do not depend on the
+machine's load."""
 
 import os
 import re
@@ -14,7 +17,13 @@ import subprocess
 import sys
 import tempfile
 
-EINGABE = b"0\n0\n0\n3\n0\n0\n0\n4\n0\n\n"
+# name, input, goal
+FAELLE = [
+    ("3-4-5 triangle", b"0\n0\n0\n3\n0\n0\n0\n4\n0\n\n", 1.0),
+    ("long and thin", b"-2116.25 -2840.417 4600.195 -899550734.2281773 -136602132.9206197 414917744.33611023 "
+     b"-402274429.5803713 -61089158.92886229 185551069.82323936\n\n", 1.5),
+    ("1e308 to 4.9e-324", b"1e308 4.9e-324 -3.7e-200 -2.5e-310 1e308 7.1e150 1.3e-320 -6.02e23 9.9e307\n\n", 3.0),
+]
 
 C_PROGRAMM = r"""
 #include <math.h>
@@ -74,10 +83,10 @@ int main(void)
 """
 
 
-def instruktionen(befehl):
+def instruktionen(befehl, eingabe):
     """Instructions the whole process executes, loader and start-up included."""
     p = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + befehl,
-                       input=EINGABE, capture_output=True, check=True)
+                       input=eingabe, capture_output=True, check=True)
     treffer = re.search(rb"Collected : (\d+)", p.stderr)
     if not treffer:
         raise RuntimeError("no instruction count from callgrind:\n" + p.stderr.decode(errors="replace"))
@@ -95,15 +104,21 @@ def main():
         with open(quelle, "w", encoding="latin-1") as datei:
             datei.write(C_PROGRAMM)
         subprocess.run(["cc", "-O2", "-o", c_programm, quelle, "-lm"], check=True)
-        eigene, eigene_ausgabe = instruktionen([os.path.abspath(programm)])
-        c, c_ausgabe = instruktionen([c_programm])
-    if eigene_ausgabe != c_ausgabe:
-        sys.exit("the two programs do not write the same dialogue")
-    print("instructions, whole process, 3-4-5 triangle")
-    print("  dreieck      %10d  (%s)" % (eigene, programm))
-    print("  C stdio      %10d  (cc -O2, scanf/printf)" % c)
-    print("  ratio        %10.2f  (goal: at most 1.00)" % (eigene / c))
+        print("instructions, whole process        dreieck    C stdio   ratio  goal")
+        verfehlt = 0
+        for name, eingabe, ziel in FAELLE:
+            eigene, eigene_ausgabe = instruktionen([os.path.abspath(programm)], eingabe)
+            c, c_ausgabe = instruktionen([c_programm], eingabe)
+            # Both hold the same dialogue; on the plain triangle, the same digits.
+            if name == FAELLE[0][0] and eigene_ausgabe != c_ausgabe:
+                sys.exit("the two programs do not write the same dialogue")
+            if eigene_ausgabe.count(b"\n") != c_ausgabe.count(b"\n"):
+                sys.exit("the two programs write dialogues of different length for the %s" % name)
+            print("  %-30s %10d %10d %7.2f  %4.1f" % (name, eigene, c, eigene / c, ziel))
+            verfehlt += eigene / c > ziel
+    print("C stdio: cc -O2, scanf/printf; dreieck: %s" % programm)
+    return 1 if verfehlt else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

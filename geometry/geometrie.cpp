@@ -1,62 +1,205 @@
 #include "geometrie.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <utility>
 
-#include "zahl.h"
+#include "runden.h"
 
-// The measures must come out of plain IEEE double arithmetic in the order
-// written here; the build turns these off, this catches a build that does not.
+// Only the arc cosine and the angles below are plain double arithmetic in
+// the order written; the build keeps it so, this catches a build that does not.
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
 #error "geometry must not be built with fast or finite-only math"
 #endif
 
-// Every step below rounds like double arithmetic but without its exponent
-// bounds (see zahl.h): squares of coordinate differences above 1e154 or below
-// 1e-154 would otherwise overflow or underflow and wreck a perfectly ordinary
-// triangle. Each field is rounded into the double range once, when it is stored.
+// Every finite double is an integer times a power of two, so the vertices of
+// a triangle lie on a grid of integers times 2^E. Differences, squares, dot
+// and cross products on that grid are exact integers, and each side, cosine
+// and area is rounded to a double once, from its exact value: no rounding
+// error, no cancellation, no overflow or underflow on the way, and the same
+// bits on every platform.
 
 namespace {
 
 const double pi = 2.0 * std::asin(1.0);
 
 struct Vektor {
-    Zahl x1;
-    Zahl x2;
-    Zahl x3;
+    Ganzzahl x1;
+    Ganzzahl x2;
+    Ganzzahl x3;
 };
 
-// Edge vector from P to Q.
-Vektor kante(Eckpunkt P, Eckpunkt Q)
+// x = m * 2^e with m odd, or zero.
+struct Zerlegt {
+    std::int64_t m;
+    long e;
+};
+
+Zerlegt zerlege(double x)
 {
-    return {differenz(Q.x1, P.x1), differenz(Q.x2, P.x2), differenz(Q.x3, P.x3)};
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const long feld = static_cast<long>((bits >> 52) & 0x7ff);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    long e = -1074;
+    if (feld != 0) {
+        m |= std::uint64_t{1} << 52;
+        e = feld - 1075;
+    }
+    if (m == 0) {
+        return {0, 0};
+    }
+    // The grid is as coarse as the coordinates allow, so that ordinary
+    // input stays with small integers.
+    while ((m & 1) == 0) {
+        m >>= 1;
+        ++e;
+    }
+    const auto betrag = static_cast<std::int64_t>(m);
+    return {(bits >> 63) != 0 ? -betrag : betrag, e};
 }
 
-Zahl skalarprodukt(Vektor u, Vektor v)
+// The finite coordinates x as integers g on the grid 2^E; returns E.
+template <std::size_t N>
+long aufsGitter(const double (&x)[N], Ganzzahl (&g)[N])
 {
-    return (u.x1 * v.x1 + u.x2 * v.x2) + u.x3 * v.x3;
+    Zerlegt z[N];
+    long E = 0;
+    bool erste = true;
+    for (std::size_t i = 0; i < N; ++i) {
+        z[i] = zerlege(x[i]);
+        if (z[i].m != 0 && (erste || z[i].e < E)) {
+            E = z[i].e;
+            erste = false;
+        }
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        g[i] = z[i].m;
+        g[i] <<= static_cast<unsigned>(z[i].m != 0 ? z[i].e - E : 0);
+    }
+    return E;
 }
 
-Vektor kreuzprodukt(Vektor u, Vektor v)
+Vektor kante(const Ganzzahl* P, const Ganzzahl* Q)
+{
+    return {Q[0] - P[0], Q[1] - P[1], Q[2] - P[2]};
+}
+
+Ganzzahl quadratsumme(const Vektor& u)
+{
+    return u.x1 * u.x1 + u.x2 * u.x2 + u.x3 * u.x3;
+}
+
+Vektor kreuzprodukt(const Vektor& u, const Vektor& v)
 {
     return {u.x2 * v.x3 - u.x3 * v.x2, u.x3 * v.x1 - u.x1 * v.x3, u.x1 * v.x2 - u.x2 * v.x1};
 }
 
-Zahl laenge(Vektor u)
+// n.x1^2 + n.x2^2 + n.x3^2, from the leading bits of the largest of the three.
+Klammer quadratsummeGekuerzt(const Vektor& n)
 {
-    return wurzel(skalarprodukt(u, u));
+    const Ganzzahl betrag[3] = {abs(n.x1), abs(n.x2), abs(n.x3)};
+    const long schub = std::max({bitlaenge(betrag[0]), bitlaenge(betrag[1]), bitlaenge(betrag[2])}) - fuehrendeBits;
+    const Klammer k[3] = {gekuerzt(betrag[0], schub), gekuerzt(betrag[1], schub), gekuerzt(betrag[2], schub)};
+    Klammer summe{0, 0, k[0].schub};
+    for (const Klammer& t : k) {
+        summe.unten += t.unten * t.unten;
+        summe.oben += t.oben * t.oben;
+    }
+    summe.schub *= 2;
+    return summe;
 }
 
-// Rounding can carry the cosine of a straight or zero angle just past +-1,
-// where the arc cosine has no value; not-a-number stays as it is.
-double begrenzt(double c)
+// The cosine skalar / sqrt(seite1 * seite2), from the exact dot product and
+// the squared sides: a right angle gives 0, a straight or zero angle exactly
+// -1 or 1. A side of length zero makes it 0/0.
+double kosinus(const Ganzzahl& skalar, const Ganzzahl& seite1, const Ganzzahl& seite2)
 {
-    if (c > 1.0) {
-        return 1.0;
+    if (seite1.is_zero() || seite2.is_zero()) {
+        return std::numeric_limits<double>::quiet_NaN();
     }
-    if (c < -1.0) {
-        return -1.0;
-    }
-    return c;
+    const Klammer s = gekuerzt(abs(skalar));
+    const double betrag = gerundeteWurzel(produkt(s, s), produkt(gekuerzt(seite1), gekuerzt(seite2)), 0, [&] {
+        return std::pair<Ganzzahl, Ganzzahl>{skalar * skalar, seite1 * seite2};
+    });
+    return skalar.sign() < 0 ? -betrag : betrag;
+}
+
+bool endlich(Eckpunkt P)
+{
+    return std::isfinite(P.x1) && std::isfinite(P.x2) && std::isfinite(P.x3);
+}
+
+// Sides, cosines, halbesProdukt and area of a triangle with finite vertices.
+Ergebnis genau(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+{
+    const double x[9] = {A.x1, A.x2, A.x3, B.x1, B.x2, B.x3, C.x1, C.x2, C.x3};
+    Ganzzahl g[9];
+    const long E = aufsGitter(x, g);
+    const Vektor AzuB = kante(g, g + 3);
+    const Vektor AzuC = kante(g, g + 6);
+    // Squared sides, on the grid 4^E.
+    const Ganzzahl AB2 = quadratsumme(AzuB);
+    const Ganzzahl AC2 = quadratsumme(AzuC);
+    const Ganzzahl BC2 = quadratsumme(kante(g + 3, g + 6));
+
+    Ergebnis e{};
+    e.AB = gerundeteWurzel(AB2, 1, E);
+    e.AC = gerundeteWurzel(AC2, 1, E);
+    e.BC = gerundeteWurzel(BC2, 1, E);
+    // The dot products at the vertices by the law of cosines, which holds
+    // exactly for integers: twice the dot product at A is AB2 + AC2 - BC2.
+    e.cos_BAC = kosinus((AB2 + AC2 - BC2) / 2, AB2, AC2);
+    e.cos_ABC = kosinus((AB2 + BC2 - AC2) / 2, AB2, BC2);
+    e.cos_BCA = kosinus((AC2 + BC2 - AB2) / 2, AC2, BC2);
+    e.halbesProdukt = gerundeteWurzel(produkt(gekuerzt(AB2), gekuerzt(AC2)), Klammer{1, 1, 0}, 2 * E - 1, [&] {
+        return std::pair<Ganzzahl, Ganzzahl>{AB2 * AC2, 1};
+    });
+    const Vektor n = kreuzprodukt(AzuB, AzuC);
+    e.Flaecheninhalt = gerundeteWurzel(quadratsummeGekuerzt(n), Klammer{1, 1, 0}, 2 * E - 1, [&] {
+        return std::pair<Ganzzahl, Ganzzahl>{quadratsumme(n), 1};
+    });
+    return e;
+}
+
+// With an infinite coordinate the measures are infinite or not a number
+// anyway; plain double arithmetic gives them.
+struct Schlicht {
+    double x1;
+    double x2;
+    double x3;
+};
+
+Schlicht schlichteKante(Eckpunkt P, Eckpunkt Q)
+{
+    return {Q.x1 - P.x1, Q.x2 - P.x2, Q.x3 - P.x3};
+}
+
+double schlichtesProdukt(Schlicht u, Schlicht v)
+{
+    return (u.x1 * v.x1 + u.x2 * v.x2) + u.x3 * v.x3;
+}
+
+Ergebnis schlicht(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+{
+    const Schlicht AzuB = schlichteKante(A, B);
+    const Schlicht AzuC = schlichteKante(A, C);
+    Ergebnis e{};
+    e.AB = abstand(A, B);
+    e.AC = abstand(A, C);
+    e.BC = abstand(B, C);
+    e.cos_BAC = schlichtesProdukt(AzuB, AzuC) / (e.AB * e.AC);
+    e.cos_ABC = schlichtesProdukt(schlichteKante(B, A), schlichteKante(B, C)) / (e.AB * e.BC);
+    e.cos_BCA = schlichtesProdukt(schlichteKante(C, A), schlichteKante(C, B)) / (e.AC * e.BC);
+    e.halbesProdukt = (0.5 * e.AB) * e.AC;
+    const Schlicht n = {AzuB.x2 * AzuC.x3 - AzuB.x3 * AzuC.x2, AzuB.x3 * AzuC.x1 - AzuB.x1 * AzuC.x3,
+                        AzuB.x1 * AzuC.x2 - AzuB.x2 * AzuC.x1};
+    e.Flaecheninhalt = 0.5 * std::sqrt(schlichtesProdukt(n, n));
+    return e;
 }
 
 double grad(double bogen)
@@ -68,42 +211,25 @@ double grad(double bogen)
 
 double abstand(Eckpunkt P, Eckpunkt Q)
 {
-    return alsDouble(laenge(kante(P, Q)));
+    if (!endlich(P) || !endlich(Q)) {
+        const Schlicht d = schlichteKante(P, Q);
+        return std::sqrt(schlichtesProdukt(d, d));
+    }
+    const double x[6] = {P.x1, P.x2, P.x3, Q.x1, Q.x2, Q.x3};
+    Ganzzahl g[6];
+    const long E = aufsGitter(x, g);
+    return gerundeteWurzel(quadratsumme(kante(g, g + 3)), 1, E);
 }
 
 Ergebnis berechne(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
-    const Vektor AzuB = kante(A, B);
-    const Vektor AzuC = kante(A, C);
-    const Vektor BzuC = kante(B, C);
-    const Zahl AB = laenge(AzuB);
-    const Zahl AC = laenge(AzuC);
-    const Zahl BC = laenge(BzuC);
-
-    Ergebnis e{};
-    e.AB = alsDouble(AB);
-    e.AC = alsDouble(AC);
-    e.BC = alsDouble(BC);
-
-    e.cos_BAC = begrenzt(alsDouble(skalarprodukt(AzuB, AzuC) / (AB * AC)));
-    e.cos_ABC = begrenzt(alsDouble(skalarprodukt(kante(B, A), BzuC) / (AB * BC)));
-    e.cos_BCA = begrenzt(alsDouble(skalarprodukt(kante(C, A), kante(C, B)) / (AC * BC)));
-
+    Ergebnis e = endlich(A) && endlich(B) && endlich(C) ? genau(A, B, C) : schlicht(A, B, C);
     e.Bogen_BAC = std::acos(e.cos_BAC);
     e.Bogen_ABC = std::acos(e.cos_ABC);
     e.Bogen_BCA = std::acos(e.cos_BCA);
-
     e.Winkel_BAC = grad(e.Bogen_BAC);
     e.Winkel_ABC = grad(e.Bogen_ABC);
     e.Winkel_BCA = grad(e.Bogen_BCA);
-
-    e.halbesProdukt = alsDouble((zahl(0.5) * AB) * AC);
-
-    // Half the length of the cross product of the edges at A: the same
-    // quantity as sin(Bogen_BAC) * halbesProdukt, but without the round trip
-    // through the arc cosine, which loses most digits for thin triangles.
-    const Vektor n = kreuzprodukt(AzuB, AzuC);
-    e.Flaecheninhalt = alsDouble(zahl(0.5) * laenge(n));
     return e;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -36,7 +37,7 @@ const Dreieck dreiecke[] = {
      w2, w2, w2, 60, 60, 60, w3 / 2},
     {"collinear on an axis", {0, 0, 0}, {1, 0, 0}, {2, 0, 0},
      1, 2, 1, 0, 180, 0, 0},
-    // Rounding carries these cosines just past +-1; they are held to it.
+    // Exact dot products make these cosines exactly -1 and 1.
     {"collinear on the diagonal", {0, 0, 0}, {1, 1, 1}, {2, 2, 2},
      w3, 2 * w3, w3, 0, 180, 0, 0},
     // Thin triangles, where the sine of a nearly straight angle loses digits.
@@ -102,9 +103,9 @@ TEST(Berechne, IntermediateFieldsOfTheRightTriangle)
     EXPECT_EQ(e.Flaecheninhalt, 6.0);
 }
 
-// Each product of a dot product is rounded on its own: fused into one
+// The dot product is exact: rounded term by term, or fused into one
 // multiply-add, this angle's cosine would come out as +-2^-60, not 0.
-TEST(Berechne, DotProductIsNotFused)
+TEST(Berechne, RightAngleHasCosineExactlyZero)
 {
     const double eps = std::ldexp(1.0, -30);
     const Ergebnis e = berechne({0, 0, 0}, {1 + eps, 1 + eps, 0}, {1 - eps, -1 + eps, 0});
@@ -134,6 +135,54 @@ TEST(Berechne, CoincidingVerticesGiveNotANumberCosines)
     EXPECT_TRUE(std::isnan(e.cos_BAC));
     EXPECT_TRUE(std::isnan(e.cos_ABC));
     EXPECT_TRUE(std::isnan(e.Winkel_BAC));
+}
+
+// Measures where rounded arithmetic goes wrong: each field is the double
+// nearest its exact value, worked out with exact rationals.
+struct Genau {
+    const char* name;
+    Eckpunkt A, B, C;
+    double AB, AC, BC;
+    double cos_BAC;
+    double halbesProdukt;
+    double Flaecheninhalt;
+};
+
+// clang-format off
+const Genau genaue[] = {
+    // The edge from A to C, rounded, is a multiple of the edge from A to B:
+    // a rounded cross product is 0.
+    {"a long edge, the third vertex off its middle", {1e308, 1e308, 1e308}, {-1e308, -1e308, -1e308}, {0, 0, 1},
+     inf, 0x1.ed4df0150215ap+1023, 0x1.ed4df0150215ap+1023, 1.0, inf, 0x1.92c80954c51f5p+1023},
+    // Long and thin, turned in space: rounding loses the area's third digit.
+    {"long and thin", {-2116.25, -2840.417, 4600.195},
+     {-899550734.2281773, -136602132.9206197, 414917744.33611023},
+     {-402274429.5803713, -61089158.92886229, 185551069.82323936},
+     0x1.dcd6500000000p+29, 0x1.aa7a1b07ecdbdp+28, 0x1.0799427c09921p+29, 1.0, 0x1.8d3008cdbebd9p+57,
+     0x1.39134ffb0a11fp+12},
+    {"a far vertex", {123456789.123456789, -98765.4321, 0.000001}, {1, 2, 3}, {-4, -5, -6},
+     0x1.d6f34ee865f96p+26, 0x1.d6f350280a336p+26, 0x1.8e6593d77b0b8p+3, 0x1.fffffffffffdap-1,
+     0x1.b13127a421a0dp+52, 0x1.4fad130f8c3cbp+29},
+    // (9007199254740990, 300109398, 2518289) is 2^53 + 3 long, halfway
+    // between two doubles: AC and halbesProdukt are ties, rounded to even,
+    // the latter from integers of over 500 bits.
+    {"sides halfway between two doubles", {0, 0, 0}, {0, 0, 0x1p-200}, {9007199254740990, 300109398, 2518289},
+     0x1p-200, 0x1p53 + 4, 0x1p53 + 2, 0x1.336887ffffffep-32, 0x1.0000000000002p-148, 0x1.0000000000001p-148},
+};
+// clang-format on
+
+TEST(Berechne, EveryMeasureIsTheDoubleNearestItsExactValue)
+{
+    for (const Genau& g : genaue) {
+        SCOPED_TRACE(g.name);
+        const Ergebnis e = berechne(g.A, g.B, g.C);
+        EXPECT_EQ(e.AB, g.AB);
+        EXPECT_EQ(e.AC, g.AC);
+        EXPECT_EQ(e.BC, g.BC);
+        EXPECT_EQ(e.cos_BAC, g.cos_BAC);
+        EXPECT_EQ(e.halbesProdukt, g.halbesProdukt);
+        EXPECT_EQ(e.Flaecheninhalt, g.Flaecheninhalt);
+    }
 }
 
 // Triangles whose squares, dot products or cross products leave the double
@@ -188,8 +237,8 @@ TEST(Berechne, ScalingByPowersOfTwoChangesNoBit)
 }
 
 // Random triangles of every size and shape, thin ones included, under the
-// checks the fuzz target also makes: plain double results kept to the bit
-// where they were right, exact scaling, angles in range.
+// checks the fuzz target also makes: exact scaling, exact symmetry, angles in
+// range, and cosines of exactly -1 or 1 on a straight line.
 TEST(Berechne, RandomTrianglesKeepTheirProperties)
 {
     std::mt19937_64 zufall(20261214);
@@ -213,6 +262,11 @@ TEST(Berechne, RandomTrianglesKeepTheirProperties)
         }
         const int k = static_cast<int>(zufall() % 2001) - 1000;
         const std::string fehler = masse_pruefung::pruefe(A, B, C, k);
+        const std::int32_t a[3] = {static_cast<std::int32_t>(zufall() % (1 << 20)) - (1 << 19), 7, -3};
+        const std::int32_t d[3] = {static_cast<std::int32_t>(zufall() % (1 << 20)) - (1 << 19), i % 5, 1};
+        const int e = std::clamp(exponent, -1074, 950);
+        const std::string kollinear = masse_pruefung::kollinear(a, d, i % 9 - 4, e);
+        ASSERT_EQ(kollinear, "") << a[0] << " " << d[0] << " " << e;
         ASSERT_EQ(fehler, "") << "A(" << A.x1 << ", " << A.x2 << ", " << A.x3 << ") B(" << B.x1 << ", " << B.x2 << ", "
                               << B.x3 << ") C(" << C.x1 << ", " << C.x2 << ", " << C.x3 << ")";
     }

@@ -1,17 +1,20 @@
 // Checks of berechne on any nine doubles, shared by the unit tests (on a fixed
-// sample) and the fuzz target (on whatever it finds):
-// - where plain double arithmetic neither overflows nor underflows on the way,
-//   every field is what that plain arithmetic gives, to the last bit;
-// - scaling all coordinates by 2^k changes no angle and scales every side,
-//   halbesProdukt and the area exactly, where the values are normal doubles;
+// sample) and the fuzz target (on whatever it finds). Each follows from every
+// side, cosine and area being the double nearest its exact value:
+// - scaling all coordinates by 2^k leaves every cosine and angle as it is and
+//   scales every side, halbesProdukt and the area exactly, where the values
+//   are normal doubles;
+// - swapping B and C swaps the measures at B and C exactly, where the
+//   coordinates are finite;
+// - three distinct collinear vertices give cosines of exactly -1 or 1;
 // - three distinct vertices with finite coordinates have angles from 0 to 180
 //   degrees, never not-a-number.
 // Each returns what went wrong, or an empty string.
 #ifndef DREIECK_MASSE_PRUEFUNG_H
 #define DREIECK_MASSE_PRUEFUNG_H
 
-#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -25,69 +28,14 @@ inline bool bitgleich(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
 }
 
-// Plain double operations that note when a result left the normal range
-// where the exact result would not have.
-struct Schlicht {
-    bool imBereich = true;
-
-    // A sum or difference that lands among the subnormals is exact; only
-    // products and quotients can underflow.
-    double pruefe(double r, double a, double b, bool kannUnterlaufen)
-    {
-        if (std::isfinite(a) && std::isfinite(b) &&
-            (std::isinf(r) || (kannUnterlaufen && a != 0.0 && b != 0.0 && std::fabs(r) < DBL_MIN))) {
-            imBereich = false;
+inline bool endlich(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+{
+    for (const double x : {A.x1, A.x2, A.x3, B.x1, B.x2, B.x3, C.x1, C.x2, C.x3}) {
+        if (!std::isfinite(x)) {
+            return false;
         }
-        return r;
     }
-    double plus(double a, double b) { return pruefe(a + b, a, b, false); }
-    double minus(double a, double b) { return plus(a, -b); }
-    double mal(double a, double b) { return pruefe(a * b, a, b, true); }
-    double geteilt(double a, double b) { return pruefe(a / b, a, b, true); }
-};
-
-struct V {
-    double x1, x2, x3;
-};
-
-inline V kante(Schlicht& s, Eckpunkt P, Eckpunkt Q)
-{
-    return {s.minus(Q.x1, P.x1), s.minus(Q.x2, P.x2), s.minus(Q.x3, P.x3)};
-}
-
-inline double skalar(Schlicht& s, V u, V v)
-{
-    return s.plus(s.plus(s.mal(u.x1, v.x1), s.mal(u.x2, v.x2)), s.mal(u.x3, v.x3));
-}
-
-inline double begrenzt(double c)
-{
-    return c > 1.0 ? 1.0 : (c < -1.0 ? -1.0 : c);
-}
-
-// The measures in plain double arithmetic, in the order berechne works.
-inline Ergebnis schlichtBerechnet(Schlicht& s, Eckpunkt A, Eckpunkt B, Eckpunkt C)
-{
-    const double pi = 2.0 * std::asin(1.0);
-    const V ab = kante(s, A, B), ac = kante(s, A, C), bc = kante(s, B, C);
-    Ergebnis e{};
-    e.AB = std::sqrt(skalar(s, ab, ab));
-    e.AC = std::sqrt(skalar(s, ac, ac));
-    e.BC = std::sqrt(skalar(s, bc, bc));
-    e.cos_BAC = begrenzt(s.geteilt(skalar(s, ab, ac), s.mal(e.AB, e.AC)));
-    e.cos_ABC = begrenzt(s.geteilt(skalar(s, kante(s, B, A), bc), s.mal(e.AB, e.BC)));
-    e.cos_BCA = begrenzt(s.geteilt(skalar(s, kante(s, C, A), kante(s, C, B)), s.mal(e.AC, e.BC)));
-    e.Bogen_BAC = std::acos(e.cos_BAC);
-    e.Bogen_ABC = std::acos(e.cos_ABC);
-    e.Bogen_BCA = std::acos(e.cos_BCA);
-    e.Winkel_BAC = (e.Bogen_BAC * 180.0) / pi;
-    e.Winkel_ABC = (e.Bogen_ABC * 180.0) / pi;
-    e.Winkel_BCA = (e.Bogen_BCA * 180.0) / pi;
-    e.halbesProdukt = s.mal(s.mal(0.5, e.AB), e.AC);
-    const V n = {s.minus(s.mal(ab.x2, ac.x3), s.mal(ab.x3, ac.x2)), s.minus(s.mal(ab.x3, ac.x1), s.mal(ab.x1, ac.x3)),
-                 s.minus(s.mal(ab.x1, ac.x2), s.mal(ab.x2, ac.x1))};
-    e.Flaecheninhalt = s.mal(0.5, std::sqrt(skalar(s, n, n)));
-    return e;
+    return true;
 }
 
 struct Feld {
@@ -112,22 +60,6 @@ const Feld felder[] = {
     {"halbesProdukt", &Ergebnis::halbesProdukt, 2},
     {"Flaecheninhalt", &Ergebnis::Flaecheninhalt, 2},
 };
-
-inline std::string wieSchlicht(Eckpunkt A, Eckpunkt B, Eckpunkt C)
-{
-    Schlicht s;
-    const Ergebnis soll = schlichtBerechnet(s, A, B, C);
-    if (!s.imBereich) {
-        return "";
-    }
-    const Ergebnis ist = berechne(A, B, C);
-    for (const Feld& f : felder) {
-        if (!bitgleich(ist.*f.zeiger, soll.*f.zeiger)) {
-            return std::string(f.name) + " differs from plain double arithmetic";
-        }
-    }
-    return "";
-}
 
 // Scales by 2^k where that is exact: every coordinate stays normal or zero.
 inline bool skaliert(Eckpunkt P, int k, Eckpunkt& ziel)
@@ -162,12 +94,7 @@ inline std::string skalierbar(Eckpunkt A, Eckpunkt B, Eckpunkt C, int k)
 
 inline std::string winkelImBereich(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
-    for (const double x : {A.x1, A.x2, A.x3, B.x1, B.x2, B.x3, C.x1, C.x2, C.x3}) {
-        if (!std::isfinite(x)) {
-            return "";
-        }
-    }
-    if (mindestensZweiGleich(A, B, C)) {
+    if (!endlich(A, B, C) || mindestensZweiGleich(A, B, C)) {
         return "";
     }
     const Ergebnis e = berechne(A, B, C);
@@ -184,11 +111,63 @@ inline std::string winkelImBereich(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     return "";
 }
 
+// Plain double arithmetic, as with an infinite coordinate, need not be
+// symmetric: (0.5 * AB) * AC is not (0.5 * AC) * AB.
+inline std::string vertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+{
+    if (!endlich(A, B, C)) {
+        return "";
+    }
+    const Ergebnis e = berechne(A, B, C);
+    const Ergebnis v = berechne(A, C, B);
+    const std::pair<double, double> paare[] = {
+        {e.AB, v.AC},
+        {e.AC, v.AB},
+        {e.BC, v.BC},
+        {e.cos_BAC, v.cos_BAC},
+        {e.cos_ABC, v.cos_BCA},
+        {e.cos_BCA, v.cos_ABC},
+        {e.Winkel_BAC, v.Winkel_BAC},
+        {e.Winkel_ABC, v.Winkel_BCA},
+        {e.Winkel_BCA, v.Winkel_ABC},
+        {e.halbesProdukt, v.halbesProdukt},
+        {e.Flaecheninhalt, v.Flaecheninhalt},
+    };
+    for (const auto& [x, y] : paare) {
+        if (!bitgleich(x, y)) {
+            return "swapping B and C changes a measure other than by swapping it";
+        }
+    }
+    return "";
+}
+
+// A, A + d and A + t * d, all times 2^e, for integers below 2^21: exact
+// doubles on one straight line.
+inline std::string kollinear(const std::int32_t (&a)[3], const std::int32_t (&d)[3], int t, int e)
+{
+    const auto punkt = [&](int s) {
+        return Eckpunkt{std::ldexp(a[0] + s * d[0], e), std::ldexp(a[1] + s * d[1], e), std::ldexp(a[2] + s * d[2], e)};
+    };
+    const Eckpunkt A = punkt(0);
+    const Eckpunkt B = punkt(1);
+    const Eckpunkt C = punkt(t);
+    if (mindestensZweiGleich(A, B, C)) {
+        return "";
+    }
+    const Ergebnis r = berechne(A, B, C);
+    for (const double c : {r.cos_BAC, r.cos_ABC, r.cos_BCA}) {
+        if (c != 1.0 && c != -1.0) {
+            return "a cosine of distinct collinear vertices is " + std::to_string(c) + ", not -1 or 1";
+        }
+    }
+    return "";
+}
+
 inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C, int k)
 {
-    std::string fehler = wieSchlicht(A, B, C);
+    std::string fehler = skalierbar(A, B, C, k);
     if (fehler.empty()) {
-        fehler = skalierbar(A, B, C, k);
+        fehler = vertauschbar(A, B, C);
     }
     if (fehler.empty()) {
         fehler = winkelImBereich(A, B, C);

@@ -1,6 +1,7 @@
 // Feeds nine raw doubles and a scale exponent to berechne and checks what
-// must hold for any triangle: plain double results where plain arithmetic
-// stays in range, exact scaling by powers of two, angles in range.
+// exact measures imply for any triangle: exact scaling by powers of two,
+// exact symmetry in B and C, angles in range, and, from the same bytes, a
+// straight line of vertices with cosines of exactly -1 or 1.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,7 +23,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Eckpunkt A{x[0], x[1], x[2]};
     const Eckpunkt B{x[3], x[4], x[5]};
     const Eckpunkt C{x[6], x[7], x[8]};
-    const std::string fehler = masse_pruefung::pruefe(A, B, C, skala);
+    std::string fehler = masse_pruefung::pruefe(A, B, C, skala);
+
+    // The same bytes as integers below 2^20 for a point and a direction, a
+    // multiple of the direction and a scale from 2^-1074 to 2^950.
+    std::int32_t ganz[7] = {};
+    std::memcpy(ganz, daten, sizeof ganz);
+    const std::int32_t a[3] = {ganz[0] % (1 << 20), ganz[1] % (1 << 20), ganz[2] % (1 << 20)};
+    const std::int32_t d[3] = {ganz[3] % (1 << 20), ganz[4] % (1 << 20), ganz[5] % (1 << 20)};
+    const int t = ganz[6] % 5;
+    const int e = static_cast<int>(static_cast<std::uint16_t>(k) % 2025) - 1074;
+    if (fehler.empty()) {
+        fehler = masse_pruefung::kollinear(a, d, t, e);
+    }
     if (!fehler.empty()) {
         std::fprintf(stderr, "%s\nA(%a, %a, %a) B(%a, %a, %a) C(%a, %a, %a) k=%d\n", fehler.c_str(), x[0], x[1], x[2],
                      x[3], x[4], x[5], x[6], x[7], x[8], skala);
