@@ -1,9 +1,12 @@
-"""What `cmake --install` and `cpack` make of the build: the program (and,
-outside Windows, its manual page) in place, and packages that carry them.
+"""What `cmake --install` and `cpack` make of the build: the program, its
+README and LICENSE (and, outside Windows, its manual page) in place, and
+packages that carry them; and a Debian changelog of the project's version.
 
-    python3 tests/installation_test.py CMAKE CPACK BUILD-DIR [EMULATOR...]"""
+    python3 tests/installation_test.py CMAKE CPACK BUILD-DIR SOURCE-DIR [EMULATOR...]"""
 
 import os
+import re
+import struct
 import subprocess
 import sys
 import tarfile
@@ -11,22 +14,37 @@ import tempfile
 import unittest
 import zipfile
 
-CMAKE, CPACK, BAU = sys.argv[1:4]
-EMULATOR = sys.argv[4:]
+CMAKE, CPACK, BAU, QUELLE = sys.argv[1:5]
+EMULATOR = sys.argv[5:]
 del sys.argv[1:]
 
 WINDOWS = os.path.exists(os.path.join(BAU, "dreieck.exe"))
 PROGRAMM = "bin/dreieck.exe" if WINDOWS else "bin/dreieck"
 HANDBUCH = "share/man/man1/dreieck.1"
+DOKU = ["README.md", "LICENSE"] if WINDOWS else ["share/doc/dreieck/README.md", "share/doc/dreieck/LICENSE"]
 TYPISCH = b"0 0 0 3 0 0 0 4 0\n\n"
 
 
-def version():
-    with open(os.path.join(BAU, "CMakeCache.txt")) as cache:
-        for zeile in cache:
-            if zeile.startswith("CMAKE_PROJECT_VERSION:"):
+def cache(name):
+    with open(os.path.join(BAU, "CMakeCache.txt")) as datei:
+        for zeile in datei:
+            if zeile.startswith(name + ":"):
                 return zeile.split("=", 1)[1].strip()
-    raise AssertionError("no project version in the cache")
+    return None
+
+
+def version():
+    v = cache("CMAKE_PROJECT_VERSION")
+    if v is None:
+        raise AssertionError("no project version in the cache")
+    return v
+
+
+def dynamisch(elf):
+    """The ELF program asks for a dynamic loader: it has an INTERP segment."""
+    phoff, = struct.unpack_from("<Q", elf, 0x20)
+    phentsize, phnum = struct.unpack_from("<HH", elf, 0x36)
+    return any(struct.unpack_from("<I", elf, phoff + i * phentsize)[0] == 3 for i in range(phnum))
 
 
 class Installation(unittest.TestCase):
@@ -38,6 +56,8 @@ class Installation(unittest.TestCase):
             p = subprocess.run(EMULATOR + [programm], input=TYPISCH, capture_output=True, timeout=30)
             self.assertEqual(p.returncode, 0)
             self.assertIn(b"Winkel_BAC=90.000000, Winkel_ABC=53.130102, Winkel_BCA=36.869898", p.stdout)
+            for datei in DOKU:
+                self.assertTrue(os.path.isfile(os.path.join(ziel, datei)), datei)
             handbuch = os.path.join(ziel, HANDBUCH)
             if WINDOWS:
                 self.assertFalse(os.path.exists(handbuch))
@@ -55,25 +75,23 @@ class Installation(unittest.TestCase):
             if WINDOWS:
                 self.assertEqual(pakete, ["dreieck-%s-win64.zip" % v])
                 with zipfile.ZipFile(os.path.join(ziel, pakete[0])) as z:
-                    self.assertIn("dreieck-%s-win64/%s" % (v, PROGRAMM), z.namelist())
+                    namen = set(z.namelist())
+                self.assertLessEqual({"dreieck-%s-win64/%s" % (v, n) for n in [PROGRAMM] + DOKU}, namen)
                 return
-            tgz = [n for n in pakete if n.endswith(".tar.gz")]
-            deb = [n for n in pakete if n.endswith(".deb")]
-            self.assertEqual(len(tgz), 1, pakete)
-            self.assertEqual(len(deb), 1, pakete)
-            with tarfile.open(os.path.join(ziel, tgz[0])) as t:
+            # The .deb is Debian's own build, from debian/.
+            self.assertEqual(pakete, ["dreieck-%s-Linux.tar.gz" % v])
+            with tarfile.open(os.path.join(ziel, pakete[0])) as t:
                 namen = {n.split("/", 1)[1] for n in t.getnames() if "/" in n}
-            self.assertLessEqual({PROGRAMM, HANDBUCH}, namen)
-            inhalt = subprocess.run(["dpkg-deb", "-c", os.path.join(ziel, deb[0])], check=True,
-                                    capture_output=True, text=True).stdout
-            self.assertIn("./usr/" + PROGRAMM, inhalt)
-            self.assertIn("./usr/" + HANDBUCH, inhalt)
-            felder = subprocess.run(["dpkg-deb", "-f", os.path.join(ziel, deb[0]), "Package", "Version",
-                                     "Maintainer", "Description"], check=True, capture_output=True, text=True).stdout
-            self.assertIn("Package: dreieck\n", felder)
-            self.assertIn("Version: %s\n" % v, felder)
-            self.assertRegex(felder, r"Maintainer: .+ <.+@.+>")
-            self.assertIn("Description: Side lengths, angles and area of a triangle in space", felder)
+                programm = t.extractfile("dreieck-%s-Linux/%s" % (v, PROGRAMM)).read()
+            self.assertLessEqual({PROGRAMM, HANDBUCH, *DOKU}, namen)
+            # Static, so that it runs on any Linux, where the build can link so.
+            if cache("DREIECK_STATIC") == "ON" and cache("DREIECK_STATIC_MOEGLICH") == "1":
+                self.assertFalse(dynamisch(programm))
+
+    def test_debian_changelog_has_the_project_version(self):
+        with open(os.path.join(QUELLE, "debian", "changelog")) as changelog:
+            kopf = changelog.readline()
+        self.assertRegex(kopf, r"^dreieck \(%s\) " % re.escape(version()))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,101 @@
+"""Builds each package twice from the last commit and compares the bytes:
+the .deb with dpkg-buildpackage in two clones whose folders have different
+names, the .tar.gz with cpack in two build folders at least a minute apart.
+Then checks that the packaged program is linked against the shared
+libraries, which Depends names, and answers the 3-4-5 dialogue.
+
+    python3 bench/reproduzierbar.py [--ablage DIR]
+
+--ablage keeps the first .deb there (for lintian). Needs git, cmake, and
+what debian/control's Build-Depends names; exits 1 on any difference."""
+
+import argparse
+import filecmp
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+QUELLE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TYPISCH = b"0 0 0 3 0 0 0 4 0\n\n"
+ANTWORT = b"Winkel_BAC=90.000000, Winkel_ABC=53.130102, Winkel_BCA=36.869898\n"
+ABSTAND = 60  # seconds between the two archives
+
+
+def klon(ziel):
+    subprocess.run(["git", "clone", "-q", QUELLE, ziel], check=True)
+    return ziel
+
+
+def deb(ordner, name):
+    """The .deb that dpkg-buildpackage makes of a clone in ordner/name."""
+    quelle = klon(os.path.join(ordner, name))
+    subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=quelle, check=True,
+                   stdout=subprocess.DEVNULL)
+    pakete = glob.glob(os.path.join(ordner, "dreieck_*.deb"))
+    if len(pakete) != 1:
+        sys.exit("expected one .deb, found %s" % pakete)
+    return pakete[0]
+
+
+def tgz(quelle, bau):
+    subprocess.run(["cmake", "-S", quelle, "-B", bau, "-DBUILD_TESTING=OFF"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", bau, "--parallel", "2"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cpack"], cwd=bau, check=True, stdout=subprocess.DEVNULL)
+    pakete = glob.glob(os.path.join(bau, "dreieck-*.tar.gz"))
+    if len(pakete) != 1:
+        sys.exit("expected one .tar.gz, found %s" % pakete)
+    return pakete[0]
+
+
+def gleich(name, a, b):
+    if filecmp.cmp(a, b, shallow=False):
+        print("%-8s same bytes twice: %s" % (name, os.path.basename(a)))
+        return True
+    print("%-8s DIFFERS: %s and %s" % (name, a, b))
+    return False
+
+
+def main():
+    argumente = argparse.ArgumentParser()
+    argumente.add_argument("--ablage")
+    ablage = argumente.parse_args().ablage
+    with tempfile.TemporaryDirectory() as ordner:
+        quelle = klon(os.path.join(ordner, "quelle"))
+        erstes_tgz = tgz(quelle, os.path.join(ordner, "bau-eins"))
+        fertig = time.monotonic()
+        # The .deb builds fill most of the minute between the two archives.
+        os.mkdir(os.path.join(ordner, "a"))
+        os.mkdir(os.path.join(ordner, "b"))
+        erstes_deb = deb(os.path.join(ordner, "a"), "dreieck")
+        zweites_deb = deb(os.path.join(ordner, "b"), "anderer-name")
+        time.sleep(max(0.0, ABSTAND - (time.monotonic() - fertig)))
+        zweites_tgz = tgz(quelle, os.path.join(ordner, "bau-zwei"))
+
+        ok = gleich(".deb", erstes_deb, zweites_deb) & gleich(".tar.gz", erstes_tgz, zweites_tgz)
+
+        abhaengig = subprocess.run(["dpkg-deb", "-f", erstes_deb, "Depends"], check=True, capture_output=True,
+                                   text=True).stdout
+        if "libstdc++6" not in abhaengig:
+            print("the .deb does not depend on the shared C++ library: %r" % abhaengig)
+            ok = False
+        entpackt = os.path.join(ordner, "entpackt")
+        subprocess.run(["dpkg-deb", "-x", erstes_deb, entpackt], check=True)
+        p = subprocess.run([os.path.join(entpackt, "usr/bin/dreieck")], input=TYPISCH, capture_output=True,
+                           timeout=30)
+        if p.returncode != 0 or ANTWORT not in p.stdout:
+            print("the packaged program does not answer the 3-4-5 dialogue:\n%r" % p.stdout[-400:])
+            ok = False
+        else:
+            print("the packaged program answers the 3-4-5 dialogue")
+        if ablage:
+            os.makedirs(ablage, exist_ok=True)
+            shutil.copy(erstes_deb, ablage)
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
