@@ -10,8 +10,9 @@
 
 #include "runden.h"
 
-// Only the arc cosine and the angles below are plain double arithmetic in
-// the order written; the build keeps it so, this catches a build that does not.
+// The angles, and the measures through a vertex at infinity, are plain double
+// arithmetic in the order written; the build keeps it so, this catches a
+// build that does not.
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
 #error "geometry must not be built with fast or finite-only math"
 #endif
