@@ -9,18 +9,19 @@
 #include <utility>
 
 #include "runden.h"
+#include "winkel.h"
 
-// The angles, and the measures through a vertex at infinity, are plain double
-// arithmetic in the order written; the build keeps it so, this catches a
-// build that does not.
+// The measures through a vertex at infinity are plain double arithmetic in
+// the order written; the build keeps it so, this catches a build that does
+// not.
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
 #error "geometry must not be built with fast or finite-only math"
 #endif
 
 // Every finite double is an integer times a power of two, so the vertices of
 // a triangle lie on a grid of integers times 2^E. Differences, squares, dot
-// and cross products on that grid are exact integers, and each side, cosine
-// and area is rounded to a double once, from its exact value: no rounding
+// and cross products on that grid are exact integers, and each side, cosine,
+// angle and area is rounded to a double once, from its exact value: no rounding
 // error, no cancellation, no overflow or underflow on the way, and the same
 // bits on every platform.
 
@@ -100,34 +101,27 @@ Vektor kreuzprodukt(const Vektor& u, const Vektor& v)
     return {u.x2 * v.x3 - u.x3 * v.x2, u.x3 * v.x1 - u.x1 * v.x3, u.x1 * v.x2 - u.x2 * v.x1};
 }
 
-// n.x1^2 + n.x2^2 + n.x3^2, from the leading bits of the largest of the three.
-Klammer quadratsummeGekuerzt(const Vektor& n)
-{
-    const Ganzzahl betrag[3] = {abs(n.x1), abs(n.x2), abs(n.x3)};
-    const long schub = std::max({bitlaenge(betrag[0]), bitlaenge(betrag[1]), bitlaenge(betrag[2])}) - fuehrendeBits;
-    const Klammer k[3] = {gekuerzt(betrag[0], schub), gekuerzt(betrag[1], schub), gekuerzt(betrag[2], schub)};
-    Klammer summe{0, 0, k[0].schub};
-    for (const Klammer& t : k) {
-        summe.unten += t.unten * t.unten;
-        summe.oben += t.oben * t.oben;
-    }
-    summe.schub *= 2;
-    return summe;
-}
+// The measures at a vertex from the exact dot product of its two edges and
+// the squared length of their cross product, which is the same at every
+// vertex: by Lagrange's identity the product of the two squared sides is
+// kreuz2 + skalar^2, so the cosine is skalar / sqrt(kreuz2 + skalar^2). A
+// right angle gives 0, a straight or zero angle exactly -1 or 1; a side of
+// length zero makes it 0/0.
+struct Ecke {
+    double kosinus;
+    Winkel winkel;
+};
 
-// The cosine skalar / sqrt(seite1 * seite2), from the exact dot product and
-// the squared sides: a right angle gives 0, a straight or zero angle exactly
-// -1 or 1. A side of length zero makes it 0/0.
-double kosinus(const Ganzzahl& skalar, const Ganzzahl& seite1, const Ganzzahl& seite2)
+Ecke ecke(const Ganzzahl& kreuz2, const Ganzzahl& skalar)
 {
-    if (seite1.is_zero() || seite2.is_zero()) {
-        return std::numeric_limits<double>::quiet_NaN();
+    const Ganzzahl quadrat = skalar * skalar;
+    const Ganzzahl seiten = kreuz2 + quadrat;
+    if (seiten.is_zero()) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return {nan, {nan, nan}};
     }
-    const Klammer s = gekuerzt(abs(skalar));
-    const double betrag = gerundeteWurzel(produkt(s, s), produkt(gekuerzt(seite1), gekuerzt(seite2)), 0, [&] {
-        return std::pair<Ganzzahl, Ganzzahl>{skalar * skalar, seite1 * seite2};
-    });
-    return skalar.sign() < 0 ? -betrag : betrag;
+    const double betrag = gerundeteWurzel(quadrat, seiten, 0);
+    return {skalar.sign() < 0 ? -betrag : betrag, winkel(kreuz2, skalar)};
 }
 
 bool endlich(Eckpunkt P)
@@ -135,7 +129,7 @@ bool endlich(Eckpunkt P)
     return std::isfinite(P.x1) && std::isfinite(P.x2) && std::isfinite(P.x3);
 }
 
-// Sides, cosines, halbesProdukt and area of a triangle with finite vertices.
+// All measures of a triangle with finite vertices.
 Ergebnis genau(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     const double x[9] = {A.x1, A.x2, A.x3, B.x1, B.x2, B.x3, C.x1, C.x2, C.x3};
@@ -147,28 +141,36 @@ Ergebnis genau(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     const Ganzzahl AB2 = quadratsumme(AzuB);
     const Ganzzahl AC2 = quadratsumme(AzuC);
     const Ganzzahl BC2 = quadratsumme(kante(g + 3, g + 6));
+    // The cross product's squared length, on the grid 16^E: four times the
+    // area squared.
+    const Ganzzahl kreuz2 = quadratsumme(kreuzprodukt(AzuB, AzuC));
+    // The dot products at the vertices by the law of cosines, which holds
+    // exactly for integers: twice the dot product at A is AB2 + AC2 - BC2.
+    const Ganzzahl skalarA = (AB2 + AC2 - BC2) / 2;
 
     Ergebnis e{};
     e.AB = gerundeteWurzel(AB2, 1, E);
     e.AC = gerundeteWurzel(AC2, 1, E);
     e.BC = gerundeteWurzel(BC2, 1, E);
-    // The dot products at the vertices by the law of cosines, which holds
-    // exactly for integers: twice the dot product at A is AB2 + AC2 - BC2.
-    e.cos_BAC = kosinus((AB2 + AC2 - BC2) / 2, AB2, AC2);
-    e.cos_ABC = kosinus((AB2 + BC2 - AC2) / 2, AB2, BC2);
-    e.cos_BCA = kosinus((AC2 + BC2 - AB2) / 2, AC2, BC2);
-    e.halbesProdukt = gerundeteWurzel(produkt(gekuerzt(AB2), gekuerzt(AC2)), Klammer{1, 1, 0}, 2 * E - 1, [&] {
-        return std::pair<Ganzzahl, Ganzzahl>{AB2 * AC2, 1};
-    });
-    const Vektor n = kreuzprodukt(AzuB, AzuC);
-    e.Flaecheninhalt = gerundeteWurzel(quadratsummeGekuerzt(n), Klammer{1, 1, 0}, 2 * E - 1, [&] {
-        return std::pair<Ganzzahl, Ganzzahl>{quadratsumme(n), 1};
-    });
+    const Ecke a = ecke(kreuz2, skalarA);
+    const Ecke b = ecke(kreuz2, Ganzzahl((AB2 + BC2 - AC2) / 2));
+    const Ecke c = ecke(kreuz2, Ganzzahl((AC2 + BC2 - AB2) / 2));
+    e.cos_BAC = a.kosinus;
+    e.cos_ABC = b.kosinus;
+    e.cos_BCA = c.kosinus;
+    e.Bogen_BAC = a.winkel.bogen;
+    e.Bogen_ABC = b.winkel.bogen;
+    e.Bogen_BCA = c.winkel.bogen;
+    e.Winkel_BAC = a.winkel.grad;
+    e.Winkel_ABC = b.winkel.grad;
+    e.Winkel_BCA = c.winkel.grad;
+    e.halbesProdukt = gerundeteWurzel(Ganzzahl(kreuz2 + skalarA * skalarA), 1, 2 * E - 1);
+    e.Flaecheninhalt = gerundeteWurzel(kreuz2, 1, 2 * E - 1);
     return e;
 }
 
 // With an infinite coordinate the measures are infinite or not a number
-// anyway; plain double arithmetic gives them.
+// anyway; plain double arithmetic gives them, the angles by the arc cosine.
 struct Schlicht {
     double x1;
     double x2;
@@ -224,7 +226,10 @@ double abstand(Eckpunkt P, Eckpunkt Q)
 
 Ergebnis berechne(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
-    Ergebnis e = endlich(A) && endlich(B) && endlich(C) ? genau(A, B, C) : schlicht(A, B, C);
+    if (endlich(A) && endlich(B) && endlich(C)) {
+        return genau(A, B, C);
+    }
+    Ergebnis e = schlicht(A, B, C);
     e.Bogen_BAC = std::acos(e.cos_BAC);
     e.Bogen_ABC = std::acos(e.cos_ABC);
     e.Bogen_BCA = std::acos(e.cos_BCA);

@@ -28,6 +28,25 @@ double ausBits(std::uint64_t r, long quant)
     return x;
 }
 
+// The double nearest to (q + f) * 2^e, where q has 55 or 56 bits and
+// 0 <= f < 1 with f > 0 exactly when klebend.
+double rundeAb(std::uint64_t q, bool klebend, long e)
+{
+    const long hoch = (q >> 55 != 0 ? 55 : 54) + e;  // the binary exponent
+    const long quant = std::max(hoch, -1022L) - 52;  // its last place as a double
+    const long schub = quant - e;                    // at least 2
+    if (schub > 60) {
+        return 0.0;  // below half the smallest subnormal
+    }
+    std::uint64_t r = q >> schub;
+    const std::uint64_t halb = std::uint64_t{1} << (schub - 1);
+    const std::uint64_t unten = q & (2 * halb - 1);
+    if (unten > halb || (unten == halb && (klebend || (r & 1) != 0))) {
+        ++r;
+    }
+    return ausBits(r, quant);
+}
+
 }  // namespace
 
 double gerundeteWurzel(const Ganzzahl& zaehler, const Ganzzahl& nenner, long exponent)
@@ -54,44 +73,24 @@ double gerundeteWurzel(const Ganzzahl& zaehler, const Ganzzahl& nenner, long exp
     const bool klebend = !rest.is_zero() || wurzelrest != 0;
 
     // The root is (q + f) * 2^e with 0 <= f < 1, and f > 0 exactly when klebend.
-    const long e = exponent - s;
-    const long hoch = (q >> 55 != 0 ? 55 : 54) + e;  // the root's binary exponent
-    const long quant = std::max(hoch, -1022L) - 52;  // its last place as a double
-    const long schub = quant - e;                    // at least 2
-    if (schub > 60) {
-        return 0.0;  // below half the smallest subnormal
+    return rundeAb(q, klebend, exponent - s);
+}
+
+double gerundet(const Ganzzahl& x, long exponent)
+{
+    if (x.is_zero()) {
+        return 0.0;
     }
-    std::uint64_t r = q >> schub;
-    const std::uint64_t halb = std::uint64_t{1} << (schub - 1);
-    const std::uint64_t unten = q & (2 * halb - 1);
-    if (unten > halb || (unten == halb && (klebend || (r & 1) != 0))) {
-        ++r;
+    // x as (q + f) * 2^e with q of 55 bits and 0 <= f < 1.
+    const long ueber = bitlaenge(x) - 55;
+    if (ueber <= 0) {
+        return rundeAb(x.convert_to<std::uint64_t>() << -ueber, false, exponent + ueber);
     }
-    return ausBits(r, quant);
+    const bool klebend = static_cast<long>(lsb(x)) < ueber;
+    return rundeAb(Ganzzahl(x >> static_cast<unsigned>(ueber)).convert_to<std::uint64_t>(), klebend, exponent + ueber);
 }
 
 long bitlaenge(const Ganzzahl& x)
 {
     return x.is_zero() ? 0 : static_cast<long>(msb(x)) + 1;
-}
-
-Klammer gekuerzt(const Ganzzahl& x, long schub)
-{
-    if (schub <= 0) {
-        return {x, x, 0};
-    }
-    const Ganzzahl kopf = x >> static_cast<unsigned>(schub);
-    // Where no bit was cut off, the bracket is the exact value.
-    const bool ganz = x.is_zero() || static_cast<long>(lsb(x)) >= schub;
-    return {kopf, ganz ? kopf : Ganzzahl(kopf + 1), schub};
-}
-
-Klammer gekuerzt(const Ganzzahl& x)
-{
-    return gekuerzt(x, bitlaenge(x) - fuehrendeBits);
-}
-
-Klammer produkt(const Klammer& a, const Klammer& b)
-{
-    return {a.unten * b.unten, a.oben * b.oben, a.schub + b.schub};
 }

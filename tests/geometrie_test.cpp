@@ -95,9 +95,9 @@ TEST(Berechne, IntermediateFieldsOfTheRightTriangle)
     EXPECT_EQ(e.cos_BAC, 0.0);
     EXPECT_EQ(e.cos_ABC, 0.6);
     EXPECT_EQ(e.cos_BCA, 0.8);
-    EXPECT_DOUBLE_EQ(e.Bogen_BAC, std::acos(-1.0) / 2);
-    EXPECT_EQ(e.Bogen_ABC, std::acos(0.6));
-    EXPECT_EQ(e.Bogen_BCA, std::acos(0.8));
+    EXPECT_EQ(e.Bogen_BAC, 0x1.921fb54442d18p+0);
+    EXPECT_EQ(e.Bogen_ABC, 0x1.dac670561bb4fp-1);
+    EXPECT_EQ(e.Bogen_BCA, 0x1.4978fa3269ee1p-1);
     EXPECT_EQ(e.Winkel_BAC, 90.0);
     EXPECT_EQ(e.halbesProdukt, 6.0);
     EXPECT_EQ(e.Flaecheninhalt, 6.0);
@@ -182,6 +182,58 @@ TEST(Berechne, EveryMeasureIsTheDoubleNearestItsExactValue)
         EXPECT_EQ(e.cos_BAC, g.cos_BAC);
         EXPECT_EQ(e.halbesProdukt, g.halbesProdukt);
         EXPECT_EQ(e.Flaecheninhalt, g.Flaecheninhalt);
+    }
+}
+
+// Each angle is the double nearest its exact value, in radians and in
+// degrees, rounded once: worked out to hundreds of digits elsewhere. The arc
+// cosine of the rounded cosine misses the needles' angles in the second
+// digit, and degrees from the rounded radians can miss the last bit.
+struct Winkelfall {
+    const char* name;
+    Eckpunkt A, B, C;
+    double Bogen[3];
+    double Winkel[3];
+};
+
+// clang-format off
+const Winkelfall winkelfaelle[] = {
+    {"right 3-4-5", {0, 0, 0}, {3, 0, 0}, {0, 4, 0},
+     {0x1.921fb54442d18p+0, 0x1.dac670561bb4fp-1, 0x1.4978fa3269ee1p-1}, {0x1.6800000000000p+6, 0x1.a90a731a61dc4p+5, 0x1.26f58ce59e23cp+5}},
+    {"equilateral: exactly 60", {1, 0, 0}, {0, 1, 0}, {0, 0, 1},
+     {0x1.0c152382d7366p+0, 0x1.0c152382d7366p+0, 0x1.0c152382d7366p+0}, {0x1.e000000000000p+5, 0x1.e000000000000p+5, 0x1.e000000000000p+5}},
+    {"30 at A, from a cosine of sqrt(3)/2", {0, 0, 0}, {1, 1, 2}, {1, 0, 1},
+     {0x1.0c152382d7366p-1, 0x1.0c152382d7366p-1, 0x1.0c152382d7366p+1}, {0x1.e000000000000p+4, 0x1.e000000000000p+4, 0x1.e000000000000p+6}},
+    {"120 at A, from a cosine of -1/2", {0, 0, 0}, {1, 1, 0}, {0, -1, -1},
+     {0x1.0c152382d7366p+1, 0x1.0c152382d7366p-1, 0x1.0c152382d7366p-1}, {0x1.e000000000000p+6, 0x1.e000000000000p+4, 0x1.e000000000000p+4}},
+    {"collinear: exactly 0 and 180", {0, 0, 0}, {1, 1, 1}, {2, 2, 2},
+     {0, 0x1.921fb54442d18p+1, 0}, {0, 0x1.6800000000000p+7, 0}},
+    {"right isosceles: exactly 45 and 90", {0, 0, 0}, {1, 0, 0}, {0, 1, 0},
+     {0x1.921fb54442d18p+0, 0x1.921fb54442d18p-1, 0x1.921fb54442d18p-1}, {0x1.6800000000000p+6, 0x1.6800000000000p+5, 0x1.6800000000000p+5}},
+    {"needle, angle at A 2.4966e-6 degrees", {33, 41, 43}, {33, 11173, -44485}, {33.001, 5607, -22221},
+     {0x1.764d528045665p-25, 0x1.764d528045665p-25, 0x1.921fb4891c284p+1}, {0x1.4f17b569e7005p-19, 0x1.4f17b569e7005p-19, 0x1.67ffff5874255p+7}},
+    {"needle, angle at A 5.92e-7 degrees", {-17, 17, 25}, {20379, -61171, 25}, {30577, -91765, 24.999},
+     {0x1.6326c517ad87ap-27, 0x1.921fb501ab8c9p+1, 0x1.6326c517ad877p-26}, {0x1.3df2b72c67990p-21, 0x1.67ffffc4627dap+7, 0x1.3df2b72c6798ep-20}},
+    {"needle, two angles near 2.15e-5 degrees", {-17, -34, -19}, {-50525, 5578, -11243}, {-25271, 2772, -5631.01},
+     {0x1.92ebf3975c84bp-22, 0x1.92ebf7f7de3a1p-22, 0x1.921faef892fa6p+1}, {0x1.68b6d926e7e3fp-16, 0x1.68b6dd12091a9p-16, 0x1.67fffa5d24939p+7}},
+    {"an angle in the subnormals", {0, 0, 0}, {1, 0, 0}, {1, 5e-324, 0},
+     {0x0.0000000000001p-1022, 0x1.921fb54442d18p+0, 0x1.921fb54442d18p+0}, {0x0.0000000000039p-1022, 0x1.6800000000000p+6, 0x1.6800000000000p+6}},
+    {"an angle below the subnormals", {0, 0, 0}, {1e300, 0, 0}, {1e300, 5e-324, 0},
+     {0, 0x1.921fb54442d18p+0, 0x1.921fb54442d18p+0}, {0, 0x1.6800000000000p+6, 0x1.6800000000000p+6}},
+};
+// clang-format on
+
+TEST(Berechne, EveryAngleIsTheDoubleNearestItsExactValue)
+{
+    for (const Winkelfall& w : winkelfaelle) {
+        SCOPED_TRACE(w.name);
+        const Ergebnis e = berechne(w.A, w.B, w.C);
+        const double bogen[3] = {e.Bogen_BAC, e.Bogen_ABC, e.Bogen_BCA};
+        const double winkel[3] = {e.Winkel_BAC, e.Winkel_ABC, e.Winkel_BCA};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(masse_pruefung::bitgleich(bogen[i], w.Bogen[i])) << i << ": " << std::hexfloat << bogen[i];
+            EXPECT_TRUE(masse_pruefung::bitgleich(winkel[i], w.Winkel[i])) << i << ": " << std::hexfloat << winkel[i];
+        }
     }
 }
 

@@ -1,14 +1,16 @@
 // Checks of berechne on any nine doubles, shared by the unit tests (on a fixed
 // sample) and the fuzz target (on whatever it finds). Each follows from every
-// side, cosine and area being the double nearest its exact value:
-// - scaling all coordinates by 2^k leaves every cosine and angle as it is and
-//   scales every side, halbesProdukt and the area exactly, where the values
-//   are normal doubles;
+// side, cosine, angle and area being the double nearest its exact value:
+// - scaling all coordinates by 2^k, where no bit of them is lost (subnormal
+//   ones included), leaves every cosine and angle as it is and scales every
+//   side, halbesProdukt and the area exactly, where the values are normal
+//   doubles;
 // - swapping B and C swaps the measures at B and C exactly, where the
 //   coordinates are finite;
 // - three distinct collinear vertices give cosines of exactly -1 or 1;
 // - three distinct vertices with finite coordinates have angles from 0 to 180
-//   degrees, never not-a-number.
+//   degrees (0 to pi in radians), never not-a-number, that add up to 180 but
+//   for the rounding of each and of the sum.
 // Each returns what went wrong, or an empty string.
 #ifndef DREIECK_MASSE_PRUEFUNG_H
 #define DREIECK_MASSE_PRUEFUNG_H
@@ -61,12 +63,13 @@ const Feld felder[] = {
     {"Flaecheninhalt", &Ergebnis::Flaecheninhalt, 2},
 };
 
-// Scales by 2^k where that is exact: every coordinate stays normal or zero.
+// Scales by 2^k where that is exact: every coordinate stays finite and
+// scales back to itself.
 inline bool skaliert(Eckpunkt P, int k, Eckpunkt& ziel)
 {
     ziel = {std::ldexp(P.x1, k), std::ldexp(P.x2, k), std::ldexp(P.x3, k)};
     for (const auto& [x, y] : {std::pair{P.x1, ziel.x1}, std::pair{P.x2, ziel.x2}, std::pair{P.x3, ziel.x3}}) {
-        if (!(y == 0.0 ? x == 0.0 : std::isnormal(y) && std::isnormal(x))) {
+        if (!std::isfinite(y) || std::ldexp(y, -k) != x) {
             return false;
         }
     }
@@ -103,6 +106,17 @@ inline std::string winkelImBereich(Eckpunkt A, Eckpunkt B, Eckpunkt C)
             return "an angle of distinct finite vertices is " + std::to_string(w);
         }
     }
+    for (const double b : {e.Bogen_BAC, e.Bogen_ABC, e.Bogen_BCA}) {
+        if (!(b >= 0.0 && b <= 0x1.921fb54442d18p+1)) {
+            return "an angle of distinct finite vertices is " + std::to_string(b) + " radians";
+        }
+    }
+    // Each angle is off by at most half a unit in its last place, and each
+    // of the two additions adds as much: 2.5 units of 180 in all.
+    const double summe = (e.Winkel_BAC + e.Winkel_ABC) + e.Winkel_BCA;
+    if (std::fabs(summe - 180.0) > 2.5 * 0x1p-45) {
+        return "the angles add up to " + std::to_string(summe);
+    }
     for (const double s : {e.AB, e.AC, e.BC, e.halbesProdukt, e.Flaecheninhalt}) {
         if (!(s >= 0.0)) {
             return "a side or area of distinct finite vertices is " + std::to_string(s);
@@ -127,6 +141,9 @@ inline std::string vertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
         {e.cos_BAC, v.cos_BAC},
         {e.cos_ABC, v.cos_BCA},
         {e.cos_BCA, v.cos_ABC},
+        {e.Bogen_BAC, v.Bogen_BAC},
+        {e.Bogen_ABC, v.Bogen_BCA},
+        {e.Bogen_BCA, v.Bogen_ABC},
         {e.Winkel_BAC, v.Winkel_BAC},
         {e.Winkel_ABC, v.Winkel_BCA},
         {e.Winkel_BCA, v.Winkel_ABC},

@@ -5,10 +5,12 @@ on a seeded corpus of triangles.
 
 The reference works with Python's exact rationals: each side, cosine,
 halbesProdukt and area is the double nearest its true value, found from an
-integer square root and Python's correctly rounded integer division. Angles
-are the arc cosine of the rounded cosine, as the program has them; with a
-coordinate too large for a double, the measures are the plain double
-formulas."""
+integer square root and Python's correctly rounded integer division. Each
+angle is the double nearest its true value in degrees: mpmath evaluates it
+at rising precision until an interval a thousand times wider than its error
+rounds to one double at both ends. With a coordinate too large for a
+double, the measures are the plain double formulas, the angles the arc
+cosines of the cosines."""
 
 import decimal
 import math
@@ -16,6 +18,12 @@ import random
 import subprocess
 import sys
 from fractions import Fraction
+
+try:
+    import mpmath
+except ImportError:
+    print("skipped: the reference angles need mpmath (Debian: python3-mpmath)")
+    sys.exit(77)
 
 from dialogtexte import GLEICH, KOPF, PROGRAMM, PROMPTS, bericht
 
@@ -59,6 +67,30 @@ def kreuz(u, v):
     return [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
 
 
+def als_bruch(x):
+    """An mpmath number as the exact rational it is."""
+    mantisse, exponent = x.man_exp
+    return Fraction(mantisse) * Fraction(2) ** exponent
+
+
+def naechster_winkel(kreuz2, d):
+    """The double nearest atan2(sqrt(kreuz2), d) in degrees."""
+    if kreuz2 == 0 and d == 0:
+        return math.nan
+    genauigkeit = 80
+    while True:
+        with mpmath.workprec(genauigkeit):
+            bogen = mpmath.atan2(mpmath.sqrt(mpmath.mpf(kreuz2.numerator) / kreuz2.denominator),
+                                 mpmath.mpf(d.numerator) / d.denominator)
+            grad = als_bruch(bogen * 180 / mpmath.pi)
+        # A few units of the last place are the evaluation's error.
+        breite = abs(grad) / 2 ** (genauigkeit - 10)
+        unten, oben = float(grad - breite), float(grad + breite)
+        if unten == oben:
+            return unten
+        genauigkeit *= 2
+
+
 def masse(A, B, C):
     """Sides, angles in degrees and area, as the report shows them."""
     if all(math.isfinite(x) for x in A + B + C):
@@ -66,18 +98,11 @@ def masse(A, B, C):
         q = {"AB": skalar(minus(a, b), minus(a, b)), "AC": skalar(minus(a, c), minus(a, c)),
              "BC": skalar(minus(b, c), minus(b, c))}
         seiten = [naechste_wurzel(q[s]) for s in ("AB", "AC", "BC")]
-
-        def kosinus(d, s1, s2):
-            if q[s1] * q[s2] == 0:
-                return math.nan
-            betrag = naechste_wurzel(d * d / (q[s1] * q[s2]))
-            return -betrag if d < 0 else betrag
-
-        cosinus = [kosinus(skalar(minus(a, b), minus(a, c)), "AB", "AC"),
-                   kosinus(skalar(minus(b, a), minus(b, c)), "AB", "BC"),
-                   kosinus(skalar(minus(c, a), minus(c, b)), "AC", "BC")]
         n = kreuz(minus(a, b), minus(a, c))
         flaeche = naechste_wurzel(skalar(n, n) / 4)
+        winkel = [naechster_winkel(skalar(n, n), skalar(minus(a, b), minus(a, c))),
+                  naechster_winkel(skalar(n, n), skalar(minus(b, a), minus(b, c))),
+                  naechster_winkel(skalar(n, n), skalar(minus(c, a), minus(c, b)))]
     else:
         # A side between two finite vertices is still exact.
         def seite(P, Q):
@@ -93,8 +118,8 @@ def masse(A, B, C):
                    geteilt(skalar(minus(C, A), minus(C, B)), AC * BC)]
         n = kreuz(minus(A, B), minus(A, C))
         flaeche = 0.5 * math.sqrt(skalar(n, n))
-    pi = 2.0 * math.asin(1.0)
-    winkel = [math.nan if math.isnan(k) else (math.acos(k) * 180.0) / pi for k in cosinus]
+        pi = 2.0 * math.asin(1.0)
+        winkel = [math.nan if math.isnan(k) else (math.acos(k) * 180.0) / pi for k in cosinus]
     return seiten, winkel, flaeche
 
 
@@ -143,15 +168,34 @@ FESTE = [
     ([5e-324, 0.0, 0.0], [0.0, 5e-324, 0.0], [0.0, 0.0, 0.0]),
     ([math.inf, 0.0, 0.0], [0.0, 0.0, 0.0], [0.0, 1.0, 0.0]),
     ([1.5e308, 0.0, 0.0], [-1.5e308, 0.0, 0.0], [0.0, 1.5e308, 0.0]),
+    # Needles whose small angles the arc cosine of the cosine gets wrong.
+    ([33.0, 41.0, 43.0], [33.0, 11173.0, -44485.0], [33.001, 5607.0, -22221.0]),
+    ([-17.0, 17.0, 25.0], [20379.0, -61171.0, 25.0], [30577.0, -91765.0, 24.999]),
+    ([-17.0, -34.0, -19.0], [-50525.0, 5578.0, -11243.0], [-25271.0, 2772.0, -5631.01]),
+    # AB just below 2 rounds up into the next power of two.
+    ([0.0, 0.0, 0.0], [1.9999999999999998, 2.5e-8, 0.0], [0.0, 1.0, 0.0]),
+    # AB = 3 * 2^53 + 3: the bits a double drops are three quarters of its last place.
+    ([-3.0, 0.0, 0.0], [27021597764222976.0, 0.0, 0.0], [0.0, 1.0, 0.0]),
+    # A cosine within a hair of a halfway point; sides of a hundred bits; one
+    # huge coordinate with small offsets.
+    ([0.0, 0.0, 0.0], [1.0, 0.0, 0.0], [33785949881418.0, 355992.82786219567, 0.0]),
+    ([0.0, 0.0, 0.0], [1267650609672962367235993632768.0, -1.0, 0.0], [3.0, 944473306018662008478490427392.0, 0.0]),
+    ([0.0, 0.0, 1e300], [-2.0, 3.5, 1.0], [-2.0, 0.0, -2.0]),
+    # Infinities in other places and of both signs.
+    ([math.inf, 0.0, 0.0], [-math.inf, 0.0, 0.0], [0.0, 1.0, 0.0]),
+    ([0.0, 0.0, 0.0], [0.0, math.inf, 0.0], [1.0, 1.0, 0.0]),
+    ([0.0, 0.0, 0.0], [0.0, math.inf, 0.0], [0.0, 1.0, 1.0]),
+    ([0.0, 0.0, 0.0], [1.0, 1.0, 1.0], [math.inf, 2.0, 3.0]),
+    ([math.inf, 0.0, 0.0], [0.0, 0.0, 0.0], [1e200, 0.0, 0.0]),
 ]
 
 
 def korpus(anzahl):
-    """The fixed triangles, then seeded ones of five kinds."""
+    """The fixed triangles, then seeded ones of six kinds."""
     yield from FESTE
     zufall = random.Random(20261214)
     for i in range(anzahl - len(FESTE)):
-        art = i % 5
+        art = i % 6
         if art == 0:  # ordinary
             yield tuple([round(zufall.uniform(-1000, 1000), zufall.randint(0, 9)) for _ in range(3)] for _ in range(3))
         elif art == 1:  # long and thin, turned in space, off the origin
@@ -167,13 +211,20 @@ def korpus(anzahl):
         elif art == 3:  # a small triangle scaled by 2^k
             k = zufall.randint(-1000, 1000)
             yield tuple([math.ldexp(zufall.randint(-50, 50) / 8, k) for _ in range(3)] for _ in range(3))
+        elif art == 4:  # a needle: an angle from 1e-9 to 1e-3 degrees at A, typed with few digits
+            laenge = 10 ** zufall.uniform(1, 6)
+            winkel = math.radians(10 ** zufall.uniform(-9, -3))
+            t = zufall.uniform(0.2, 3)
+            versatz = [round(zufall.uniform(-1e3, 1e3), 2) for _ in range(3)]
+            ecken = [[0.0, 0.0, 0.0], [laenge, 0.0, 0.0], [t * laenge, t * laenge * math.tan(winkel), 0.0]]
+            yield tuple([round(o + x, 6) for o, x in zip(versatz, gedreht(zufall, e))] for e in ecken)
         else:  # any magnitudes at all
             yield tuple([zufall.choice([-1, 1]) * zufall.uniform(1, 10) * 10.0 ** zufall.randint(-320, 307)
                          for _ in range(3)] for _ in range(3))
 
 
 def main():
-    anzahl = 250
+    anzahl = 300
     abweichend = 0
     for A, B, C in korpus(anzahl):
         # The program reads no "inf": a number too large for a double is one.

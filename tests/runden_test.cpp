@@ -51,6 +51,9 @@ TEST(GerundeteWurzel, RoundsOnceToTheNearestDouble)
         {"just above the tie", mitte * mitte + 1, 1, 0, 0x1p53 + 2},
         {"just below the tie", mitte * mitte - 1, 1, 0, 0x1p53},
         {"just above the tie, as a ratio", mitte * mitte * 3 + 1, 3, 0, 0x1p53 + 2},
+        {"just below 2: carries into the next power of two", zweiHoch(200) * 4 - 1, zweiHoch(200), 0, 2.0},
+        {"3 * 2^53 + 3: the dropped bits just above half", (zweiHoch(53) * 3 + 3) * (zweiHoch(53) * 3 + 3), 1, 0,
+         0x1.8p54 + 4},
         {"operands of thousands of bits", zweiHoch(4000) * 9, zweiHoch(4000) * 4, 0, 1.5},
         {"largest double", (zweiHoch(53) - 1) * (zweiHoch(53) - 1), 1, 971, DBL_MAX},
         {"halfway to 2^1024: to even, beyond the range", (zweiHoch(54) - 1) * (zweiHoch(54) - 1), 4, 971, inf},
@@ -132,56 +135,45 @@ TEST(GerundeteWurzel, AgreesWithTheSquareRootOfEveryKindOfDouble)
     }
 }
 
-TEST(Klammer, CutsToTheLeadingBitsAndBracketsTheValue)
+TEST(Gerundet, RoundsAnIntegerTimesAPowerOfTwoOnce)
 {
-    std::mt19937_64 zufall(7);
-    for (int i = 0; i < 2000; ++i) {
-        Ganzzahl x = zufall();
-        for (int j = i % 7; j > 0; --j) {
-            x = (x << 64) + zufall();
-        }
-        x <<= static_cast<unsigned>(i % 90);
-        const Klammer k = gekuerzt(x);
-        ASSERT_LE(bitlaenge(k.unten), fuehrendeBits);
-        ASSERT_LE(k.unten << static_cast<unsigned>(k.schub), x);
-        ASSERT_GE(k.oben << static_cast<unsigned>(k.schub), x);
-        // Exact where nothing was cut off, one apart where something was.
-        const bool ganz = (k.unten << static_cast<unsigned>(k.schub)) == x;
-        ASSERT_EQ(k.oben - k.unten, ganz ? 0 : 1);
-    }
-    const Klammer null = gekuerzt(Ganzzahl(0));
-    EXPECT_TRUE(null.unten.is_zero() && null.oben.is_zero());
-}
-
-TEST(Klammer, SettledBracketNeedsNoWholeValue)
-{
-    bool gefragt = false;
-    const auto genau = [&] {
-        gefragt = true;
-        return std::pair<Ganzzahl, Ganzzahl>{0, 1};
+    struct GanzFall {
+        const char* name;
+        Ganzzahl x;
+        long exponent;
+        double soll;
     };
-    // 9 and a hair, times 4^100 / 2^200: its root rounds to 3 either way.
-    const Klammer z{Ganzzahl(9) << 200, (Ganzzahl(9) << 200) + 1, -200};
-    EXPECT_EQ(gerundeteWurzel(z, Klammer{1, 1, 0}, 0, genau), 3.0);
-    // An odd difference of the shifts moves a factor 2 into the bracket: 2 * 2^1.
-    EXPECT_EQ(gerundeteWurzel(Klammer{2, 2, 1}, Klammer{1, 1, 0}, 0, genau), 2.0);
-    EXPECT_EQ(gerundeteWurzel(Klammer{1, 1, 0}, Klammer{2, 2, 1}, 0, genau), 0.5);
-    EXPECT_FALSE(gefragt);
+    const GanzFall faelle[] = {
+        {"zero", 0, 100, 0.0},
+        {"small and exact", 3, -1, 1.5},
+        {"2^53 + 1: a tie, to even down", mitte, 0, 0x1p53},
+        {"2^53 + 3: a tie, to even up", mitte + 2, 0, 0x1p53 + 4},
+        {"just above the tie, far below", mitte * zweiHoch(300) + 1, -300, 0x1p53 + 2},
+        {"just below 2: carries into the next power of two", zweiHoch(300) * 2 - 1, -300, 2.0},
+        {"three quarters of the last place: up", zweiHoch(53) * 3 + 3, 0, 0x1.8p54 + 4},
+        {"largest double", zweiHoch(53) - 1, 971, DBL_MAX},
+        {"halfway beyond it: to even, infinite", zweiHoch(54) - 1, 970, inf},
+        {"smallest normal from below: carries", zweiHoch(300) - 1, -1322, DBL_MIN},
+        {"half the smallest subnormal: to even zero", 1, -1075, 0.0},
+        {"just above that half", zweiHoch(100) + 1, -1175, kleinst},
+        {"one and a half subnormals: to even two", 3, -1075, 2 * kleinst},
+    };
+    for (const GanzFall& f : faelle) {
+        const double ist = gerundet(f.x, f.exponent);
+        EXPECT_TRUE(bitgleich(ist, f.soll)) << f.name << ": " << ist << " instead of " << f.soll;
+    }
 }
 
-// (2^53 + 3)^2 is a tie that rounds up to even 2^53 + 4; the bracket's lower
-// end rounds down, so only the whole value can tell.
-TEST(Klammer, UnsettledBracketAsksForTheWholeValue)
+// Converting a 64-bit integer to a double rounds it correctly.
+TEST(Gerundet, AgreesWithTheConversionOfEveryWholeNumber)
 {
-    const Ganzzahl L = zweiHoch(53) + 3;
-    const Klammer z{L * L - 1, L * L + 1, 0};
-    bool gefragt = false;
-    const double ist = gerundeteWurzel(z, Klammer{1, 1, 0}, 0, [&] {
-        gefragt = true;
-        return std::pair<Ganzzahl, Ganzzahl>{L * L, 1};
-    });
-    EXPECT_TRUE(gefragt);
-    EXPECT_EQ(ist, 0x1p53 + 4);
+    std::mt19937_64 zufall(42);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t x = zufall() >> (i % 64);
+        ASSERT_TRUE(bitgleich(gerundet(x, 0), static_cast<double>(x))) << x;
+        const int k = i % 50;
+        ASSERT_TRUE(bitgleich(gerundet(Ganzzahl(x) << 700, -700 - k), std::ldexp(static_cast<double>(x), -k))) << x;
+    }
 }
 
 }  // namespace
