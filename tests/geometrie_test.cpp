@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <random>
 
@@ -126,6 +128,66 @@ TEST(Berechne, InfiniteCoordinateGivesNoFiniteSideThroughIt)
     EXPECT_TRUE(std::isnan(e.Flaecheninhalt));
     EXPECT_FALSE(mindestensZweiGleich(A, B, C));
     EXPECT_TRUE(gleich(A, A));
+}
+
+// With an infinite coordinate the measures are plain double arithmetic: the
+// same bits as the formulas worked in IEEE doubles elsewhere, fields the
+// dialogue never prints included. A side between two finite vertices is
+// still exact.
+struct Unendlich {
+    const char* name;
+    Eckpunkt A, B, C;
+    double seiten[3];
+    double kosinus[3];
+    double halbesProdukt;
+    double Flaecheninhalt;
+};
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+// clang-format off
+const Unendlich unendliche[] = {
+    {"opposite infinities in one coordinate", {inf, 0.0, 0.0}, {-inf, 0.0, 0.0}, {0.0, 1.0, 0.0},
+     {inf, inf, inf}, {nan, nan, nan}, inf, nan},
+    {"an infinity in x2", {0.0, 0.0, 0.0}, {0.0, inf, 0.0}, {1.0, 1.0, 0.0},
+     {inf, 0x1.6a09e667f3bcdp+0, inf}, {nan, nan, nan}, inf, nan},
+    {"an infinity in x2, the third vertex off the plane", {0.0, 0.0, 0.0}, {0.0, inf, 0.0}, {0.0, 1.0, 1.0},
+     {inf, 0x1.6a09e667f3bcdp+0, inf}, {nan, nan, nan}, inf, nan},
+    {"an infinite area", {0.0, 0.0, 0.0}, {1.0, 1.0, 1.0}, {inf, 2.0, 3.0},
+     {0x1.bb67ae8584caap+0, inf, inf}, {nan, nan, nan}, inf, inf},
+    {"a side that plain arithmetic would overflow", {inf, 0.0, 0.0}, {0.0, 0.0, 0.0}, {1e+200, 0.0, 0.0},
+     {inf, inf, 0x1.4e718d7d7625ap+664}, {nan, nan, nan}, inf, nan},
+    {"infinities in two coordinates of one vertex", {0.0, 0.0, 0.0}, {1.0, 1.0, 1.0}, {inf, 0.0, inf},
+     {0x1.bb67ae8584caap+0, inf, inf}, {nan, nan, nan}, inf, nan},
+    {"infinities of both signs in one vertex", {0.0, 0.0, 0.0}, {1.0, 1.0, 1.0}, {inf, 0.0, -inf},
+     {0x1.bb67ae8584caap+0, inf, inf}, {nan, nan, nan}, inf, inf},
+};
+// clang-format on
+
+TEST(Berechne, InfiniteCoordinatesInEveryPlace)
+{
+    for (const Unendlich& u : unendliche) {
+        SCOPED_TRACE(u.name);
+        const Ergebnis e = berechne(u.A, u.B, u.C);
+        const double ist[] = {e.AB, e.AC, e.BC, e.cos_BAC, e.cos_ABC, e.cos_BCA, e.halbesProdukt, e.Flaecheninhalt};
+        const double soll[] = {u.seiten[0],  u.seiten[1],  u.seiten[2],     u.kosinus[0],
+                               u.kosinus[1], u.kosinus[2], u.halbesProdukt, u.Flaecheninhalt};
+        for (std::size_t i = 0; i < std::size(ist); ++i) {
+            EXPECT_TRUE(masse_pruefung::bitgleich(ist[i], soll[i])) << i << ": " << std::hexfloat << ist[i];
+        }
+        for (const double w : {e.Winkel_BAC, e.Winkel_ABC, e.Winkel_BCA}) {
+            EXPECT_TRUE(std::isnan(w));
+        }
+    }
+}
+
+// A right angle's cosine is +0, not -0.
+TEST(Berechne, RightAngleHasPositiveZeroCosine)
+{
+    const Ergebnis e = berechne({0, 0, 0}, {3, 0, 0}, {0, 4, 0});
+    EXPECT_TRUE(masse_pruefung::bitgleich(e.cos_BAC, 0.0));
+    const Ergebnis f = berechne({0, 0, 0}, {-3, 0, 0}, {0, -4, 0});
+    EXPECT_TRUE(masse_pruefung::bitgleich(f.cos_BAC, 0.0));
 }
 
 TEST(Berechne, CoincidingVerticesGiveNotANumberCosines)

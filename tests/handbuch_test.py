@@ -1,7 +1,9 @@
 """The manual page renders without a warning, and its example shows what the
 program really prints.
 
-    python3 tests/handbuch_test.py PAGE PROGRAM"""
+    python3 tests/handbuch_test.py PAGE PROGRAM
+
+A page in UTF-8 goes through groff's preconv (-k), as man does it."""
 
 import subprocess
 import sys
@@ -12,7 +14,7 @@ del sys.argv[1:]
 
 
 def gerendert(*optionen):
-    return subprocess.run(["groff", "-man", "-ww", "-Tutf8", "-rCHECKSTYLE=3", *optionen, SEITE],
+    return subprocess.run(["groff", "-k", "-man", "-ww", "-Tutf8", "-rCHECKSTYLE=3", *optionen, SEITE],
                           capture_output=True, timeout=30)
 
 

@@ -20,7 +20,7 @@ del sys.argv[1:]
 
 WINDOWS = os.path.exists(os.path.join(BAU, "dreieck.exe"))
 PROGRAMM = "bin/dreieck.exe" if WINDOWS else "bin/dreieck"
-HANDBUCH = "share/man/man1/dreieck.1"
+HANDBUECHER = ["share/man/man1/dreieck.1", "share/man/de/man1/dreieck.1"]
 DOKU = ["README.md", "LICENSE"] if WINDOWS else ["share/doc/dreieck/README.md", "share/doc/dreieck/LICENSE"]
 TYPISCH = b"0 0 0 3 0 0 0 4 0\n\n"
 
@@ -58,13 +58,14 @@ class Installation(unittest.TestCase):
             self.assertIn(b"Winkel_BAC=90.000000, Winkel_ABC=53.130102, Winkel_BCA=36.869898", p.stdout)
             for datei in DOKU:
                 self.assertTrue(os.path.isfile(os.path.join(ziel, datei)), datei)
-            handbuch = os.path.join(ziel, HANDBUCH)
-            if WINDOWS:
-                self.assertFalse(os.path.exists(handbuch))
-            else:
-                with open(handbuch) as seite:
-                    kopf = seite.readline()
-                self.assertIn('"dreieck %s"' % version(), kopf)
+            for handbuch in HANDBUECHER:
+                pfad = os.path.join(ziel, handbuch)
+                if WINDOWS:
+                    self.assertFalse(os.path.exists(pfad))
+                else:
+                    with open(pfad, encoding="utf-8") as seite:
+                        kopf = next(z for z in seite if z.startswith(".TH "))
+                    self.assertIn('"dreieck %s"' % version(), kopf)
 
     def test_packages_carry_program_and_page(self):
         with tempfile.TemporaryDirectory() as ziel:
@@ -83,7 +84,7 @@ class Installation(unittest.TestCase):
             with tarfile.open(os.path.join(ziel, pakete[0])) as t:
                 namen = {n.split("/", 1)[1] for n in t.getnames() if "/" in n}
                 programm = t.extractfile("dreieck-%s-Linux/%s" % (v, PROGRAMM)).read()
-            self.assertLessEqual({PROGRAMM, HANDBUCH, *DOKU}, namen)
+            self.assertLessEqual({PROGRAMM, *HANDBUECHER, *DOKU}, namen)
             # Static, so that it runs on any Linux, where the build can link so.
             if cache("DREIECK_STATIC") == "ON" and cache("DREIECK_STATIC_MOEGLICH") == "1":
                 self.assertFalse(dynamisch(programm))

@@ -2,10 +2,13 @@
 
 #include <cfloat>
 #include <cmath>
+#include <ios>
 #include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialog.h"
 
@@ -124,6 +127,75 @@ TEST(LiesZeichen, TakesAnyByteAndNothingAtTheEnd)
     char ziel = 'x';
     liesZeichen(puffer, ziel);
     EXPECT_EQ(ziel, 'x');
+}
+
+// Hands out its pieces one after the other and fails once before each
+// piece after the first, as a socket whose receive timeout ran out, or a
+// terminal that hung up, makes a read fail.
+class Stockend : public std::streambuf {
+public:
+    explicit Stockend(std::vector<std::string> teile) : teile_(std::move(teile)) { lade(); }
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() < egptr()) {
+            return traits_type::to_int_type(*gptr());
+        }
+        if (naechstes_ == teile_.size()) {
+            return traits_type::eof();
+        }
+        if (!gescheitert_) {
+            gescheitert_ = true;
+            throw std::ios_base::failure("read error");
+        }
+        gescheitert_ = false;
+        lade();
+        return underflow();
+    }
+
+private:
+    void lade()
+    {
+        std::string& teil = teile_[naechstes_++];
+        setg(teil.data(), teil.data(), teil.data() + teil.size());
+    }
+
+    std::vector<std::string> teile_;
+    std::size_t naechstes_ = 0;
+    bool gescheitert_ = false;
+};
+
+std::string dialogAuf(std::streambuf& ein)
+{
+    std::ostringstream aus;
+    EXPECT_EQ(dialog(ein, aus), 0);
+    return aus.str();
+}
+
+// A failed read ends the read under way as the end of the input would: the
+// number read so far stands. The next read reads on.
+TEST(Dialog, ReadErrorEndsOnlyTheReadUnderWay)
+{
+    struct Stocken {
+        std::vector<std::string> teile;
+        std::string gleichwertig;  // the same dialogue on input that never fails
+    };
+    const Stocken faelle[] = {
+        // 4 for x2C, not 40.
+        {{"0 0 0 3 0 0 0 4", "0\n\n"}, "0 0 0 3 0 0 0 4 0\n\n"},
+        // The error waits at the second closing read.
+        {{"0 0 0 3 0 0 0 4 0\n", "\n"}, "0 0 0 3 0 0 0 4 0\n\n"},
+        // x1A keeps its start, 0; the numbers move on by one.
+        {{"", "0 0 0 3 0 0 0 4 0\n\n"}, "0 0 0 0 3 0 0 0 4 0\n\n"},
+        // Every read after the first fails once.
+        {{"1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "\n", "\n"}, "1 2 3 4 5 6 7 8 9\n\n"},
+    };
+    for (const Stocken& f : faelle) {
+        Stockend stockend(f.teile);
+        std::stringbuf glatt(f.gleichwertig);
+        EXPECT_EQ(dialogAuf(stockend), dialogAuf(glatt)) << f.gleichwertig;
+    }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 nor hangs nor complains, and ends with status 0."""
 
 import os
+import socket
+import struct
 import subprocess
 import unittest
 
-from dialogtexte import GLEICH, KOPF, PROGRAMM, PROMPTS, RECHTWINKLIG
+from dialogtexte import GLEICH, KOPF, PROGRAMM, PROMPTS, RECHTWINKLIG, WINDOWS, lies_bis
 
 TYPISCH = b"0 0 0 3 0 0 0 4 0\n\n"
 
@@ -55,6 +57,24 @@ class FeindlicheStroeme(unittest.TestCase):
         _, fehler = p.communicate(TYPISCH, timeout=10)
         self.assertEqual(fehler, b"")
         self.assertEqual(p.returncode, 0)
+
+    @unittest.skipIf(WINDOWS, "a Unix socket as standard input is for Linux")
+    def test_socket_whose_receive_timeout_runs_out(self):
+        # A read that finds no data within 0.2 s fails; that ends the read
+        # under way as the end of the input would, and the next read reads on.
+        programmseite, wir = socket.socketpair()
+        programmseite.setsockopt(socket.SOL_SOCKET, socket.SO_RCVTIMEO, struct.pack("ll", 0, 200000))
+        p = subprocess.Popen(PROGRAMM, stdin=programmseite.fileno(), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        programmseite.close()
+        with wir:
+            wir.sendall(b"0 0 0 3 0 0 0 4")
+            # x2C's read waits for more and fails: it takes 4, not 40.
+            gelesen = lies_bis(p.stdout.fileno(), KOPF + PROMPTS)
+            wir.sendall(b"0\n\n")
+            rest, fehler = p.communicate(timeout=10)
+        self.assertEqual(fehler, b"")
+        self.assertEqual(p.returncode, 0)
+        self.assertEqual(gelesen + rest, KOPF + PROMPTS + RECHTWINKLIG)
 
     def test_plain_pipes_through_the_same_wrapper(self):
         # The control: with nothing closed, the whole report comes through.
