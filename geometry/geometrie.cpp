@@ -1,12 +1,10 @@
 #include "geometrie.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <utility>
 
 #include "runden.h"
 #include "winkel.h"
