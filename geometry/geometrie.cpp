@@ -25,8 +25,6 @@
 
 namespace {
 
-const double pi = 2.0 * std::asin(1.0);
-
 struct Vektor {
     Ganzzahl x1;
     Ganzzahl x2;
@@ -168,7 +166,7 @@ Ergebnis genau(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 }
 
 // With an infinite coordinate the measures are infinite or not a number
-// anyway; plain double arithmetic gives them, the angles by the arc cosine.
+// anyway; plain double arithmetic gives them.
 struct Schlicht {
     double x1;
     double x2;
@@ -203,11 +201,6 @@ Ergebnis schlicht(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     return e;
 }
 
-double grad(double bogen)
-{
-    return (bogen * 180.0) / pi;
-}
-
 }  // namespace
 
 double abstand(Eckpunkt P, Eckpunkt Q)
@@ -227,13 +220,13 @@ Ergebnis berechne(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     if (endlich(A) && endlich(B) && endlich(C)) {
         return genau(A, B, C);
     }
+    // Every vertex has an edge to a vertex at infinity, so each dot product
+    // is infinite or not a number, and so is its quotient by the two sides:
+    // no angle has a value, in radians or in degrees.
     Ergebnis e = schlicht(A, B, C);
-    e.Bogen_BAC = std::acos(e.cos_BAC);
-    e.Bogen_ABC = std::acos(e.cos_ABC);
-    e.Bogen_BCA = std::acos(e.cos_BCA);
-    e.Winkel_BAC = grad(e.Bogen_BAC);
-    e.Winkel_ABC = grad(e.Bogen_ABC);
-    e.Winkel_BCA = grad(e.Bogen_BCA);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    e.Bogen_BAC = e.Bogen_ABC = e.Bogen_BCA = nan;
+    e.Winkel_BAC = e.Winkel_ABC = e.Winkel_BCA = nan;
     return e;
 }
 

@@ -161,6 +161,15 @@ const Unendlich unendliche[] = {
      {0x1.bb67ae8584caap+0, inf, inf}, {nan, nan, nan}, inf, nan},
     {"infinities of both signs in one vertex", {0.0, 0.0, 0.0}, {1.0, 1.0, 1.0}, {inf, 0.0, -inf},
      {0x1.bb67ae8584caap+0, inf, inf}, {nan, nan, nan}, inf, inf},
+    // Printed as AB=nan; a sum in place of the difference would print inf.
+    {"an infinity less itself in one side", {0.0, inf, 0.0}, {1.0, inf, 0.0}, {0.0, 0.0, 0.0},
+     {nan, inf, inf}, {nan, nan, nan}, nan, nan},
+    // The cross product's third component is inf - inf or -inf - inf: an
+    // area of nan, then of inf; a sign slipped there swaps the two.
+    {"an area that is not a number", {0.0, 0.0, 0.0}, {1.0, 1.0, 1.0}, {inf, inf, 0.0},
+     {0x1.bb67ae8584caap+0, inf, inf}, {nan, nan, nan}, inf, nan},
+    {"an infinite area from opposite infinities", {0.0, 0.0, 0.0}, {1.0, 1.0, 1.0}, {inf, -inf, 0.0},
+     {0x1.bb67ae8584caap+0, inf, inf}, {nan, nan, nan}, inf, inf},
 };
 // clang-format on
 
@@ -175,7 +184,7 @@ TEST(Berechne, InfiniteCoordinatesInEveryPlace)
         for (std::size_t i = 0; i < std::size(ist); ++i) {
             EXPECT_TRUE(masse_pruefung::bitgleich(ist[i], soll[i])) << i << ": " << std::hexfloat << ist[i];
         }
-        for (const double w : {e.Winkel_BAC, e.Winkel_ABC, e.Winkel_BCA}) {
+        for (const double w : {e.Bogen_BAC, e.Bogen_ABC, e.Bogen_BCA, e.Winkel_BAC, e.Winkel_ABC, e.Winkel_BCA}) {
             EXPECT_TRUE(std::isnan(w));
         }
     }
