@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "dialog.h"
@@ -17,9 +18,17 @@ std::string festkomma(double wert)
     // on exact digits, with a tie going away from zero as by hand.
     constexpr int alleStellen = 1074;
     char puffer[309 + 1 + alleStellen + 16];
+#ifdef __EMSCRIPTEN__
+    // Platform: the WebAssembly build's C++ library has no to_chars for
+    // doubles; its C library's printf writes every digit exactly too (and
+    // the program sets no locale, so the point is a point).
+    const int laenge = std::snprintf(puffer, sizeof puffer, "%.*f", alleStellen, std::fabs(wert));
+    std::string text(puffer, static_cast<std::size_t>(laenge));
+#else
     const auto ergebnis =
         std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::fixed, alleStellen);
     std::string text(puffer, ergebnis.ptr);
+#endif
 
     const std::size_t ende = text.find('.') + 7;
     const bool aufrunden = text[ende] >= '5';

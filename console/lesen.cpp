@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <streambuf>
@@ -151,6 +152,12 @@ double betrag(const Mantisse& m, std::int64_t exponent)
     }
     text.push_back('e');
     text += std::to_string(textExponent);
+#ifdef __EMSCRIPTEN__
+    // Platform: the WebAssembly build's C++ library has no from_chars for
+    // doubles; its C library's strtod rounds correctly too, and gives an
+    // infinity or a correctly rounded small value out of range.
+    return std::strtod(text.c_str(), nullptr);
+#else
     double ergebnis = 0.0;
     const std::from_chars_result r =
         std::from_chars(text.data(), text.data() + text.size(), ergebnis, std::chars_format::scientific);
@@ -158,6 +165,7 @@ double betrag(const Mantisse& m, std::int64_t exponent)
         return fuehrend > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return ergebnis;
+#endif
 }
 
 }  // namespace

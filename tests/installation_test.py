@@ -19,9 +19,11 @@ EMULATOR = sys.argv[5:]
 del sys.argv[1:]
 
 WINDOWS = os.path.exists(os.path.join(BAU, "dreieck.exe"))
-PROGRAMM = "bin/dreieck.exe" if WINDOWS else "bin/dreieck"
+WEB = os.path.exists(os.path.join(BAU, "dreieck.html"))
+PROGRAMM = "bin/dreieck.exe" if WINDOWS else "dreieck.js" if WEB else "bin/dreieck"
 HANDBUECHER = ["share/man/man1/dreieck.1", "share/man/de/man1/dreieck.1"]
-DOKU = ["README.md", "LICENSE"] if WINDOWS else ["share/doc/dreieck/README.md", "share/doc/dreieck/LICENSE"]
+DOKU = (["README.md", "LICENSE"] if WINDOWS else ["dreieck.html", "README.md", "LICENSE"] if WEB
+        else ["share/doc/dreieck/README.md", "share/doc/dreieck/LICENSE"])
 TYPISCH = b"0 0 0 3 0 0 0 4 0\n\n"
 
 
@@ -52,7 +54,8 @@ class Installation(unittest.TestCase):
         with tempfile.TemporaryDirectory() as ziel:
             subprocess.run([CMAKE, "--install", BAU, "--prefix", ziel], check=True, capture_output=True)
             programm = os.path.join(ziel, PROGRAMM)
-            self.assertTrue(os.access(programm, os.X_OK), programm)
+            # The web program is a script that node runs, not a file to execute.
+            self.assertTrue(os.access(programm, os.R_OK if WEB else os.X_OK), programm)
             p = subprocess.run(EMULATOR + [programm], input=TYPISCH, capture_output=True, timeout=30)
             self.assertEqual(p.returncode, 0)
             self.assertIn(b"Winkel_BAC=90.000000, Winkel_ABC=53.130102, Winkel_BCA=36.869898", p.stdout)
@@ -60,7 +63,7 @@ class Installation(unittest.TestCase):
                 self.assertTrue(os.path.isfile(os.path.join(ziel, datei)), datei)
             for handbuch in HANDBUECHER:
                 pfad = os.path.join(ziel, handbuch)
-                if WINDOWS:
+                if WINDOWS or WEB:
                     self.assertFalse(os.path.exists(pfad))
                 else:
                     with open(pfad, encoding="utf-8") as seite:
@@ -73,11 +76,17 @@ class Installation(unittest.TestCase):
                            check=True, capture_output=True, cwd=BAU)
             pakete = sorted(n for n in os.listdir(ziel) if os.path.isfile(os.path.join(ziel, n)))
             v = version()
-            if WINDOWS:
-                self.assertEqual(pakete, ["dreieck-%s-win64.zip" % v])
+            if WINDOWS or WEB:
+                art = "win64" if WINDOWS else "web"
+                self.assertEqual(pakete, ["dreieck-%s-%s.zip" % (v, art)])
                 with zipfile.ZipFile(os.path.join(ziel, pakete[0])) as z:
-                    namen = set(z.namelist())
-                self.assertLessEqual({"dreieck-%s-win64/%s" % (v, n) for n in [PROGRAMM] + DOKU}, namen)
+                    namen = {n for n in z.namelist() if not n.endswith("/")}
+                erwartet = {"dreieck-%s-%s/%s" % (v, art, n) for n in [PROGRAMM] + DOKU}
+                if WEB:
+                    # The page and its script, and nothing else.
+                    self.assertEqual(erwartet, namen)
+                else:
+                    self.assertLessEqual(erwartet, namen)
                 return
             # The .deb is Debian's own build, from debian/.
             self.assertEqual(pakete, ["dreieck-%s-Linux.tar.gz" % v])

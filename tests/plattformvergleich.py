@@ -1,7 +1,10 @@
-"""The Linux and the Windows program on the same inputs: the same bytes out,
-CRLF aside.
+"""The Linux program and another build of it on the same inputs: the same
+bytes out, the Windows program's CRLF aside.
 
-    python3 tests/plattformvergleich.py LINUX-PROGRAM -- WINDOWS-COMMAND...
+    python3 tests/plattformvergleich.py LINUX-PROGRAM -- OTHER-COMMAND...
+
+The other command is the Windows program under Wine (wine build-win/dreieck.exe)
+or the web build under node (node build-web/dreieck.js).
 
 The inputs are fixed (a seeded generator), so that a run compares the same
 triangles every time: ordinary ones, thin and collinear ones, huge and tiny
@@ -47,18 +50,20 @@ def eingaben(anzahl):
 
 def main():
     trenner = sys.argv.index("--")
-    linux, windows = sys.argv[1:trenner], sys.argv[trenner + 1:]
+    linux, andere = sys.argv[1:trenner], sys.argv[trenner + 1:]
+    # Every line end of the Windows program is CRLF, and only those.
+    zeilenende = b"\r\n" if andere[-1].lower().endswith(".exe") else b"\n"
     anzahl = 200
     abweichend = 0
     for eingabe in eingaben(anzahl):
         soll = subprocess.run(linux, input=eingabe, capture_output=True, timeout=30).stdout
-        ist = subprocess.run(windows, input=eingabe, capture_output=True, timeout=30).stdout
-        if ist.replace(b"\r\n", b"\n") != soll or b"\n" in ist.replace(b"\r\n", b""):
+        ist = subprocess.run(andere, input=eingabe, capture_output=True, timeout=30).stdout
+        if ist.split(zeilenende) != soll.split(b"\n"):
             abweichend += 1
             print("differs for input %r" % eingabe)
-            for a, b in zip(soll.split(b"\n"), ist.split(b"\r\n")):
+            for a, b in zip(soll.split(b"\n"), ist.split(zeilenende)):
                 if a != b:
-                    print("  linux:   %r\n  windows: %r" % (a, b))
+                    print("  linux: %r\n  other: %r" % (a, b))
     print("%d passed, %d failed" % (anzahl - abweichend, abweichend))
     return 1 if abweichend else 0
 

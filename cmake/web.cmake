@@ -1,0 +1,48 @@
+# The program as WebAssembly (Debian's emscripten): dreieck.js, with the
+# WebAssembly inside it, runs under node as the console program and in the
+# page dreieck.html, which opens from disk.
+
+# emcmake names node with flags for an older node, which a current one
+# refuses to start with: then the tests run the script with node alone.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} -e 0 RESULT_VARIABLE dreieck_node_fehler
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(dreieck_node_fehler)
+    list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 dreieck_node)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${dreieck_node})
+  endif()
+endif()
+
+add_executable(dreieck console/web.cpp)
+target_link_options(dreieck PRIVATE
+  # A read that waits for the user suspends the program until the page
+  # has a line for it.
+  -sASYNCIFY
+  # One file, which loads from file:// and under node alike.
+  -sSINGLE_FILE
+  # Each run a fresh instance: "Neu starten" in the page.
+  -sMODULARIZE -sEXPORT_NAME=Dreieck
+  -sENVIRONMENT=web,node
+  # The end of main is the end of the run: node exits with its status, the
+  # page learns of it through onExit.
+  -sEXIT_RUNTIME
+  -sALLOW_MEMORY_GROWTH
+  # Started as `node dreieck.js`, the script runs the program.
+  "SHELL:--extern-post-js ${CMAKE_CURRENT_SOURCE_DIR}/web/node-start.js")
+set_property(TARGET dreieck APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/node-start.js)
+
+configure_file(web/dreieck.html dreieck.html COPYONLY)
+
+# emcc runs acorn under node at link time. Debian installs it in
+# /usr/share/nodejs, which a node from elsewhere does not search.
+if(CMAKE_CROSSCOMPILING_EMULATOR AND EXISTS /usr/share/nodejs/acorn)
+  execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} -e "require.resolve('acorn')"
+                  RESULT_VARIABLE dreieck_ohne_acorn OUTPUT_QUIET ERROR_QUIET)
+  if(dreieck_ohne_acorn)
+    set(dreieck_node_path /usr/share/nodejs)
+    if(DEFINED ENV{NODE_PATH})
+      string(APPEND dreieck_node_path ":$ENV{NODE_PATH}")
+    endif()
+    set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${dreieck_node_path}")
+  endif()
+endif()

@@ -1,0 +1,116 @@
+// Platform: the entry point of the WebAssembly build, and the one place
+// where its bytes leave and enter. In a web page they go to and come from
+// the functions the page hands in (Module.schreibe and Module.lies); under
+// node, with no such functions, they are the process's standard output and
+// input, so that `node dreieck.js` is the same console program as on Linux.
+#include <emscripten.h>
+
+#include <ostream>
+#include <streambuf>
+
+#include "dialog.h"
+
+namespace {
+
+// Writes the bytes out whole. A write that fails (a reader that has gone, a
+// full disk) loses them, and the run goes on, as on the console.
+// clang-format off
+EM_JS(void, dreieck_schreibe, (const char* daten, int laenge), {
+    var bytes = HEAPU8.slice(daten, daten + laenge);
+    if (Module["schreibe"]) {
+        Module["schreibe"](bytes);
+        return;
+    }
+    var fs = require("fs");
+    var warte = new Int32Array(new SharedArrayBuffer(4));
+    var weg = 0;
+    while (weg < bytes.length) {
+        try {
+            weg += fs.writeSync(1, bytes, weg, bytes.length - weg);
+        } catch (fehler) {
+            if (fehler.code !== "EAGAIN") {
+                return;
+            }
+            Atomics.wait(warte, 0, 0, 10);
+        }
+    }
+});
+
+// Reads what is there, up to `platz` bytes, waiting for a whole line when
+// nothing is; 0 at the end of the input. In the page the wait suspends the
+// program until the user presses Enter.
+EM_ASYNC_JS(int, dreieck_lies, (char* ziel, int platz), {
+    if (Module["lies"]) {
+        var zeile = await Module["lies"](platz);
+        HEAPU8.set(zeile, ziel);
+        return zeile.length;
+    }
+    var puffer = Buffer.alloc(platz);
+    try {
+        var gelesen = require("fs").readSync(0, puffer, 0, platz, null);
+        HEAPU8.set(puffer.subarray(0, gelesen), ziel);
+        return gelesen;
+    } catch (fehler) {
+        // A read that fails (closed, hung up, timed out) ends the read under
+        // way, as on the console; the next one reads on.
+        return 0;
+    }
+});
+// clang-format on
+
+// The same buffering as the console's streams: output collected until the
+// dialogue flushes it (before every read) or the buffer is full; input read
+// as it comes, a line at a time from a person.
+class Ausgabe : public std::streambuf {
+public:
+    Ausgabe() { setp(puffer, puffer + sizeof puffer); }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        sync();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+
+    int sync() override
+    {
+        if (pptr() > pbase()) {
+            dreieck_schreibe(pbase(), static_cast<int>(pptr() - pbase()));
+            setp(puffer, puffer + sizeof puffer);
+        }
+        return 0;
+    }
+
+private:
+    char puffer[4096];
+};
+
+class Eingabe : public std::streambuf {
+protected:
+    int_type underflow() override
+    {
+        const int gelesen = dreieck_lies(puffer, static_cast<int>(sizeof puffer));
+        if (gelesen <= 0) {
+            return traits_type::eof();
+        }
+        setg(puffer, puffer, puffer + gelesen);
+        return traits_type::to_int_type(puffer[0]);
+    }
+
+private:
+    char puffer[4096];
+};
+
+}  // namespace
+
+int main()
+{
+    Eingabe ein;
+    Ausgabe ausgabe;
+    std::ostream aus(&ausgabe);
+    return dialog(ein, aus);
+}
