@@ -23,15 +23,44 @@ target_link_options(dreieck PRIVATE
   # Each run a fresh instance: "Neu starten" in the page.
   -sMODULARIZE -sEXPORT_NAME=Dreieck
   -sENVIRONMENT=web,node
-  # The end of main is the end of the run: node exits with its status, the
-  # page learns of it through onExit.
-  -sEXIT_RUNTIME
   -sALLOW_MEMORY_GROWTH
   # Started as `node dreieck.js`, the script runs the program.
   "SHELL:--extern-post-js ${CMAKE_CURRENT_SOURCE_DIR}/web/node-start.js")
 set_property(TARGET dreieck APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/node-start.js)
 
-configure_file(web/dreieck.html dreieck.html COPYONLY)
+# The page's own script stands in the page, and its hash in the page's
+# Content-Security-Policy, which allows no other inline script.
+function(dreieck_base64 hex ergebnis)
+  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  string(LENGTH "${hex}" laenge)
+  set(text "")
+  set(i 0)
+  while(i LESS laenge)
+    # Three bytes, six hex digits, make four characters; a shorter last
+    # group is padded with zeros and its missing characters with '='.
+    string(SUBSTRING "${hex}" ${i} 6 gruppe)
+    string(LENGTH "${gruppe}" n)
+    string(SUBSTRING "${gruppe}000000" 0 6 gruppe)
+    math(EXPR wert "0x${gruppe}")
+    math(EXPR zeichen "${n} * 2 / 3 + 1")
+    foreach(k RANGE 1 4)
+      if(k GREATER zeichen)
+        string(APPEND text "=")
+      else()
+        math(EXPR stelle "(${wert} >> (24 - 6 * ${k})) & 63")
+        string(SUBSTRING "${alphabet}" ${stelle} 1 c)
+        string(APPEND text "${c}")
+      endif()
+    endforeach()
+    math(EXPR i "${i} + 6")
+  endwhile()
+  set(${ergebnis} "${text}" PARENT_SCOPE)
+endfunction()
+file(READ web/terminal.js DREIECK_SKRIPT)
+string(SHA256 dreieck_hex "${DREIECK_SKRIPT}")
+dreieck_base64(${dreieck_hex} DREIECK_SKRIPT_SHA256)
+configure_file(web/dreieck.html dreieck.html @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS web/terminal.js)
 
 # emcc runs acorn under node at link time. Debian installs it in
 # /usr/share/nodejs, which a node from elsewhere does not search.

@@ -56,6 +56,16 @@ EM_ASYNC_JS(int, dreieck_lies, (char* ziel, int platz), {
         return 0;
     }
 });
+
+// A main that was suspended at a read returns to no caller that would end
+// the run: this tells the page, or node the exit status.
+EM_JS(void, dreieck_ende, (int status), {
+    if (Module["ende"]) {
+        Module["ende"](status);
+    } else {
+        process.exitCode = status;
+    }
+});
 // clang-format on
 
 // The same buffering as the console's streams: output collected until the
@@ -112,5 +122,8 @@ int main()
     Eingabe ein;
     Ausgabe ausgabe;
     std::ostream aus(&ausgabe);
-    return dialog(ein, aus);
+    const int status = dialog(ein, aus);
+    aus.flush();
+    dreieck_ende(status);
+    return status;
 }

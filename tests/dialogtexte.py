@@ -1,4 +1,5 @@
-"""The dialogue's texts as the tests expect them, and a read with a deadline."""
+"""The dialogue's texts as the tests expect them, a read with a deadline, and
+how a test skips."""
 
 import os
 import select
@@ -57,6 +58,16 @@ RECHTWINKLIG = bericht(
     (b"90.000000", b"53.130102", b"36.869898"),
     b"6.000000",
 )
+
+
+def ueberspringe(grund):
+    """The exit status of a test that cannot run here for want of a tool: 77,
+    skipped; but 1 in CI, which installs every tool the tests need."""
+    if os.environ.get("CI"):
+        print("failed: %s; in CI every test must run" % grund)
+        return 1
+    print("skipped: " + grund)
+    return 77
 
 
 # Wine may start a program three seconds late when no wine server is running.

@@ -7,7 +7,7 @@ terminal.
     python3 tests/konsole_test.py PROGRAM...
 
 Without tmux, or without Wine for a Windows program, the test says why and
-is skipped."""
+is skipped (in CI, that is a failure)."""
 
 import os
 import shlex
@@ -17,7 +17,7 @@ import sys
 import time
 import unittest
 
-from dialogtexte import NAMEN, PROGRAMM, WINDOWS
+from dialogtexte import NAMEN, PROGRAMM, WINDOWS, ueberspringe
 
 SITZUNG = "dreieck-konsole-%d" % os.getpid()
 # Wine is slow to start; waiting longer costs nothing where the screen is
@@ -122,12 +122,10 @@ class AnDerKonsole(unittest.TestCase):
 
 def main():
     if shutil.which("tmux") is None:
-        print("skipped: tmux is missing (Debian: tmux)")
-        return 77
+        return ueberspringe("tmux is missing (Debian: tmux)")
     if WINDOWS:
         if shutil.which(PROGRAMM[0]) is None:
-            print("skipped: no %s to run the Windows program" % PROGRAMM[0])
-            return 77
+            return ueberspringe("no %s to run the Windows program" % PROGRAMM[0])
         # A first start sets Wine up; the waits then measure the program.
         subprocess.run(PROGRAMM, stdin=subprocess.DEVNULL, capture_output=True, timeout=300)
     ergebnis = unittest.main(exit=False).result

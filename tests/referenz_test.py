@@ -19,13 +19,12 @@ import subprocess
 import sys
 from fractions import Fraction
 
+from dialogtexte import GLEICH, KOPF, PROGRAMM, PROMPTS, bericht, ueberspringe
+
 try:
     import mpmath
 except ImportError:
-    print("skipped: the reference angles need mpmath (Debian: python3-mpmath)")
-    sys.exit(77)
-
-from dialogtexte import GLEICH, KOPF, PROGRAMM, PROMPTS, bericht
+    sys.exit(ueberspringe("the reference angles need mpmath (Debian: python3-mpmath)"))
 
 
 def naechste_wurzel(q):
