@@ -1,13 +1,16 @@
 """Builds each package twice from the last commit and compares the bytes:
 the .deb with dpkg-buildpackage in two clones whose folders have different
-names, the .tar.gz with cpack in two build folders at least a minute apart.
-Then checks that the packaged program is linked against the shared
-libraries, which Depends names, and answers the 3-4-5 dialogue.
+names, the .tar.gz and the web page's .zip with cpack in two build folders
+at least a minute apart. Then checks that the packaged program is linked
+against the shared libraries, which Depends names, and answers the 3-4-5
+dialogue.
 
     python3 bench/reproduzierbar.py [--ablage DIR]
 
---ablage keeps the first .deb there (for lintian). Needs git, cmake, and
-what debian/control's Build-Depends names; exits 1 on any difference."""
+--ablage keeps the first .deb there (for lintian). Needs git, cmake, what
+debian/control's Build-Depends names, and Debian's emscripten for the web
+page (without it the page is left out, but not in CI); exits 1 on any
+difference."""
 
 import argparse
 import filecmp
@@ -41,14 +44,29 @@ def deb(ordner, name):
     return pakete[0]
 
 
-def tgz(quelle, bau):
-    subprocess.run(["cmake", "-S", quelle, "-B", bau, "-DBUILD_TESTING=OFF"], check=True, stdout=subprocess.DEVNULL)
+def gepackt(quelle, bau, muster, vorne=()):
+    """The package cpack makes of a build of quelle in bau; vorne is what
+    starts the configure step (emcmake for the web page)."""
+    subprocess.run([*vorne, "cmake", "-S", quelle, "-B", bau, "-DBUILD_TESTING=OFF"], check=True,
+                   stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", bau, "--parallel", "2"], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cpack"], cwd=bau, check=True, stdout=subprocess.DEVNULL)
-    pakete = glob.glob(os.path.join(bau, "dreieck-*.tar.gz"))
+    pakete = glob.glob(os.path.join(bau, muster))
     if len(pakete) != 1:
-        sys.exit("expected one .tar.gz, found %s" % pakete)
+        sys.exit("expected one %s, found %s" % (muster, pakete))
     return pakete[0]
+
+
+def archive(quelle, bau):
+    """The .tar.gz and, where emscripten is installed, the web page's .zip."""
+    pakete = [(".tar.gz", gepackt(quelle, bau + "-linux", "dreieck-*.tar.gz"))]
+    if shutil.which("emcmake"):
+        pakete.append((".zip", gepackt(quelle, bau + "-web", "dreieck-*-web.zip", ["emcmake"])))
+    elif os.environ.get("CI"):
+        sys.exit("emcmake is missing (Debian: emscripten), and CI must check the web page's .zip")
+    else:
+        print("web page left out: emcmake is missing (Debian: emscripten)")
+    return pakete
 
 
 def gleich(name, a, b):
@@ -65,7 +83,7 @@ def main():
     ablage = argumente.parse_args().ablage
     with tempfile.TemporaryDirectory() as ordner:
         quelle = klon(os.path.join(ordner, "quelle"))
-        erstes_tgz = tgz(quelle, os.path.join(ordner, "bau-eins"))
+        erste = archive(quelle, os.path.join(ordner, "bau-eins"))
         fertig = time.monotonic()
         # The .deb builds fill most of the minute between the two archives.
         os.mkdir(os.path.join(ordner, "a"))
@@ -73,9 +91,11 @@ def main():
         erstes_deb = deb(os.path.join(ordner, "a"), "dreieck")
         zweites_deb = deb(os.path.join(ordner, "b"), "anderer-name")
         time.sleep(max(0.0, ABSTAND - (time.monotonic() - fertig)))
-        zweites_tgz = tgz(quelle, os.path.join(ordner, "bau-zwei"))
+        zweite = archive(quelle, os.path.join(ordner, "bau-zwei"))
 
-        ok = gleich(".deb", erstes_deb, zweites_deb) & gleich(".tar.gz", erstes_tgz, zweites_tgz)
+        ok = gleich(".deb", erstes_deb, zweites_deb)
+        for (art, erstes), (_, zweites) in zip(erste, zweite):
+            ok &= gleich(art, erstes, zweites)
 
         abhaengig = subprocess.run(["dpkg-deb", "-f", erstes_deb, "Depends"], check=True, capture_output=True,
                                    text=True).stdout

@@ -5,6 +5,7 @@ program really prints.
 
 A page in UTF-8 goes through groff's preconv (-k), as man does it."""
 
+import os
 import subprocess
 import sys
 import unittest
@@ -23,6 +24,21 @@ class Handbuch(unittest.TestCase):
         p = gerendert("-z")
         self.assertEqual(p.stderr.decode(), "")
         self.assertEqual(p.returncode, 0)
+
+    @unittest.skipUnless(os.path.basename(os.path.dirname(SEITE)) == "de", "the English page breaks English words")
+    def test_german_words_break_at_german_syllables(self):
+        # English hyphenation patterns split German diphthongs (Ze-ichen) and
+        # syllables (Seit-enlängen). A break that groff adds shows as U+2010.
+        brueche = set()
+        for breite in range(60, 121, 5):
+            zeilen = gerendert("-P-cbou", "-rLL=%dn" % breite).stdout.decode().split("\n")
+            for zeile, naechste in zip(zeilen, zeilen[1:]):
+                if zeile.endswith("\u2010"):
+                    brueche.add((zeile.split()[-1][:-1], naechste.split()[0]))
+        diphthonge = ("ei", "ai", "au", "eu", "\u00e4u")
+        for links, rechts in brueche:
+            self.assertNotIn(links[-1:] + rechts[:1], diphthonge, links + "\u2010" + rechts)
+        self.assertNotIn(("Seit", "enl\u00e4ngen,"), brueche)
 
     def test_example_is_what_the_program_prints(self):
         # The example pipes the input through `tail -n N`: the page's lines
