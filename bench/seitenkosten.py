@@ -14,16 +14,19 @@ chromium-driver and python3-selenium; exits 1 if a goal is missed."""
 
 import gzip
 import os
+import shutil
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
 
 BAU = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web")
 NATIV = sys.argv[2] if len(sys.argv) > 2 else "build/dreieck"
 del sys.argv[1:]
 
+import chromium  # noqa: E402
 from startkosten import FAELLE  # noqa: E402  (the extreme triangle)
 
 EXTREM = FAELLE[-1][1].split(b"\n")[0].decode().split()
@@ -44,27 +47,6 @@ new MutationObserver(function () {
   if (!("bericht" in window.__uhr) && text.indexOf(%r) >= 0) window.__uhr.bericht = performance.now();
 }).observe(document, {subtree: true, childList: true, characterData: true});
 """ % (ERSTER_PROMPT, BERICHT)
-
-
-def browser():
-    if sys.executable != "/usr/bin/python3" and os.access("/usr/bin/python3", os.X_OK):
-        try:
-            import selenium  # noqa: F401
-        except ImportError:
-            # Debian's python3-selenium is in Debian's Python.
-            sys.exit(subprocess.run(["/usr/bin/python3", *sys.orig_argv[1:]]).returncode)
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-
-    optionen = webdriver.ChromeOptions()
-    optionen.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--user-data-dir=" + tempfile.mkdtemp()):
-        optionen.add_argument(argument)
-    b = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=optionen)
-    b.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": UHR})
-    return b
 
 
 def warte(b, schluessel):
@@ -116,6 +98,11 @@ def nativ():
 
 
 def main():
+    status = chromium.in_debians_python()
+    if status is not None:
+        return status
+    if chromium.fehlt():
+        sys.exit(chromium.fehlt())
     groessen = {}
     for name in ("dreieck.html", "dreieck.js"):
         with open(os.path.join(BAU, name), "rb") as datei:
@@ -123,11 +110,13 @@ def main():
         groessen[name] = (len(inhalt), len(gzip.compress(inhalt, 9, mtime=0)))
     gesamt = sum(g[0] for g in groessen.values())
 
-    b = browser()
+    b, profil = chromium.starte()
     try:
+        b.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": UHR})
         messungen = [seite(b) for _ in range(LAEUFE)]
     finally:
         b.quit()
+        shutil.rmtree(profil, ignore_errors=True)
     erster = statistics.median(m[0] for m in messungen)
     bericht = statistics.median(m[1] for m in messungen)
     nativ_ms = statistics.median(nativ() for _ in range(LAEUFE))

@@ -12,9 +12,7 @@ report of the 3-4-5 triangle on it."""
 import json
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
@@ -22,10 +20,9 @@ SEITE = os.path.abspath(sys.argv[1])
 BILD = sys.argv[2] if len(sys.argv) > 2 else None
 del sys.argv[1:]
 
+import chromium  # noqa: E402
 from dialogtexte import NAMEN, ueberspringe  # noqa: E402
 
-CHROMIUM = "/usr/bin/chromium"
-TREIBER = "/usr/bin/chromedriver"
 FRIST = 10.0
 ENDE = "Bitte Programm beenden mit ENTER"
 
@@ -34,35 +31,10 @@ def prompt(name):
     return "Bitte geben Sie %s ein:" % name
 
 
-def fehlt():
-    """What is missing to run the test, or None."""
-    for pfad, paket in ((CHROMIUM, "chromium"), (TREIBER, "chromium-driver")):
-        if not os.access(pfad, os.X_OK):
-            return "%s is missing (Debian: %s)" % (pfad, paket)
-    try:
-        import selenium  # noqa: F401
-    except ImportError:
-        return "selenium is missing (Debian: python3-selenium)"
-    return None
-
-
 class AufDerSeite(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        from selenium import webdriver
-        from selenium.webdriver.chrome.service import Service
-
-        cls.profil = tempfile.mkdtemp()
-        optionen = webdriver.ChromeOptions()
-        optionen.binary_location = CHROMIUM
-        # Headless as root, and quiet: this machine has no network to offer
-        # Chromium's own services.
-        for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                         "--window-size=900,700", "--user-data-dir=" + cls.profil):
-            optionen.add_argument(argument)
-        optionen.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-        cls.browser = webdriver.Chrome(service=Service(TREIBER), options=optionen)
+        cls.browser, cls.profil = chromium.starte({"browser": "ALL", "performance": "ALL"})
 
     @classmethod
     def tearDownClass(cls):
@@ -250,11 +222,10 @@ class AufDerSeite(unittest.TestCase):
 
 
 def main():
-    grund = fehlt()
-    if grund is not None and sys.executable != "/usr/bin/python3" and os.access("/usr/bin/python3", os.X_OK):
-        # Debian's python3-selenium is in Debian's Python, which may not be
-        # the Python on the PATH.
-        return subprocess.run(["/usr/bin/python3", *sys.orig_argv[1:]]).returncode
+    status = chromium.in_debians_python()
+    if status is not None:
+        return status
+    grund = chromium.fehlt()
     if grund is not None:
         return ueberspringe(grund)
     ergebnis = unittest.main(exit=False).result
