@@ -91,3 +91,18 @@ def lies_bis(fd, ende, frist=FRIST):
             raise AssertionError("output ended before %r; got %r" % (ende, gelesen[-200:]))
         gelesen += stueck
     return gelesen
+
+
+def warte_auf_schirm(schirm, text, nach, frist):
+    """Waits until text shows on the screen that schirm() returns, after its
+    first `nach` characters; returns where it ends. Raises AssertionError,
+    with the screen, if that takes longer than `frist` seconds."""
+    schluss = time.monotonic() + frist
+    while True:
+        gesehen = schirm()
+        stelle = gesehen.find(text, nach)
+        if stelle >= 0:
+            return stelle + len(text)
+        if time.monotonic() > schluss:
+            raise AssertionError("%r did not show; the screen:\n%s" % (text, gesehen))
+        time.sleep(0.02)

@@ -17,7 +17,7 @@ import sys
 import time
 import unittest
 
-from dialogtexte import NAMEN, PROGRAMM, WINDOWS, ueberspringe
+from dialogtexte import NAMEN, PROGRAMM, WINDOWS, ueberspringe, warte_auf_schirm
 
 SITZUNG = "dreieck-konsole-%d" % os.getpid()
 # Wine is slow to start; waiting longer costs nothing where the screen is
@@ -34,17 +34,7 @@ def bildschirm():
 
 
 def warte_auf(text, nach=0):
-    """Waits until text shows on the screen after its first `nach` characters;
-    returns where it ends."""
-    frist = time.monotonic() + FRIST
-    while True:
-        schirm = bildschirm()
-        stelle = schirm.find(text, nach)
-        if stelle >= 0:
-            return stelle + len(text)
-        if time.monotonic() > frist:
-            raise AssertionError("%r did not show; the screen:\n%s" % (text, schirm))
-        time.sleep(0.05)
+    return warte_auf_schirm(bildschirm, text, nach, FRIST)
 
 
 def prompt(name):

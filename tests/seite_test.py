@@ -21,7 +21,7 @@ BILD = sys.argv[2] if len(sys.argv) > 2 else None
 del sys.argv[1:]
 
 import chromium  # noqa: E402
-from dialogtexte import NAMEN, ueberspringe  # noqa: E402
+from dialogtexte import NAMEN, ueberspringe, warte_auf_schirm  # noqa: E402
 
 FRIST = 10.0
 ENDE = "Bitte Programm beenden mit ENTER"
@@ -59,17 +59,7 @@ class AufDerSeite(unittest.TestCase):
         return self.browser.execute_script("return document.getElementById('bildschirm').textContent")
 
     def warte_auf(self, text, nach=0):
-        """Waits until text shows on the screen after its first `nach`
-        characters; returns where it ends."""
-        frist = time.monotonic() + FRIST
-        while True:
-            schirm = self.text()
-            stelle = schirm.find(text, nach)
-            if stelle >= 0:
-                return stelle + len(text)
-            if time.monotonic() > frist:
-                raise AssertionError("%r did not show; the screen:\n%s" % (text, schirm))
-            time.sleep(0.02)
+        return warte_auf_schirm(self.text, text, nach, FRIST)
 
     def tippe(self, text):
         from selenium.webdriver.common.keys import Keys
