@@ -220,9 +220,9 @@ Ergebnis berechne(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     if (endlich(A) && endlich(B) && endlich(C)) {
         return genau(A, B, C);
     }
-    // Every vertex has an edge to a vertex at infinity, so each dot product
-    // is infinite or not a number, and so is its quotient by the two sides:
-    // no angle has a value, in radians or in degrees.
+    // Every vertex has an edge to a vertex at infinity: each dot product is
+    // infinite or not a number, and so is the product of the two sides it is
+    // divided by. No cosine, and so no angle, has a value.
     Ergebnis e = schlicht(A, B, C);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     e.Bogen_BAC = e.Bogen_ABC = e.Bogen_BCA = nan;
