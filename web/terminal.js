@@ -35,7 +35,8 @@
     leser.antwort(stueck.slice());
   }
 
-  // Text the user has finished: echoed, then pending for the program.
+  // Text the user has finished: echoed, then pending for the program, in
+  // UTF-8 as a terminal of today sends it.
   function sende(text) {
     if (!lauf || lauf.vorbei) {
       return;
