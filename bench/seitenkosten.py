@@ -27,12 +27,13 @@ NATIV = sys.argv[2] if len(sys.argv) > 2 else "build/dreieck"
 del sys.argv[1:]
 
 import chromium  # noqa: E402
+from dialogtexte import SCHLUSS, lies_bis, prompt, warte_auf_schirm  # noqa: E402
 from startkosten import FAELLE  # noqa: E402  (the extreme triangle)
 
 EXTREM = FAELLE[-1][1].split(b"\n")[0].decode().split()
 LAEUFE = 7
-ERSTER_PROMPT = "Bitte geben Sie x1A ein:"
-LETZTER_PROMPT = "Bitte geben Sie x3C ein:"
+ERSTER_PROMPT = prompt("x1A").decode().strip()
+LETZTER_PROMPT = prompt("x3C").decode().strip()
 BERICHT = "und den Flaecheninhalt= "
 
 # Set before the page's own scripts run: the page's clock at the first
@@ -70,28 +71,23 @@ def seite(b):
     eingabe = b.find_element(By.ID, "eingabe")
     for zahl in EXTREM[:8]:
         eingabe.send_keys(zahl + Keys.ENTER)
-    frist = time.monotonic() + 10
-    while LETZTER_PROMPT not in b.execute_script("return document.getElementById('bildschirm').textContent"):
-        if time.monotonic() > frist:
-            sys.exit("the page never asked for x3C")
-        time.sleep(0.01)
+    warte_auf_schirm(lambda: b.execute_script("return document.getElementById('bildschirm').textContent"),
+                     LETZTER_PROMPT, 0, 10)
     eingabe.send_keys(EXTREM[8] + Keys.ENTER)
     return erster, warte(b, "bericht") - warte(b, "enter")
 
 
 def nativ():
-    """ms from the ninth line to the report, through pipes."""
+    """ms from the ninth line to the report (and the closing prompt, which
+    follows it at once), through pipes."""
     p = subprocess.Popen([NATIV], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
     p.stdin.write((" ".join(EXTREM[:8]) + "\n").encode())
     p.stdin.flush()
-    gelesen = b""
-    while not gelesen.endswith(LETZTER_PROMPT.encode() + b"\n"):
-        gelesen += os.read(p.stdout.fileno(), 4096)
+    lies_bis(p.stdout.fileno(), prompt("x3C"))
     start = time.perf_counter()
     p.stdin.write((EXTREM[8] + "\n").encode())
     p.stdin.flush()
-    while BERICHT.encode() not in gelesen:
-        gelesen += os.read(p.stdout.fileno(), 4096)
+    lies_bis(p.stdout.fileno(), SCHLUSS)
     dauer = (time.perf_counter() - start) * 1000
     p.communicate(b"\n")
     return dauer
@@ -101,8 +97,9 @@ def main():
     status = chromium.in_debians_python()
     if status is not None:
         return status
-    if chromium.fehlt():
-        sys.exit(chromium.fehlt())
+    grund = chromium.fehlt()
+    if grund is not None:
+        sys.exit(grund)
     groessen = {}
     for name in ("dreieck.html", "dreieck.js"):
         with open(os.path.join(BAU, name), "rb") as datei:
