@@ -14,7 +14,7 @@ const char* const banner2 =
 
 }  // namespace
 
-int dialog(std::streambuf& ein, std::ostream& aus)
+int dialog(std::streambuf& ein, std::ostream& aus, Berichtet berichtet)
 {
     // A read that converts nothing leaves its coordinate at 0.
     Eckpunkt A{0.0, 0.0, 0.0};
@@ -55,6 +55,9 @@ int dialog(std::streambuf& ein, std::ostream& aus)
             << "und den Flaecheninhalt= " << festkomma(e.Flaecheninhalt) << "\n"
             << "Programm beenden: Bitte Taste druecken\n"
             << std::flush;
+        if (berichtet != nullptr) {
+            berichtet(A, B, C, e);
+        }
         liesZeichen(ein, zeichen1);
     } else {
         aus << "Mindestens 2 Eckpunkte sind gleich!\n";

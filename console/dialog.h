@@ -7,6 +7,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "geometrie.h"
+
 // Reads one decimal number like scanf's "%lf" in the "C" locale: skips white
 // space, then takes an optional sign, digits, a point with digits and, after
 // at least one digit, an exponent. The character that stops the scan stays
@@ -23,8 +25,14 @@ void liesZeichen(std::streambuf& ein, char& ziel);
 // zero, and inf, -inf, nan.
 std::string festkomma(double wert);
 
+// Hands a platform that shows more than the text (the web page draws the
+// triangle) the vertices and measures behind a report, as doubles: called
+// once the report is out, before the closing read waits; never for
+// coinciding vertices.
+using Berichtet = void (*)(Eckpunkt A, Eckpunkt B, Eckpunkt C, Ergebnis e);
+
 // The whole dialogue, once: banner, nine coordinates, report or rejection,
 // closing reads. Returns the exit status, always 0.
-int dialog(std::streambuf& ein, std::ostream& aus);
+int dialog(std::streambuf& ein, std::ostream& aus, Berichtet berichtet = nullptr);
 
 #endif

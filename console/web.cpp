@@ -3,6 +3,8 @@
 // the functions the page hands in (Module.schreibe and Module.lies); under
 // node, with no such functions, they are the process's standard output and
 // input, so that `node dreieck.js` is the same console program as on Linux.
+// A report's vertices and measures also go to the page (Module.zeichne), as
+// doubles, for its drawing.
 #include <emscripten.h>
 
 #include <ostream>
@@ -55,6 +57,25 @@ EM_ASYNC_JS(int, dreieck_lies, (char* ziel, int platz), {
         // way, as on the console; the next one reads on.
         return 0;
     }
+});
+
+// The doubles behind a report, by name, for the page's drawing; nothing
+// under node.
+EM_JS(void, dreieck_zeichne, (const double* werte), {
+    if (!Module["zeichne"]) {
+        return;
+    }
+    var w = HEAPF64.slice(werte >> 3, (werte >> 3) + 23);
+    Module["zeichne"]({
+        "A": [w[0], w[1], w[2]],
+        "B": [w[3], w[4], w[5]],
+        "C": [w[6], w[7], w[8]],
+        "AB": w[9], "AC": w[10], "BC": w[11],
+        "cos_BAC": w[12], "cos_ABC": w[13], "cos_BCA": w[14],
+        "Bogen_BAC": w[15], "Bogen_ABC": w[16], "Bogen_BCA": w[17],
+        "Winkel_BAC": w[18], "Winkel_ABC": w[19], "Winkel_BCA": w[20],
+        "halbesProdukt": w[21], "Flaecheninhalt": w[22]
+    });
 });
 
 // A main that was suspended at a read returns to no caller that would end
@@ -115,6 +136,36 @@ private:
     char puffer[4096];
 };
 
+void zeichne(Eckpunkt A, Eckpunkt B, Eckpunkt C, Ergebnis e)
+{
+    const double werte[23] = {
+        A.x1,
+        A.x2,
+        A.x3,
+        B.x1,
+        B.x2,
+        B.x3,
+        C.x1,
+        C.x2,
+        C.x3,
+        e.AB,
+        e.AC,
+        e.BC,
+        e.cos_BAC,
+        e.cos_ABC,
+        e.cos_BCA,
+        e.Bogen_BAC,
+        e.Bogen_ABC,
+        e.Bogen_BCA,
+        e.Winkel_BAC,
+        e.Winkel_ABC,
+        e.Winkel_BCA,
+        e.halbesProdukt,
+        e.Flaecheninhalt,
+    };
+    dreieck_zeichne(werte);
+}
+
 }  // namespace
 
 int main()
@@ -122,7 +173,7 @@ int main()
     Eingabe ein;
     Ausgabe ausgabe;
     std::ostream aus(&ausgabe);
-    const int status = dialog(ein, aus);
+    const int status = dialog(ein, aus, zeichne);
     aus.flush();
     dreieck_ende(status);
     return status;

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <ios>
 #include <iterator>
 #include <limits>
@@ -195,6 +196,77 @@ TEST(Dialog, ReadErrorEndsOnlyTheReadUnderWay)
         Stockend stockend(f.teile);
         std::stringbuf glatt(f.gleichwertig);
         EXPECT_EQ(dialogAuf(stockend), dialogAuf(glatt)) << f.gleichwertig;
+    }
+}
+
+// What the platform's hook was handed, and where the dialogue stood then.
+struct Gemeldet {
+    int mal = 0;
+    Eckpunkt A{}, B{}, C{};
+    Ergebnis e{};
+    std::string ausgabe;  // written by then
+    std::string eingabe;  // still pending then
+};
+Gemeldet gemeldet;
+const std::ostringstream* gemeldetAus = nullptr;
+std::stringbuf* gemeldetEin = nullptr;
+
+void merke(Eckpunkt A, Eckpunkt B, Eckpunkt C, Ergebnis e)
+{
+    ++gemeldet.mal;
+    gemeldet.A = A;
+    gemeldet.B = B;
+    gemeldet.C = C;
+    gemeldet.e = e;
+    gemeldet.ausgabe = gemeldetAus->str();
+    gemeldet.eingabe =
+        gemeldetEin->str().substr(static_cast<std::size_t>(gemeldetEin->pubseekoff(0, std::ios::cur, std::ios::in)));
+}
+
+bool gleicheBits(const Ergebnis& a, const Ergebnis& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The hook gets the doubles behind the report once the report is out and
+// before the closing read takes anything; the text is the same as without it.
+TEST(Dialog, HandsTheReportsDoublesToThePlatformBeforeTheClosingRead)
+{
+    struct Fall {
+        std::string eingabe;
+        bool gemeldet;
+    };
+    const Fall faelle[] = {
+        {"0 0 0 3 0 0 0 4 0\n\n", true},  {"1e-320 0 0 0 3e-320 0 0 0 4e-320\n\n", true},
+        {"0 0 0 1 0 0 2 0 0\n\n", true},  // a line is reported, so it is handed on
+        {"1 2 3 4 5 6 1 2 3\n\n", false}, {"1,5\n\n", false},
+    };
+    for (const Fall& f : faelle) {
+        gemeldet = Gemeldet{};
+        std::stringbuf ein(f.eingabe);
+        std::ostringstream aus;
+        gemeldetAus = &aus;
+        gemeldetEin = &ein;
+        EXPECT_EQ(dialog(ein, aus, merke), 0);
+        std::stringbuf ohne(f.eingabe);
+        EXPECT_EQ(aus.str(), dialogAuf(ohne)) << f.eingabe;
+        if (!f.gemeldet) {
+            EXPECT_EQ(gemeldet.mal, 0) << f.eingabe;
+            continue;
+        }
+        ASSERT_EQ(gemeldet.mal, 1) << f.eingabe;
+        const std::string bericht = "Programm beenden: Bitte Taste druecken\n";
+        EXPECT_EQ(gemeldet.ausgabe, aus.str().substr(0, aus.str().find(bericht) + bericht.size())) << f.eingabe;
+        EXPECT_EQ(gemeldet.eingabe, "\n\n") << f.eingabe;
+        std::stringbuf zahlen(f.eingabe);
+        Eckpunkt A{}, B{}, C{};
+        for (double* x : {&A.x1, &A.x2, &A.x3, &B.x1, &B.x2, &B.x3, &C.x1, &C.x2, &C.x3}) {
+            liesZahl(zahlen, *x);
+        }
+        const Eckpunkt erwartet[] = {A, B, C};
+        const Eckpunkt bekommen[] = {gemeldet.A, gemeldet.B, gemeldet.C};
+        EXPECT_EQ(std::memcmp(erwartet, bekommen, sizeof erwartet), 0) << f.eingabe;
+        EXPECT_TRUE(gleicheBits(gemeldet.e, berechne(A, B, C))) << f.eingabe;
     }
 }
 
