@@ -28,39 +28,25 @@ target_link_options(dreieck PRIVATE
   "SHELL:--extern-post-js ${CMAKE_CURRENT_SOURCE_DIR}/web/node-start.js")
 set_property(TARGET dreieck APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/node-start.js)
 
-# The page's own script stands in the page, and its hash in the page's
-# Content-Security-Policy, which allows no other inline script.
-function(dreieck_base64 hex ergebnis)
-  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
-  string(LENGTH "${hex}" laenge)
-  set(text "")
-  set(i 0)
-  while(i LESS laenge)
-    # Three bytes, six hex digits, make four characters; a shorter last
-    # group is padded with zeros and its missing characters with '='.
-    string(SUBSTRING "${hex}" ${i} 6 gruppe)
-    string(LENGTH "${gruppe}" n)
-    string(SUBSTRING "${gruppe}000000" 0 6 gruppe)
-    math(EXPR wert "0x${gruppe}")
-    math(EXPR zeichen "${n} * 2 / 3 + 1")
-    foreach(k RANGE 1 4)
-      if(k GREATER zeichen)
-        string(APPEND text "=")
-      else()
-        math(EXPR stelle "(${wert} >> (24 - 6 * ${k})) & 63")
-        string(SUBSTRING "${alphabet}" ${stelle} 1 c)
-        string(APPEND text "${c}")
-      endif()
-    endforeach()
-    math(EXPR i "${i} + 6")
-  endwhile()
-  set(${ergebnis} "${text}" PARENT_SCOPE)
-endfunction()
+# The page's own scripts stand in the page, and their hashes in the page's
+# Content-Security-Policy, which allows no other inline script. emcc needs
+# node anyway; its crypto gives the hashes.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 dreieck_node)
+else()
+  find_program(dreieck_node node REQUIRED)
+endif()
+set(dreieck_skripte ${CMAKE_CURRENT_SOURCE_DIR}/web/zeichnung.js ${CMAKE_CURRENT_SOURCE_DIR}/web/terminal.js)
+execute_process(
+  COMMAND ${dreieck_node} -e "for (const d of process.argv.slice(1)) console.log(\"'sha256-\" + require('crypto')
+          .createHash('sha256').update(require('fs').readFileSync(d)).digest('base64') + \"'\")" ${dreieck_skripte}
+  OUTPUT_VARIABLE DREIECK_SKRIPT_HASHES COMMAND_ERROR_IS_FATAL ANY)
+string(STRIP "${DREIECK_SKRIPT_HASHES}" DREIECK_SKRIPT_HASHES)
+string(REPLACE "\n" " " DREIECK_SKRIPT_HASHES "${DREIECK_SKRIPT_HASHES}")
+file(READ web/zeichnung.js DREIECK_ZEICHNUNG)
 file(READ web/terminal.js DREIECK_SKRIPT)
-string(SHA256 dreieck_hex "${DREIECK_SKRIPT}")
-dreieck_base64(${dreieck_hex} DREIECK_SKRIPT_SHA256)
 configure_file(web/dreieck.html dreieck.html @ONLY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS web/terminal.js)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dreieck_skripte})
 
 # emcc runs acorn under node at link time. Debian installs it in
 # /usr/share/nodejs, which a node from elsewhere does not search.

@@ -6,6 +6,7 @@
   var bildschirm = document.getElementById("bildschirm");
   var eingabe = document.getElementById("eingabe");
   var neu = document.getElementById("neu");
+  var komma = document.getElementById("komma");
   var kodierer = new TextEncoder();
   var lauf = null;
 
@@ -42,6 +43,10 @@
       return;
     }
     zeige(text);
+    if (text.indexOf(",") >= 0) {
+      // The program reads the point only; say so where the user looks.
+      komma.hidden = false;
+    }
     var bytes = kodierer.encode(text);
     var puffer = new Uint8Array(lauf.puffer.length + bytes.length);
     puffer.set(lauf.puffer);
@@ -64,6 +69,8 @@
     var z = { puffer: new Uint8Array(0), ende: false, leser: null, vorbei: false };
     lauf = z;
     bildschirm.textContent = "";
+    Zeichnung.entferne();
+    komma.hidden = true;
     eingabe.value = "";
     eingabe.disabled = false;
     neu.hidden = true;
@@ -72,6 +79,13 @@
       schreibe: function (bytes) {
         if (lauf === z) {
           zeige(latin1(bytes));
+        }
+      },
+      zeichne: function (bericht) {
+        if (lauf === z) {
+          Zeichnung.zeige(bericht);
+          // The screen has narrowed beside the drawing: its last line in view again.
+          bildschirm.scrollTop = bildschirm.scrollHeight;
         }
       },
       lies: function (platz) {
