@@ -10,6 +10,7 @@ a failure). SCREENSHOT, if given, is where the page is photographed with the
 report of the 3-4-5 triangle on it."""
 
 import json
+import math
 import os
 import shutil
 import sys
@@ -29,6 +30,88 @@ ENDE = "Bitte Programm beenden mit ENTER"
 
 def prompt(name):
     return "Bitte geben Sie %s ein:" % name
+
+
+# The drawing as the page holds it, or None where there is none (then the
+# area it would take must be gone too).
+ZEICHNUNG = """
+var svg = document.getElementById('zeichnung');
+var feld = document.getElementById('zeichnungsfeld');
+if (!svg) {
+  return feld.hidden && feld.getBoundingClientRect().height === 0 ? null : 'an empty drawing area';
+}
+var rahmen = svg.getBoundingClientRect();
+return {
+  punkte: svg.querySelector('polygon').getAttribute('points'),
+  viewBox: svg.getAttribute('viewBox'),
+  texte: Array.from(svg.querySelectorAll('text')).map(function (t) {
+    var b = t.getBBox();
+    return [t.textContent, b.x, b.y, b.width, b.height];
+  }),
+  ecken: svg.querySelectorAll('.ecke').length,
+  rechte: Array.from(svg.querySelectorAll('.rechter-winkel')).map(function (c) {
+    return [c.getAttribute('data-ecke'), +c.getAttribute('cx'), +c.getAttribute('cy')];
+  }),
+  rolle: svg.getAttribute('role'),
+  titel: svg.querySelector('title').textContent,
+  rahmen: [rahmen.left, rahmen.top, rahmen.right, rahmen.bottom],
+};
+"""
+
+# Where on the screen the text from the last `von` to the end of the last
+# `bis` stands, as left, top, right, bottom.
+TEXTRAHMEN = """
+var schirm = document.getElementById('bildschirm');
+var text = schirm.textContent;
+var anfang = text.lastIndexOf(arguments[0]);
+var ende = text.lastIndexOf(arguments[1]) + arguments[1].length;
+var bereich = document.createRange();
+var gehen = document.createTreeWalker(schirm, NodeFilter.SHOW_TEXT);
+var stelle = 0;
+for (var knoten = gehen.nextNode(); knoten; knoten = gehen.nextNode()) {
+  var laenge = knoten.data.length;
+  if (anfang >= stelle && anfang < stelle + laenge) bereich.setStart(knoten, anfang - stelle);
+  if (ende > stelle && ende <= stelle + laenge) bereich.setEnd(knoten, ende - stelle);
+  stelle += laenge;
+}
+var r = bereich.getBoundingClientRect();
+return [r.left, r.top, r.right, r.bottom];
+"""
+
+RAHMEN = "var r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];"
+
+
+def abstand(p, q):
+    return math.hypot(p[0] - q[0], p[1] - q[1])
+
+
+def innen(rahmen, aussen, spiel=0.5):
+    return (rahmen[0] >= aussen[0] - spiel and rahmen[1] >= aussen[1] - spiel
+            and rahmen[2] <= aussen[2] + spiel and rahmen[3] <= aussen[3] + spiel)
+
+
+def getrennt(a, b):
+    return a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1]
+
+
+# Triangles typed on one line: the side lengths AB, AC, BC, from which the
+# drawing's ratios must not stray, and labels it must show; or None where
+# there must be no drawing.
+ZEICHNUNGEN = [
+    # A needle: A's angle 5.7e-8 degrees, a right angle at B.
+    ("needle", "0 0 0 1 0 0 1 1e-9 0", (1, 1, 1e-9),
+     ["1.000000", "1.000000e-9", "0.000000°", "90.000000°"]),
+    ("huge", "0 0 0 3e300 0 0 0 4e300 0", (3, 4, 5),
+     ["3.000000e+300", "4.000000e+300", "5.000000e+300", "90.000000°", "53.130102°", "36.869898°"]),
+    # The side's double is 6072 subnormal steps: 2.999967e-320.
+    ("subnormal", "0 0 0 3e-320 0 0 0 4e-320 0", (3, 4, 5),
+     ["2.999967e-320", "3.999955e-320", "4.999944e-320", "90.000000°", "53.130102°", "36.869898°"]),
+    ("collinear", "0 0 0 1 0 0 2 0 0", (1, 2, 1), ["1.000000", "2.000000", "0.000000°", "180.000000°"]),
+    ("collinear, A in the middle", "0 0 0 1 0 0 -2 0 0", (1, 2, 3), ["180.000000°"]),
+    ("obtuse, turned in space", "1 2 3 -4 5 9 7 -1 2", None, ["A", "B", "C"]),
+    ("a vertex at infinity", "0 0 0 1e400 0 0 0 4 0", None, None),
+    ("an infinite side", "-1e308 0 0 1e308 0 0 0 1 0", None, None),
+]
 
 
 class AufDerSeite(unittest.TestCase):
@@ -82,6 +165,45 @@ class AufDerSeite(unittest.TestCase):
         self.assertFalse(self.eingabe.is_enabled())
         self.assertEqual(self.browser.switch_to.active_element, self.neu)
 
+    def zeichnung(self):
+        return self.browser.execute_script(ZEICHNUNG)
+
+    def pruefe_zeichnung(self, seiten, texte):
+        """The drawing true to shape, finite, with every label inside it;
+        returns the vertices A, B, C and the labels by their text."""
+        z = self.zeichnung()
+        self.assertIsInstance(z, dict, "no drawing")
+        self.assertEqual(z["rolle"], "img")
+        punkte = [tuple(float(x) for x in p.split(",")) for p in z["punkte"].split()]
+        feld = [float(x) for x in z["viewBox"].split()]
+        self.assertEqual(len(punkte), 3)
+        for zahl in [x for p in punkte for x in p] + feld:
+            self.assertTrue(math.isfinite(zahl), z["punkte"] + " / " + z["viewBox"])
+        A, B, C = punkte
+        gezeichnet = (abstand(A, B), abstand(A, C), abstand(B, C))
+        if seiten is not None:
+            for g, s in zip(gezeichnet, seiten):
+                self.assertAlmostEqual(g / max(gezeichnet), s / max(seiten), delta=0.005, msg=z["punkte"])
+        # AB the baseline, A on the left; C above it, or on it for a line.
+        self.assertEqual(A[1], B[1])
+        self.assertLess(A[0], B[0])
+        self.assertLessEqual(C[1], A[1])
+        rand = (feld[0], feld[1], feld[0] + feld[2], feld[1] + feld[3])
+        beschriftung = {}
+        for text, x, y, breite, hoehe in z["texte"]:
+            self.assertTrue(innen((x, y, x + breite, y + hoehe), rand, 1e-6), "%s cut off in %s" % (text, rand))
+            beschriftung.setdefault(text, []).append((x + breite / 2, y + hoehe / 2))
+        for text in texte:
+            self.assertIn(text, beschriftung)
+        self.assertEqual(z["ecken"], 3)
+        return (A, B, C), beschriftung, z
+
+    def nahe(self, beschriftung, text, eigen, andere):
+        """The label stands nearer its own point than the others."""
+        (mitte,) = beschriftung[text]
+        for p in andere:
+            self.assertLess(abstand(mitte, eigen), abstand(mitte, p), text)
+
     def tippe_einzeln(self, zahlen):
         """Each number after the prompt that asks for it; each prompt must show
         while the program waits, before anything is typed for it."""
@@ -94,12 +216,30 @@ class AufDerSeite(unittest.TestCase):
         return stelle
 
     def test_report_waits_once_then_enter_ends_it(self):
+        from selenium.webdriver.common.by import By
+
         self.assertEqual(self.browser.switch_to.active_element, self.eingabe)
         stelle = self.tippe_einzeln(["0", "0", "0", "3", "0", "0", "0", "4", "0"])
         stelle = self.warte_auf("Winkel_BAC=90.000000, Winkel_ABC=53.130102, Winkel_BCA=36.869898", stelle)
         self.warte_auf(ENDE, stelle)
         if BILD:
             self.browser.save_screenshot(BILD)
+        (A, B, C), beschriftung, z = self.pruefe_zeichnung((3, 4, 5), [])
+        self.assertGreater(A[1] - C[1], 0)
+        # Each label at its own vertex or side.
+        for name, ecke, andere in (("A", A, (B, C)), ("B", B, (A, C)), ("C", C, (A, B))):
+            self.nahe(beschriftung, name, ecke, andere)
+        for text, ecke, andere in (("90.000000°", A, (B, C)), ("53.130102°", B, (A, C)), ("36.869898°", C, (A, B))):
+            self.nahe(beschriftung, text, ecke, andere)
+        mitten = {k: ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2) for k, p, q in (("AB", A, B), ("AC", A, C), ("BC", B, C))}
+        for text, seite in (("3.000000", "AB"), ("4.000000", "AC"), ("5.000000", "BC")):
+            self.nahe(beschriftung, text, mitten[seite], [m for k, m in mitten.items() if k != seite])
+        # The right angle's dot at A, inside its arc, and nowhere else.
+        self.assertEqual([r[0] for r in z["rechte"]], ["A"])
+        self.assertLess(abstand(z["rechte"][0][1:], A), 40)
+        for text in ("AB = 3.000000", "AC = 4.000000", "BC = 5.000000", "A 90.000000°", "B 53.130102°", "C 36.869898°"):
+            self.assertIn(text, z["titel"])
+        self.assertFalse(self.browser.find_element(By.ID, "komma").is_displayed())
         self.erwarte_wartend()
         self.tippe("")
         self.erwarte_ende()
@@ -111,6 +251,61 @@ class AufDerSeite(unittest.TestCase):
         stelle = self.warte_auf("Mindestens 2 Eckpunkte sind gleich!", stelle)
         self.warte_auf(ENDE, stelle)
         self.erwarte_ende()
+        self.assertIsNone(self.zeichnung())
+
+    def test_every_finite_triangle_is_drawn_and_no_other(self):
+        for name, zahlen, seiten, texte in ZEICHNUNGEN:
+            with self.subTest(name):
+                self.setUp()
+                self.tippe(zahlen)
+                self.warte_auf(ENDE)
+                if texte is None:
+                    self.assertIsNone(self.zeichnung())
+                else:
+                    self.pruefe_zeichnung(seiten, texte)
+
+    def test_report_and_drawing_in_view_together(self):
+        self.browser.set_window_size(1280, 800)
+        for zahlen, von in (("0 0 0 3 0 0 0 4 0", "Das Dreieck mit den folgenden Eckpunkten"),
+                            # 300-digit numbers: only the closing prompt must be in view.
+                            ("1e300 0 0 0 1e300 0 0 0 1e300", ENDE)):
+            with self.subTest(zahlen):
+                self.setUp()
+                self.browser.set_window_size(1280, 800)
+                self.tippe(zahlen)
+                self.warte_auf(ENDE)
+                ansicht = self.browser.execute_script(
+                    "var d = document.documentElement;"
+                    "return [d.scrollWidth, d.scrollHeight, d.clientWidth, d.clientHeight]")
+                self.assertLessEqual(ansicht[0], ansicht[2])
+                self.assertLessEqual(ansicht[1], ansicht[3])
+                fenster = (0, 0, ansicht[2], ansicht[3])
+                schirm = self.browser.execute_script(RAHMEN, self.schirm)
+                bericht = self.browser.execute_script(TEXTRAHMEN, von, ENDE)
+                zeichnung = self.zeichnung()["rahmen"]
+                self.assertTrue(innen(bericht, schirm) and innen(bericht, fenster), (bericht, schirm))
+                self.assertTrue(innen(zeichnung, fenster), zeichnung)
+                self.assertTrue(getrennt(zeichnung, schirm), (zeichnung, schirm))
+
+    def test_printed_with_the_drawing_without_the_input_line(self):
+        from selenium.webdriver.common.by import By
+
+        self.tippe("0 0 0 3 0 0 0 4 0")
+        self.warte_auf(ENDE)
+        self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            self.assertFalse(self.browser.find_element(By.ID, "zeile").is_displayed())
+            self.assertFalse(self.eingabe.is_displayed())
+            self.assertFalse(self.browser.find_element(By.ID, "hinweis").is_displayed())
+            # The whole text, none of it behind a scroll bar.
+            hoehen = self.browser.execute_script("var s = arguments[0]; return [s.scrollHeight, s.clientHeight]",
+                                                 self.schirm)
+            self.assertLessEqual(hoehen[0], hoehen[1])
+            rahmen = self.zeichnung()["rahmen"]
+            self.assertGreater(rahmen[2] - rahmen[0], 100)
+            self.assertGreater(rahmen[3] - rahmen[1], 100)
+        finally:
+            self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
     def test_nine_numbers_on_one_line_need_one_enter(self):
         self.warte_auf(prompt(NAMEN[0]))
@@ -122,12 +317,24 @@ class AufDerSeite(unittest.TestCase):
         self.tippe("")
         self.erwarte_ende()
 
-    def test_decimal_comma_runs_through_every_prompt(self):
+    def test_decimal_comma_runs_through_every_prompt_and_is_explained(self):
+        from selenium.webdriver.common.by import By
+
         self.warte_auf(prompt(NAMEN[0]))
+        komma = self.browser.find_element(By.ID, "komma")
+        self.assertFalse(komma.is_displayed())
         self.tippe("1,5")
         stelle = self.warte_auf(prompt(NAMEN[-1]))
         self.warte_auf("Mindestens 2 Eckpunkte sind gleich!", stelle)
         self.erwarte_ende()
+        # Said beside the screen, not in it.
+        self.assertTrue(komma.is_displayed())
+        for wort in ("Punkt", "1,5", "als 1", "Neu starten"):
+            self.assertIn(wort, komma.text)
+        self.assertNotIn("Punkt", self.text())
+        self.neu.click()
+        self.warte_auf(prompt(NAMEN[0]))
+        self.assertFalse(komma.is_displayed())
 
     def test_ctrl_d_ends_the_input_for_every_read(self):
         from selenium.webdriver.common.action_chains import ActionChains
@@ -159,13 +366,17 @@ class AufDerSeite(unittest.TestCase):
     def test_start_anew_gives_a_fresh_run_from_the_keyboard(self):
         from selenium.webdriver.common.keys import Keys
 
-        self.tippe("1 2 3 1 2 3 7 8 9")
+        self.tippe("0 0 0 3 0 0 0 4 0")
+        self.warte_auf(ENDE)
+        self.tippe("")
         self.erwarte_ende()
+        self.assertIsNotNone(self.zeichnung())
         # Enter on the focused button, as a keyboard user would.
         self.browser.switch_to.active_element.send_keys(Keys.ENTER)
         self.warte_auf(prompt(NAMEN[0]))
         self.assertTrue(self.text().startswith("Dieses Programm"))
-        self.assertNotIn("Mindestens", self.text())
+        self.assertNotIn("Das Dreieck", self.text())
+        self.assertIsNone(self.zeichnung())
         self.assertEqual(self.browser.switch_to.active_element, self.eingabe)
         self.tippe("0 0 0 3 0 0 0 4 0")
         self.warte_auf("und den Flaecheninhalt= 6.000000")
@@ -209,6 +420,11 @@ class AufDerSeite(unittest.TestCase):
         for element in ("document.documentElement", "document.getElementById('bildschirm')"):
             breite = self.browser.execute_script("var e = %s; return [e.scrollWidth, e.clientWidth]" % element)
             self.assertLessEqual(breite[0], breite[1], element)
+        # The drawing is there, no wider than the screen.
+        rahmen = self.zeichnung()["rahmen"]
+        self.assertGreater(rahmen[2] - rahmen[0], 100)
+        self.assertLessEqual(rahmen[2] - rahmen[0], self.browser.execute_script("return window.innerWidth"))
+        self.assertGreaterEqual(rahmen[0], 0)
 
 
 def main():

@@ -180,12 +180,12 @@ var Zeichnung = (function () {
 
   function zeige(b) {
     entferne();
-    var werte = [].concat(b.A, b.B, b.C);
-    for (var k in b) {
-      if (typeof b[k] === "number") {
-        werte.push(b[k]);
-      }
-    }
+    // What is drawn: the vertices, sides and angles. The area is not, and
+    // overflows long before the sides do (a triangle of size 1e300).
+    var werte = [].concat(b.A, b.B, b.C, [
+      b.AB, b.AC, b.BC, b.cos_BAC, b.cos_ABC, b.cos_BCA, b.Bogen_BAC, b.Bogen_ABC, b.Bogen_BCA,
+      b.Winkel_BAC, b.Winkel_ABC, b.Winkel_BCA,
+    ]);
     if (!werte.every(isFinite)) {
       return;
     }
