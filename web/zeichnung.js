@@ -193,8 +193,15 @@ var Zeichnung = (function () {
     var namen = ["A", "B", "C"];
     var seiten = { A: laenge(b.BC), B: laenge(b.AC), C: laenge(b.AB) };
     var winkel = { A: wieImBericht(b.Winkel_BAC), B: wieImBericht(b.Winkel_ABC), C: wieImBericht(b.Winkel_BCA) };
-    var gezeichnet = { AB: b.AB, AC: b.AC, BC: b.BC };
+    var bogen = { A: b.Bogen_BAC, B: b.Bogen_ABC, C: b.Bogen_BCA };
+    var rechter = { A: b.cos_BAC === 0, B: b.cos_ABC === 0, C: b.cos_BCA === 0 };
+    // The shorter of the two sides at each vertex, as a share of the longest.
     var laengste = Math.max(b.AB, b.AC, b.BC);
+    var kuerzer = {
+      A: Math.min(b.AB, b.AC) / laengste,
+      B: Math.min(b.AB, b.BC) / laengste,
+      C: Math.min(b.AC, b.BC) / laengste,
+    };
 
     feld.hidden = false;
     var svg = element("svg", {
@@ -218,8 +225,11 @@ var Zeichnung = (function () {
     });
     // On a small screen the drawing shrinks; its labels less so: about 13
     // pixels at the scale the triangle and some room for labels would get.
-    var breite = Math.max.apply(null, punkte.map(function (p) { return p[0]; })) - Math.min.apply(null, punkte.map(function (p) { return p[0]; }));
-    var hoehe = -Math.min.apply(null, punkte.map(function (p) { return p[1]; }));
+    var xe = punkte.map(function (p) {
+      return p[0];
+    });
+    var breite = Math.max.apply(null, xe) - Math.min.apply(null, xe);
+    var hoehe = -g.C.ort[1];
     var massstab = Math.min(feld.clientWidth / (breite + 160), feld.clientHeight / (hoehe + 100));
     svg.setAttribute("font-size", Math.max(SCHRIFT, 13 / massstab));
     svg.appendChild(element("polygon", { class: "dreieck", points: punkte.map(String).join(" ") }));
@@ -228,18 +238,11 @@ var Zeichnung = (function () {
     // Arcs, and the dot of a right angle, at each vertex.
     var halbierende = {};
     var radius = {};
-    namen.forEach(function (n, i) {
+    namen.forEach(function (n) {
       var u = g[n].zu[0];
       var v = g[n].zu[1];
       var w = winkelhalbierende(u, v);
-      var nachbarn = namen.filter(function (m) {
-        return m !== n;
-      });
-      var kuerzer = Math.min(
-        gezeichnet[[n, nachbarn[0]].sort().join("")],
-        gezeichnet[[n, nachbarn[1]].sort().join("")]
-      );
-      var r = Math.min(40, Math.max(14, (0.3 * kuerzer * LAENGE) / laengste));
+      var r = Math.min(40, Math.max(14, 0.3 * kuerzer[n] * LAENGE));
       halbierende[n] = w;
       radius[n] = r;
       var p = g[n].ort;
@@ -253,7 +256,7 @@ var Zeichnung = (function () {
           })
         );
       }
-      if (b["cos_" + ["BAC", "ABC", "BCA"][i]] === 0) {
+      if (rechter[n]) {
         var punkt = plus(p, w, r * 0.45);
         svg.appendChild(element("circle", { class: "rechter-winkel", "data-ecke": n, cx: punkt[0], cy: punkt[1], r: 2.5 }));
       }
@@ -295,9 +298,9 @@ var Zeichnung = (function () {
       var orte = [];
       // Inside the angle: along its bisector, or turned from it by less
       // than half the angle.
-      var bogen = b[["Bogen_BAC", "Bogen_ABC", "Bogen_BCA"][namen.indexOf(n)]];
       [4, 16, 32, 56, 90].forEach(function (weiter) {
-        [0, 0.2 * bogen, -0.2 * bogen, 0.4 * bogen, -0.4 * bogen].forEach(function (d) {
+        [0, 0.2, -0.2, 0.4, -0.4].forEach(function (anteil) {
+          var d = anteil * bogen[n];
           orte.push(neben(p, gedreht(w, d), radius[n] + weiter));
         });
       });
@@ -311,17 +314,20 @@ var Zeichnung = (function () {
     });
     // Each side counterclockwise from its first vertex to its second, its
     // length outside it: to the direction's right, y being downwards.
-    [["A", 0, "B", "C"], ["B", 1, "C", "A"], ["C", 0, "A", "B"]].forEach(function (s) {
-      var p = g[s[0]].ort;
-      var q = g[s[2]].ort;
-      var u = g[s[0]].zu[s[1]];
-      var normale = [-u[1], u[0]];
+    [
+      { von: "A", bis: "B", richtung: g.A.zu[0], gegenueber: "C" },
+      { von: "B", bis: "C", richtung: g.B.zu[1], gegenueber: "A" },
+      { von: "C", bis: "A", richtung: g.C.zu[0], gegenueber: "B" },
+    ].forEach(function (s) {
+      var p = g[s.von].ort;
+      var q = g[s.bis].ort;
+      var normale = [-s.richtung[1], s.richtung[0]];
       var mitte = [(p[0] + q[0]) / 2, (p[1] + q[1]) / 2];
       var orte = [6, 26, 46].map(function (abstand) {
         return neben(mitte, normale, abstand);
       });
       orte.push(neben(mitte, [-normale[0], -normale[1]], 6));
-      setze(svg, belegt, kanten, [mitte, g[s[0]].ort, g[s[2]].ort], seiten[s[3]], "laenge", orte);
+      setze(svg, belegt, kanten, [mitte, p, q], seiten[s.gegenueber], "laenge", orte);
     });
 
     var x0 = Infinity;
