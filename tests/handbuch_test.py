@@ -1,7 +1,7 @@
 """The manual page renders without a warning, and its example shows what the
 program really prints.
 
-    python3 tests/handbuch_test.py PAGE PROGRAM
+    python3 tests/handbuch_test.py PAGE [EMULATOR ...] PROGRAM
 
 A page in UTF-8 goes through groff's preconv (-k), as man does it."""
 
@@ -10,7 +10,8 @@ import subprocess
 import sys
 import unittest
 
-SEITE, PROGRAMM = sys.argv[1:3]
+SEITE = sys.argv[1]
+PROGRAMM = sys.argv[2:]
 del sys.argv[1:]
 
 
@@ -49,7 +50,7 @@ class Handbuch(unittest.TestCase):
         eingabe = befehl.split("'")[1].replace("\\n", "\n").encode()
         anzahl = int(befehl.rsplit("-n", 1)[1])
         beispiel = zeilen[start + 1:start + 1 + anzahl]
-        p = subprocess.run([PROGRAMM], input=eingabe, capture_output=True, timeout=10)
+        p = subprocess.run(PROGRAMM, input=eingabe, capture_output=True, timeout=10)
         echt = p.stdout.decode("latin-1").splitlines()[-anzahl:]
         self.assertEqual(beispiel, echt)
 

@@ -43,10 +43,16 @@ def version():
 
 
 def dynamisch(elf):
-    """The ELF program asks for a dynamic loader: it has an INTERP segment."""
-    phoff, = struct.unpack_from("<Q", elf, 0x20)
-    phentsize, phnum = struct.unpack_from("<HH", elf, 0x36)
-    return any(struct.unpack_from("<I", elf, phoff + i * phentsize)[0] == 3 for i in range(phnum))
+    """The ELF program asks for a dynamic loader: it has an INTERP segment.
+    Read for the program's own word size and byte order (i386, s390x)."""
+    ordnung = "<" if elf[5] == 1 else ">"
+    if elf[4] == 1:  # 32 bits
+        phoff, = struct.unpack_from(ordnung + "I", elf, 0x1C)
+        phentsize, phnum = struct.unpack_from(ordnung + "HH", elf, 0x2A)
+    else:
+        phoff, = struct.unpack_from(ordnung + "Q", elf, 0x20)
+        phentsize, phnum = struct.unpack_from(ordnung + "HH", elf, 0x36)
+    return any(struct.unpack_from(ordnung + "I", elf, phoff + i * phentsize)[0] == 3 for i in range(phnum))
 
 
 class Installation(unittest.TestCase):

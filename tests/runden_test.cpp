@@ -87,11 +87,24 @@ Zerlegt zerlegt(double x)
     return {Ganzzahl(static_cast<std::int64_t>(std::ldexp(m, 53))), e - 53L};
 }
 
+// The x87 unit works out a double in its wider registers and rounds it
+// twice, into them and then into the double, so that there the hardware is
+// no reference for a single rounding; the program itself never asks it for
+// one. Everywhere else (FLT_EVAL_METHOD 0) it is.
+bool hardwareRundetEinmal()
+{
+    return FLT_EVAL_METHOD == 0;
+}
+const char* const doppeltGerundet = "doubles are worked out in wider registers here and rounded twice";
+
 // IEEE division and multiplication are correctly rounded, also into the
 // subnormals and beyond the largest double: a / b is sqrt(ma^2 / mb^2)
 // times a power of two, and a * b is sqrt(ma^2 * mb^2) times one.
 TEST(GerundeteWurzel, AgreesWithCorrectlyRoundedDivisionAndProduct)
 {
+    if (!hardwareRundetEinmal()) {
+        GTEST_SKIP() << doppeltGerundet;
+    }
     std::mt19937_64 zufall(20261214);
     const auto beliebig = [&] {
         double x = 0.0;
@@ -121,6 +134,9 @@ TEST(GerundeteWurzel, AgreesWithCorrectlyRoundedDivisionAndProduct)
 // The hardware square root is correctly rounded too.
 TEST(GerundeteWurzel, AgreesWithTheSquareRootOfEveryKindOfDouble)
 {
+    if (!hardwareRundetEinmal()) {
+        GTEST_SKIP() << doppeltGerundet;
+    }
     std::mt19937_64 zufall(1214);
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t bits = zufall() & 0x7fefffffffffffff;
