@@ -1,16 +1,16 @@
 """Builds each package twice from the last commit and compares the bytes:
 the .deb with dpkg-buildpackage in two clones whose folders have different
-names, the .tar.gz and the web page's .zip with cpack in two build folders
-at least a minute apart. Then checks that the packaged program is linked
+names, the .tar.gz, the Windows .zip and the web page's .zip with cpack in
+two build folders at least a minute apart. Then checks that the packaged program is linked
 against the shared libraries, which Depends names, and answers the 3-4-5
 dialogue.
 
     python3 bench/reproduzierbar.py [--ablage DIR]
 
 --ablage keeps the first .deb there (for lintian). Needs git, cmake, what
-debian/control's Build-Depends names, and Debian's emscripten for the web
-page (without it the page is left out, but not in CI); exits 1 on any
-difference."""
+debian/control's Build-Depends names, Debian's MinGW-w64 for the Windows
+.zip and Debian's emscripten for the web page (without one of them, its
+package is left out, but not in CI); exits 1 on any difference."""
 
 import argparse
 import filecmp
@@ -44,10 +44,11 @@ def deb(ordner, name):
     return pakete[0]
 
 
-def gepackt(quelle, bau, muster, vorne=()):
+def gepackt(quelle, bau, muster, vorne=(), hinten=()):
     """The package cpack makes of a build of quelle in bau; vorne is what
-    starts the configure step (emcmake for the web page)."""
-    subprocess.run([*vorne, "cmake", "-S", quelle, "-B", bau, "-DBUILD_TESTING=OFF"], check=True,
+    starts the configure step (emcmake for the web page), hinten what it
+    adds (a toolchain file)."""
+    subprocess.run([*vorne, "cmake", "-S", quelle, "-B", bau, "-DBUILD_TESTING=OFF", *hinten], check=True,
                    stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", bau, "--parallel", "2"], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cpack"], cwd=bau, check=True, stdout=subprocess.DEVNULL)
@@ -58,22 +59,29 @@ def gepackt(quelle, bau, muster, vorne=()):
 
 
 def archive(quelle, bau):
-    """The .tar.gz and, where emscripten is installed, the web page's .zip."""
+    """The .tar.gz and, where their tools are installed, the Windows .zip and
+    the web page's .zip."""
     pakete = [(".tar.gz", gepackt(quelle, bau + "-linux", "dreieck-*.tar.gz"))]
-    if shutil.which("emcmake"):
-        pakete.append((".zip", gepackt(quelle, bau + "-web", "dreieck-*-web.zip", ["emcmake"])))
-    elif os.environ.get("CI"):
-        sys.exit("emcmake is missing (Debian: emscripten), and CI must check the web page's .zip")
-    else:
-        print("web page left out: emcmake is missing (Debian: emscripten)")
+    weitere = [
+        ("windows", "x86_64-w64-mingw32-g++-posix", "g++-mingw-w64-x86-64-posix", "dreieck-*-win64.zip", [],
+         ["-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(quelle, "cmake/mingw-w64-x86_64.cmake")]),
+        ("web", "emcmake", "emscripten", "dreieck-*-web.zip", ["emcmake"], []),
+    ]
+    for name, werkzeug, paket, muster, vorne, hinten in weitere:
+        if shutil.which(werkzeug):
+            pakete.append((name + " .zip", gepackt(quelle, bau + "-" + name, muster, vorne, hinten)))
+        elif os.environ.get("CI"):
+            sys.exit("%s is missing (Debian: %s), and CI must check the %s .zip" % (werkzeug, paket, name))
+        else:
+            print("%s .zip left out: %s is missing (Debian: %s)" % (name, werkzeug, paket))
     return pakete
 
 
 def gleich(name, a, b):
     if filecmp.cmp(a, b, shallow=False):
-        print("%-8s same bytes twice: %s" % (name, os.path.basename(a)))
+        print("%-12s same bytes twice: %s" % (name, os.path.basename(a)))
         return True
-    print("%-8s DIFFERS: %s and %s" % (name, a, b))
+    print("%-12s DIFFERS: %s and %s" % (name, a, b))
     return False
 
 
