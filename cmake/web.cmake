@@ -16,8 +16,16 @@ endif()
 add_executable(dreieck console/web.cpp)
 target_link_options(dreieck PRIVATE
   # A read that waits for the user suspends the program until the page
-  # has a line for it.
-  -sASYNCIFY
+  # has a line for it. Only the functions that can be on the stack then are
+  # instrumented for it, not every one that makes an indirect call: that
+  # halves the WebAssembly, and so the page's time to its first prompt.
+  # The reads reach the stream buffer through virtual calls, so the list
+  # names each function between main and the buffer that the compiler
+  # keeps (dialog and liesZahl are inlined into main); one missing traps at
+  # the first read that waits, which every test under node and in the
+  # browsers does.
+  -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT
+  "SHELL:-sASYNCIFY_ADD=[main,liesZeichen*,*::sieh*,*::nimm*,*basic_streambuf*::sgetc*,*basic_streambuf*::sbumpc*,*basic_streambuf*::uflow*]"
   # One file, which loads from file:// and under node alike.
   -sSINGLE_FILE
   # Each run a fresh instance: "Neu starten" in the page.
