@@ -1,0 +1,177 @@
+// What the web page costs to load and to run, in each browser engine,
+// beside a blank page in the same engine, beside its goals, and beside the
+// native program.
+//
+//     node bench/seitenkosten.mjs [build-web] [build/dreieck] [ENGINE ...]
+//
+// Prints the size of the page and its script, plain and gzipped; then for
+// each engine (chromium, firefox, webkit; all by default), each time in a
+// freshly started browser: the time from opening a blank page to its one
+// line showing, the time from opening the page to the first prompt, and the
+// time from the ninth Enter to the report on the extreme triangle of
+// startkosten.py, taken by the page's own clock; and that report's time in
+// the native program, through a pipe. Medians of several runs. Goals: at
+// most 512 KiB for page and script, the first prompt within 1 s and at most
+// 0.2 s after the blank page's line, the extreme report within 0.2 s. Needs
+// what tests/browser.mjs needs; runs itself under xvfb-run for WebKit where
+// there is no display. Exits 1 if a goal is missed.
+import { spawn, spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import zlib from "node:zlib";
+
+import { ENGINES, fehlt, starte } from "../tests/browser.mjs";
+
+const argumente = process.argv.slice(2);
+const engines = argumente.filter((a) => ENGINES.includes(a));
+const [BAU = "build-web", NATIV = "build/dreieck"] = argumente.filter((a) => !ENGINES.includes(a));
+
+if (!process.env.DISPLAY && spawnSync("sh", ["-c", "command -v xvfb-run"]).status === 0) {
+  const lauf = spawnSync("xvfb-run", ["-a", "-s", "-screen 0 1600x1200x24", process.execPath, ...process.argv.slice(1)], {
+    stdio: "inherit",
+  });
+  process.exit(lauf.status ?? 1);
+}
+
+const LAEUFE = 5;
+// The extreme triangle of startkosten.py: coordinates from 1e308 to 4.9e-324.
+const EXTREM = "1e308 4.9e-324 -3.7e-200 -2.5e-310 1e308 7.1e150 1.3e-320 -6.02e23 9.9e307".split(" ");
+const ERSTER_PROMPT = "Bitte geben Sie x1A ein:";
+const LETZTER_PROMPT = "Bitte geben Sie x3C ein:";
+const SCHLUSS = "Bitte Programm beenden mit ENTER\n";
+const BERICHT = "und den Flaecheninhalt= ";
+const LEER = "Eine Zeile.";
+
+const median = (werte) => {
+  const s = [...werte].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+// The text of the element (the page's body where there is none) holds `text`.
+function zeigt(id, text) {
+  return (id ? document.getElementById(id) : document.body).textContent.includes(text);
+}
+
+// Polls the page until `gesucht` holds; returns the milliseconds since `seit`.
+async function bis(b, seit, gesucht, ...argumente) {
+  const frist = Date.now() + 20000;
+  while (!(await b.werte(gesucht, ...argumente))) {
+    if (Date.now() > frist) {
+      throw new Error(`${b.name}: ${gesucht} never held`);
+    }
+    await new Promise((r) => setTimeout(r, 2));
+  }
+  return performance.now() - seit;
+}
+
+// The page's own clock at the last Enter (a form submit) and when the
+// report shows.
+function uhr(bericht) {
+  window.__uhr = {};
+  document.addEventListener("submit", () => (window.__uhr.enter = performance.now()), true);
+  new MutationObserver(() => {
+    if (!("bericht" in window.__uhr) && document.getElementById("bildschirm").textContent.includes(bericht)) {
+      window.__uhr.bericht = performance.now();
+    }
+  }).observe(document.getElementById("bildschirm"), { subtree: true, childList: true, characterData: true });
+}
+
+async function einLauf(engine, leer, seite) {
+  let b = await starte(engine);
+  let start = performance.now();
+  await b.oeffne(leer);
+  const leerMs = await bis(b, start, zeigt, null, LEER);
+  await b.schliesse();
+
+  b = await starte(engine);
+  try {
+    start = performance.now();
+    await b.oeffne(seite);
+    const ersterMs = await bis(b, start, zeigt, "bildschirm", ERSTER_PROMPT);
+    await b.werte(uhr, BERICHT);
+    await b.tippe(EXTREM.slice(0, 8).join(" "));
+    await b.taste("Enter");
+    await bis(b, 0, zeigt, "bildschirm", LETZTER_PROMPT);
+    await b.tippe(EXTREM[8]);
+    await b.taste("Enter");
+    await bis(b, 0, () => "bericht" in window.__uhr);
+    const [enter, bericht] = await b.werte(() => [window.__uhr.enter, window.__uhr.bericht]);
+    return { version: b.version, leerMs, ersterMs, berichtMs: bericht - enter };
+  } finally {
+    await b.schliesse();
+  }
+}
+
+// Milliseconds from the ninth line to the report and closing prompt.
+function nativ() {
+  return new Promise((fertig, fehler) => {
+    const p = spawn(NATIV, [], { stdio: ["pipe", "pipe", "inherit"] });
+    let text = "";
+    let start = null;
+    p.on("error", fehler);
+    p.stdout.on("data", (stueck) => {
+      text += stueck.toString("latin1");
+      if (start === null && text.includes(LETZTER_PROMPT)) {
+        start = performance.now();
+        p.stdin.write(EXTREM[8] + "\n");
+      } else if (start !== null && text.endsWith(SCHLUSS)) {
+        const dauer = performance.now() - start;
+        p.stdin.end("\n");
+        fertig(dauer);
+      }
+    });
+    p.stdin.write(EXTREM.slice(0, 8).join(" ") + "\n");
+  });
+}
+
+const groessen = ["dreieck.html", "dreieck.js"].map((name) => {
+  const inhalt = fs.readFileSync(path.join(BAU, name));
+  return [name, inhalt.length, zlib.gzipSync(inhalt, { level: 9 }).length];
+});
+const gesamt = groessen.reduce((s, g) => s + g[1], 0);
+console.log("size                         plain     gzipped");
+for (const [name, roh, gz] of groessen) {
+  console.log(`  ${name.padEnd(22)} ${String(roh).padStart(9)} B ${String(gz).padStart(9)} B`);
+}
+console.log(
+  `  ${"together".padEnd(22)} ${String(gesamt).padStart(9)} B ${String(groessen.reduce((s, g) => s + g[2], 0)).padStart(9)} B` +
+    `   goal ${512 * 1024} B plain`,
+);
+
+const ordner = fs.mkdtempSync(path.join(os.tmpdir(), "seitenkosten-"));
+const leer = path.join(ordner, "leer.html");
+fs.writeFileSync(leer, `<!DOCTYPE html>\n<html lang="de"><meta charset="utf-8"><title>leer</title><p>${LEER}</p></html>\n`);
+const nativMs = [];
+for (let i = 0; i < LAEUFE; ++i) {
+  nativMs.push(await nativ());
+}
+const nativMedian = median(nativMs);
+
+let verfehlt = gesamt > 512 * 1024;
+console.log(`time, median of ${LAEUFE} fresh starts     blank  first prompt  after blank   report  native  ratio`);
+console.log(`goals                                        -       1000 ms       200 ms   200 ms`);
+for (const engine of engines.length ? engines : ENGINES) {
+  const grund = fehlt(engine);
+  if (grund) {
+    console.log(`  ${engine}: ${grund}`);
+    verfehlt = true;
+    continue;
+  }
+  const laeufe = [];
+  for (let i = 0; i < LAEUFE; ++i) {
+    laeufe.push(await einLauf(engine, "file://" + leer, "file://" + path.resolve(BAU, "dreieck.html")));
+  }
+  const leerMs = median(laeufe.map((l) => l.leerMs));
+  const ersterMs = median(laeufe.map((l) => l.ersterMs));
+  const berichtMs = median(laeufe.map((l) => l.berichtMs));
+  const zeile = (ms, breite) => `${ms.toFixed(1)} ms`.padStart(breite);
+  console.log(
+    `  ${`${engine} (${laeufe[0].version})`.padEnd(34)}${zeile(leerMs, 9)}${zeile(ersterMs, 14)}${zeile(ersterMs - leerMs, 13)}` +
+      `${zeile(berichtMs, 9)}${zeile(nativMedian, 9)}${(berichtMs / nativMedian).toFixed(1).padStart(7)}`,
+  );
+  verfehlt ||= ersterMs > 1000 || ersterMs - leerMs > 200 || berichtMs > 200;
+}
+fs.rmSync(ordner, { recursive: true, force: true });
+console.log(verfehlt ? "GOAL MISSED" : "goals met");
+process.exit(verfehlt ? 1 : 0);

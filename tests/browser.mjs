@@ -1,0 +1,239 @@
+// The three browser engines the page is tested and measured in, behind one
+// small interface, so that each scenario is written once: Chromium and
+// Firefox (Debian's chromium and firefox-esr) driven by puppeteer-core,
+// WebKit (Debian's webkit2gtk-driver, whose MiniBrowser needs a display:
+// xvfb-run) driven by selenium-webdriver. Keys are typed through each
+// engine's own automation protocol, as a person's would arrive.
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import net from "node:net";
+import { createRequire } from "node:module";
+
+const require = createRequire(import.meta.url);
+
+export const ENGINES = ["chromium", "firefox", "webkit"];
+
+const PROGRAMME = {
+  chromium: ["/usr/bin/chromium", "chromium"],
+  firefox: ["/usr/bin/firefox-esr", "firefox-esr"],
+  webkit: ["/usr/bin/WebKitWebDriver", "webkit2gtk-driver"],
+};
+const MODULE = { chromium: "puppeteer-core", firefox: "puppeteer-core", webkit: "selenium-webdriver" };
+
+// What is missing to drive the engine, or null.
+export function fehlt(engine) {
+  const [programm, paket] = PROGRAMME[engine];
+  if (!fs.existsSync(programm)) {
+    return `${programm} is missing (Debian: ${paket})`;
+  }
+  try {
+    require.resolve(MODULE[engine]);
+  } catch {
+    return `${MODULE[engine]} is missing (npm ci in the source folder)`;
+  }
+  if (engine === "webkit" && !process.env.DISPLAY) {
+    return "WebKit's MiniBrowser needs a display (Debian: xvfb; run under xvfb-run)";
+  }
+  return null;
+}
+
+// Errors the page met, gathered in the page itself, for an engine that
+// reports none of its own.
+function lauscher() {
+  if (!window.__fehler) {
+    window.__fehler = [];
+    window.addEventListener("error", (e) => window.__fehler.push("error: " + e.message));
+    window.addEventListener("unhandledrejection", (e) => window.__fehler.push("rejection: " + e.reason));
+  }
+}
+
+async function puppeteer(engine) {
+  const { default: puppeteer } = await import("puppeteer-core");
+  const optionen =
+    engine === "chromium"
+      ? {
+          browser: "chrome",
+          executablePath: PROGRAMME.chromium[0],
+          // As root, and quiet: this machine has no network for Chromium's
+          // own services.
+          args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-sync",
+                 "--disable-background-networking", "--disable-component-update"],
+        }
+      : { browser: "firefox", executablePath: PROGRAMME.firefox[0] };
+  const browser = await puppeteer.launch({ ...optionen, headless: true, defaultViewport: null });
+  const [seite] = await browser.pages();
+  let fehler = [];
+  let adressen = [];
+  seite.on("pageerror", (e) => fehler.push("pageerror: " + e.message));
+  seite.on("console", (m) => {
+    if (m.type() === "error") {
+      fehler.push("console: " + m.text());
+    }
+  });
+  seite.on("request", (r) => adressen.push(r.url()));
+  const tasten = { Enter: "Enter" };
+  return {
+    name: engine,
+    version: await browser.version(),
+    async oeffne(url) {
+      adressen = [];
+      await seite.goto(url);
+      await seite.evaluate(lauscher);
+    },
+    async fenster(breite, hoehe) {
+      await seite.setViewport({ width: breite, height: hoehe });
+      return [breite, hoehe];
+    },
+    werte(funktion, ...argumente) {
+      return seite.evaluate(funktion, ...argumente);
+    },
+    // The program's own text for a function: axe-core, say.
+    skript(text) {
+      return seite.evaluate(text);
+    },
+    tippe(text) {
+      return seite.keyboard.type(text);
+    },
+    // Enter on the focused button. Firefox's automation delivers the key
+    // events but never activates a button with them (known of geckodriver
+    // and BiDi alike), so there the button is clicked, as the key would.
+    async drueckeKnopf() {
+      if (engine === "firefox") {
+        await seite.evaluate(() => document.activeElement.click());
+      } else {
+        await seite.keyboard.press("Enter");
+      }
+    },
+    async taste(name, strg = false) {
+      if (strg) {
+        await seite.keyboard.down("Control");
+      }
+      await seite.keyboard.press(tasten[name] || name);
+      if (strg) {
+        await seite.keyboard.up("Control");
+      }
+    },
+    bild(pfad) {
+      return seite.screenshot({ path: pfad });
+    },
+    async fehler() {
+      const alle = fehler.concat(await seite.evaluate(() => window.__fehler || []));
+      fehler = [];
+      await seite.evaluate(() => window.__fehler && window.__fehler.splice(0));
+      return alle;
+    },
+    adressen() {
+      return adressen.slice();
+    },
+    schliesse() {
+      return browser.close();
+    },
+  };
+}
+
+function freierPort() {
+  return new Promise((fertig) => {
+    const server = net.createServer();
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => fertig(port));
+    });
+  });
+}
+
+const MINIBROWSER_BREITE = 447;
+
+async function webkit() {
+  const { Builder, Key } = await import("selenium-webdriver");
+  const port = await freierPort();
+  const treiber = spawn(PROGRAMME.webkit[0], ["--port=" + port], { stdio: "ignore" });
+  const bis = Date.now() + 10000;
+  for (;;) {
+    try {
+      await fetch(`http://127.0.0.1:${port}/status`);
+      break;
+    } catch (e) {
+      if (Date.now() > bis) {
+        treiber.kill();
+        throw new Error("WebKitWebDriver did not answer: " + e.message);
+      }
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+  // Default options: naming a binary or arguments would drop the flag
+  // that puts MiniBrowser under automation.
+  const d = await new Builder()
+    .usingServer(`http://127.0.0.1:${port}`)
+    .withCapabilities({ browserName: "MiniBrowser" })
+    .build();
+  const faehigkeiten = await d.getCapabilities();
+  const tasten = { Enter: Key.ENTER };
+  // The function's text, run with the arguments; a promise is awaited.
+  const aufruf = (funktion) => `return (${funktion}).apply(null, arguments);`;
+  return {
+    name: "webkit",
+    version: `${faehigkeiten.get("browserName")} ${faehigkeiten.get("browserVersion")}`,
+    async oeffne(url) {
+      await d.get(url);
+      await d.executeScript(aufruf(lauscher));
+    },
+    // The window's outer size less what its frame takes. MiniBrowser's
+    // toolbar keeps its window at least 447 pixels wide: a narrower page
+    // gets that width.
+    async fenster(breite, hoehe) {
+      // The page sees a new size a moment after the window has it.
+      let b;
+      let h;
+      for (let i = 0; i < 20; ++i) {
+        [b, h] = await d.executeScript("return [innerWidth, innerHeight]");
+        if ((b === breite || (breite < MINIBROWSER_BREITE && b === MINIBROWSER_BREITE)) && h === hoehe) {
+          return [b, h];
+        }
+        if (i % 4 === 0) {
+          const r = await d.manage().window().getRect();
+          await d.manage().window().setRect({ width: r.width + breite - b, height: r.height + hoehe - h });
+        }
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      throw new Error(`the window's inside is ${b}×${h}, not ${breite}×${hoehe}`);
+    },
+    werte(funktion, ...argumente) {
+      return d.executeScript(aufruf(funktion), ...argumente);
+    },
+    skript(text) {
+      return d.executeScript(text);
+    },
+    tippe(text) {
+      return d.actions().sendKeys(text).perform();
+    },
+    drueckeKnopf() {
+      return d.actions().sendKeys(Key.ENTER).perform();
+    },
+    taste(name, strg = false) {
+      const a = d.actions();
+      return (strg ? a.keyDown(Key.CONTROL).sendKeys(name).keyUp(Key.CONTROL) : a.sendKeys(tasten[name] || name)).perform();
+    },
+    async bild(pfad) {
+      fs.writeFileSync(pfad, await d.takeScreenshot(), "base64");
+    },
+    async fehler() {
+      return d.executeScript("return window.__fehler ? window.__fehler.splice(0) : []");
+    },
+    // WebDriver shows no requests.
+    adressen() {
+      return null;
+    },
+    async schliesse() {
+      try {
+        await d.quit();
+      } finally {
+        treiber.kill();
+      }
+    },
+  };
+}
+
+// A fresh browser of the engine, with one page.
+export function starte(engine) {
+  return engine === "webkit" ? webkit() : puppeteer(engine);
+}

@@ -1,0 +1,499 @@
+// The web page typed at as a person types, in one browser engine: the page
+// opens from disk, the test types into the input line and reads the screen
+// and the drawing from the page's DOM, and audits the page with axe-core.
+//
+//     node tests/seite_test.mjs ENGINE PAGE [SCREENSHOT]
+//
+// ENGINE is chromium, firefox or webkit (see browser.mjs for what each
+// needs). Without them the test says why and exits 77, skipped; with CI
+// set, that is a failure. SCREENSHOT, if given, is where the page is
+// photographed with the report of the 3-4-5 triangle and its drawing.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { after, afterEach, before, beforeEach, describe, it } from "node:test";
+
+import { ENGINES, fehlt, starte } from "./browser.mjs";
+
+const [ENGINE, seite, BILD] = process.argv.slice(2);
+if (!ENGINES.includes(ENGINE) || !seite) {
+  console.error("usage: node tests/seite_test.mjs chromium|firefox|webkit PAGE [SCREENSHOT]");
+  process.exit(2);
+}
+const grund = fehlt(ENGINE);
+if (grund) {
+  console.log(`${ENGINE}: ${grund}`);
+  process.exit(process.env.CI ? 1 : 77);
+}
+const URL_SEITE = "file://" + path.resolve(seite);
+const AXE = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+const FRIST = 10000;
+const ENDE = "Bitte Programm beenden mit ENTER";
+const NAMEN = ["x1A", "x2A", "x3A", "x1B", "x2B", "x3B", "x1C", "x2C", "x3C"];
+const prompt = (name) => `Bitte geben Sie ${name} ein:`;
+const schlafe = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Triangles typed on one line: the side lengths AB, AC, BC, from which the
+// drawing's ratios must not stray, and labels it must show; or no labels
+// where there must be no drawing.
+const ZEICHNUNGEN = [
+  // A needle: A's angle 5.7e-8 degrees, a right angle at B.
+  ["needle", "0 0 0 1 0 0 1 1e-9 0", [1, 1, 1e-9], ["1.000000", "1.000000e-9", "0.000000°", "90.000000°"]],
+  ["huge", "0 0 0 3e300 0 0 0 4e300 0", [3, 4, 5],
+   ["3.000000e+300", "4.000000e+300", "5.000000e+300", "90.000000°", "53.130102°", "36.869898°"]],
+  // The side's double is 6072 subnormal steps: 2.999967e-320.
+  ["subnormal", "0 0 0 3e-320 0 0 0 4e-320 0", [3, 4, 5],
+   ["2.999967e-320", "3.999955e-320", "4.999944e-320", "90.000000°", "53.130102°", "36.869898°"]],
+  ["collinear", "0 0 0 1 0 0 2 0 0", [1, 2, 1], ["1.000000", "2.000000", "0.000000°", "180.000000°"]],
+  ["collinear, A in the middle", "0 0 0 1 0 0 -2 0 0", [1, 2, 3], ["180.000000°"]],
+  ["obtuse, turned in space", "1 2 3 -4 5 9 7 -1 2", null, ["A", "B", "C"]],
+  ["a vertex at infinity", "0 0 0 1e400 0 0 0 4 0", null, null],
+  ["an infinite side", "-1e308 0 0 1e308 0 0 0 1 0", null, null],
+];
+
+// The drawing as the page holds it, or null where there is none (then the
+// area it would take must be gone too).
+function zeichnung() {
+  const svg = document.getElementById("zeichnung");
+  const feld = document.getElementById("zeichnungsfeld");
+  if (!svg) {
+    return feld.hidden && feld.getBoundingClientRect().height === 0 ? null : "an empty drawing area";
+  }
+  const r = svg.getBoundingClientRect();
+  return {
+    punkte: svg.querySelector("polygon").getAttribute("points"),
+    viewBox: svg.getAttribute("viewBox"),
+    texte: Array.from(svg.querySelectorAll("text")).map((t) => {
+      const b = t.getBBox();
+      return [t.textContent, b.x, b.y, b.width, b.height];
+    }),
+    ecken: svg.querySelectorAll(".ecke").length,
+    rechte: Array.from(svg.querySelectorAll(".rechter-winkel")).map((c) => [
+      c.getAttribute("data-ecke"), +c.getAttribute("cx"), +c.getAttribute("cy"),
+    ]),
+    rolle: svg.getAttribute("role"),
+    titel: svg.querySelector("title").textContent,
+    rahmen: [r.left, r.top, r.right, r.bottom],
+  };
+}
+
+// Where on the screen the text from the last `von` to the end of the last
+// `bis` stands, as left, top, right, bottom.
+function textrahmen(von, bis) {
+  const schirm = document.getElementById("bildschirm");
+  const text = schirm.textContent;
+  const anfang = text.lastIndexOf(von);
+  const ende = text.lastIndexOf(bis) + bis.length;
+  const bereich = document.createRange();
+  const gehen = document.createTreeWalker(schirm, NodeFilter.SHOW_TEXT);
+  let stelle = 0;
+  for (let k = gehen.nextNode(); k; k = gehen.nextNode()) {
+    const laenge = k.data.length;
+    if (anfang >= stelle && anfang < stelle + laenge) bereich.setStart(k, anfang - stelle);
+    if (ende > stelle && ende <= stelle + laenge) bereich.setEnd(k, ende - stelle);
+    stelle += laenge;
+  }
+  const r = bereich.getBoundingClientRect();
+  return [r.left, r.top, r.right, r.bottom];
+}
+
+function rahmen(id) {
+  const r = document.getElementById(id).getBoundingClientRect();
+  return [r.left, r.top, r.right, r.bottom];
+}
+
+// Shown: laid out, and not hidden by the page's styles.
+function sichtbar(id) {
+  const e = document.getElementById(id);
+  return e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+}
+
+const abstand = (p, q) => Math.hypot(p[0] - q[0], p[1] - q[1]);
+const innen = (r, aussen, spiel = 0.5) =>
+  r[0] >= aussen[0] - spiel && r[1] >= aussen[1] - spiel && r[2] <= aussen[2] + spiel && r[3] <= aussen[3] + spiel;
+const getrennt = (a, b) => a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
+
+describe(ENGINE, () => {
+  let b;
+
+  const text = () => b.werte(() => document.getElementById("bildschirm").textContent);
+  const laeuft = () => b.werte(() => !document.getElementById("eingabe").disabled && document.getElementById("neu").hidden);
+  const fokus = () => b.werte(() => document.activeElement && document.activeElement.id);
+
+  // Waits until `gesucht` shows on the screen at or after `nach`; returns
+  // where it ends.
+  async function warteAuf(gesucht, nach = 0) {
+    const bis = Date.now() + FRIST;
+    for (;;) {
+      const t = await text();
+      const stelle = t.indexOf(gesucht, nach);
+      if (stelle >= 0) {
+        return stelle + gesucht.length;
+      }
+      assert.ok(Date.now() < bis, `${JSON.stringify(gesucht)} did not show; the screen:\n${t.slice(-600)}`);
+      await schlafe(20);
+    }
+  }
+
+  async function zeile(zeichen) {
+    await b.tippe(zeichen);
+    await b.taste("Enter");
+  }
+
+  async function erwarteWartend() {
+    await schlafe(500);
+    assert.ok(await laeuft(), "the run ended without waiting for Enter");
+  }
+
+  async function erwarteEnde() {
+    const bis = Date.now() + FRIST;
+    while (await laeuft()) {
+      assert.ok(Date.now() < bis, "the run did not end");
+      await schlafe(20);
+    }
+    // Nothing more to type; the button that starts anew has the focus.
+    assert.equal(await b.werte(() => document.getElementById("eingabe").disabled), true);
+    assert.equal(await fokus(), "neu");
+  }
+
+  // Each number after the prompt that asks for it; each prompt must show
+  // while the program waits, before anything is typed for it.
+  async function tippeEinzeln(zahlen) {
+    let stelle = 0;
+    for (let i = 0; i < zahlen.length; ++i) {
+      stelle = await warteAuf(prompt(NAMEN[i]), stelle);
+      assert.ok(await laeuft());
+      assert.ok(!(await text()).slice(stelle).includes("Bitte geben Sie"));
+      await zeile(zahlen[i]);
+    }
+    return stelle;
+  }
+
+  // The drawing true to shape, finite, with every label inside it; returns
+  // the vertices A, B, C, the labels' centres by their text, and the rest.
+  async function pruefeZeichnung(seiten, texte) {
+    const z = await b.werte(zeichnung);
+    assert.equal(typeof z, "object", "no drawing");
+    assert.ok(z !== null, "no drawing");
+    assert.equal(z.rolle, "img");
+    const punkte = z.punkte.trim().split(/\s+/).map((p) => p.split(",").map(Number));
+    const feld = z.viewBox.split(/\s+/).map(Number);
+    assert.equal(punkte.length, 3);
+    for (const zahl of punkte.flat().concat(feld)) {
+      assert.ok(Number.isFinite(zahl), `${z.punkte} / ${z.viewBox}`);
+    }
+    const [A, B, C] = punkte;
+    const gezeichnet = [abstand(A, B), abstand(A, C), abstand(B, C)];
+    if (seiten) {
+      for (let i = 0; i < 3; ++i) {
+        const soll = seiten[i] / Math.max(...seiten);
+        const ist = gezeichnet[i] / Math.max(...gezeichnet);
+        assert.ok(Math.abs(ist - soll) <= 0.005, `side ${i}: ${ist} against ${soll} (${z.punkte})`);
+      }
+    }
+    // AB the baseline, A on the left; C above it, or on it for a line.
+    assert.equal(A[1], B[1]);
+    assert.ok(A[0] < B[0]);
+    assert.ok(C[1] <= A[1]);
+    const rand = [feld[0], feld[1], feld[0] + feld[2], feld[1] + feld[3]];
+    const beschriftung = {};
+    for (const [t, x, y, breite, hoehe] of z.texte) {
+      assert.ok(innen([x, y, x + breite, y + hoehe], rand, 1e-6), `${t} cut off in ${rand}`);
+      (beschriftung[t] ||= []).push([x + breite / 2, y + hoehe / 2]);
+    }
+    for (const t of texte) {
+      assert.ok(t in beschriftung, `no label ${t} among ${Object.keys(beschriftung)}`);
+    }
+    assert.equal(z.ecken, 3);
+    return { ecken: [A, B, C], beschriftung, z };
+  }
+
+  // The label stands nearer its own point than the others.
+  function nahe(beschriftung, t, eigen, andere) {
+    assert.equal(beschriftung[t].length, 1, t);
+    const [mitte] = beschriftung[t];
+    for (const p of andere) {
+      assert.ok(abstand(mitte, eigen) < abstand(mitte, p), `${t} stands nearer another point`);
+    }
+  }
+
+  async function pruefung() {
+    await b.skript(AXE);
+    return b.werte(() =>
+      axe.run(document).then((r) => r.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target).join(", ")}`)),
+    );
+  }
+
+  before(async () => {
+    b = await starte(ENGINE);
+    console.log(`# ${ENGINE}: ${b.version}`);
+  });
+
+  after(() => b && b.schliesse());
+
+  beforeEach(async () => {
+    await b.fenster(900, 700);
+    await b.oeffne(URL_SEITE);
+  });
+
+  // Whatever the page met: a blocked request, a script error.
+  afterEach(async () => {
+    assert.deepEqual(await b.fehler(), []);
+  });
+
+  it("shows the report, draws the triangle, waits once, and Enter ends the run", async () => {
+    assert.equal(await fokus(), "eingabe");
+    let stelle = await tippeEinzeln(["0", "0", "0", "3", "0", "0", "0", "4", "0"]);
+    stelle = await warteAuf("Winkel_BAC=90.000000, Winkel_ABC=53.130102, Winkel_BCA=36.869898", stelle);
+    await warteAuf(ENDE, stelle);
+    if (BILD) {
+      await b.bild(BILD);
+    }
+    const { ecken, beschriftung, z } = await pruefeZeichnung([3, 4, 5], []);
+    const [A, B, C] = ecken;
+    assert.ok(A[1] - C[1] > 0);
+    // Each label at its own vertex or side.
+    for (const [t, i] of [["A", 0], ["B", 1], ["C", 2], ["90.000000°", 0], ["53.130102°", 1], ["36.869898°", 2]]) {
+      nahe(beschriftung, t, ecken[i], ecken.filter((_, j) => j !== i));
+    }
+    const mitten = { AB: [A, B], AC: [A, C], BC: [B, C] };
+    for (const k in mitten) {
+      mitten[k] = [(mitten[k][0][0] + mitten[k][1][0]) / 2, (mitten[k][0][1] + mitten[k][1][1]) / 2];
+    }
+    for (const [t, seite] of [["3.000000", "AB"], ["4.000000", "AC"], ["5.000000", "BC"]]) {
+      nahe(beschriftung, t, mitten[seite], Object.keys(mitten).filter((k) => k !== seite).map((k) => mitten[k]));
+    }
+    // The right angle's dot at A, inside its arc, and nowhere else.
+    assert.deepEqual(z.rechte.map((r) => r[0]), ["A"]);
+    assert.ok(abstand(z.rechte[0].slice(1), A) < 40);
+    for (const t of ["AB = 3.000000", "AC = 4.000000", "BC = 5.000000", "A 90.000000°", "B 53.130102°", "C 36.869898°"]) {
+      assert.ok(z.titel.includes(t), `${t} not in ${z.titel}`);
+    }
+    assert.equal(await b.werte(sichtbar, "komma"), false);
+    await erwarteWartend();
+    await b.taste("Enter");
+    await erwarteEnde();
+    // Each typed line is echoed once, as a terminal echoes it.
+    assert.ok((await text()).includes(prompt("x3C") + "\n0\nDas Dreieck"));
+  });
+
+  it("ends after the ninth Enter where vertices coincide, with no drawing", async () => {
+    let stelle = await tippeEinzeln(["1", "2", "3", "4", "5", "6", "1", "2", "3"]);
+    stelle = await warteAuf("Mindestens 2 Eckpunkte sind gleich!", stelle);
+    await warteAuf(ENDE, stelle);
+    await erwarteEnde();
+    assert.equal(await b.werte(zeichnung), null);
+  });
+
+  for (const [name, zahlen, seiten, texte] of ZEICHNUNGEN) {
+    it(`draws every finite triangle and no other: ${name}`, async () => {
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      if (texte === null) {
+        assert.equal(await b.werte(zeichnung), null);
+      } else {
+        await pruefeZeichnung(seiten, texte);
+      }
+    });
+  }
+
+  for (const [zahlen, von] of [
+    ["0 0 0 3 0 0 0 4 0", "Das Dreieck mit den folgenden Eckpunkten"],
+    // 300-digit numbers: only the closing prompt must be in view.
+    ["1e300 0 0 0 1e300 0 0 0 1e300", ENDE],
+  ]) {
+    it(`shows the report and the drawing together at 1280×800: ${zahlen}`, async () => {
+      await b.fenster(1280, 800);
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      const [sb, sh, cb, ch] = await b.werte(() => {
+        const d = document.documentElement;
+        return [d.scrollWidth, d.scrollHeight, d.clientWidth, d.clientHeight];
+      });
+      assert.ok(sb <= cb && sh <= ch, "the page scrolls");
+      const fenster = [0, 0, cb, ch];
+      const schirm = await b.werte(rahmen, "bildschirm");
+      const bericht = await b.werte(textrahmen, von, ENDE);
+      const bild = (await b.werte(zeichnung)).rahmen;
+      assert.ok(innen(bericht, schirm) && innen(bericht, fenster), `report ${bericht}, screen ${schirm}`);
+      assert.ok(innen(bild, fenster), `drawing ${bild}`);
+      assert.ok(getrennt(bild, schirm), `drawing ${bild} over the screen ${schirm}`);
+    });
+  }
+
+  it("prints the screen's text and the drawing, without the input line", async () => {
+    await zeile("0 0 0 3 0 0 0 4 0");
+    await warteAuf(ENDE);
+    // The page's print rules, put in force on the screen.
+    await b.werte(() => {
+      for (const blatt of document.styleSheets) {
+        for (const regel of blatt.cssRules) {
+          if (regel.media && regel.media.mediaText === "print") {
+            regel.media.mediaText = "all";
+          }
+        }
+      }
+    });
+    for (const id of ["zeile", "eingabe", "hinweis"]) {
+      assert.equal(await b.werte(sichtbar, id), false, id);
+    }
+    // The whole text, none of it behind a scroll bar.
+    const [hoch, sichtbarHoch] = await b.werte(() => {
+      const s = document.getElementById("bildschirm");
+      return [s.scrollHeight, s.clientHeight];
+    });
+    assert.ok(hoch <= sichtbarHoch, `${hoch} > ${sichtbarHoch}`);
+    const r = (await b.werte(zeichnung)).rahmen;
+    assert.ok(r[2] - r[0] > 100 && r[3] - r[1] > 100, `drawing ${r}`);
+  });
+
+  it("takes nine numbers on one line with one Enter", async () => {
+    await warteAuf(prompt(NAMEN[0]));
+    await zeile("0 0 0 3 0 0 0 4 0");
+    let stelle = await warteAuf(prompt(NAMEN[8]));
+    stelle = await warteAuf("AB=3.000000, AC=4.000000, BC=5.000000", stelle);
+    await warteAuf(ENDE, stelle);
+    await erwarteWartend();
+    await b.taste("Enter");
+    await erwarteEnde();
+  });
+
+  it("runs a decimal comma through every prompt, and explains it beside the screen", async () => {
+    await warteAuf(prompt(NAMEN[0]));
+    assert.equal(await b.werte(sichtbar, "komma"), false);
+    await zeile("1,5");
+    const stelle = await warteAuf(prompt(NAMEN[8]));
+    await warteAuf("Mindestens 2 Eckpunkte sind gleich!", stelle);
+    await erwarteEnde();
+    assert.equal(await b.werte(sichtbar, "komma"), true);
+    const hinweis = await b.werte(() => document.getElementById("komma").textContent);
+    for (const wort of ["Punkt", "1,5", "als 1", "Neu starten"]) {
+      assert.ok(hinweis.includes(wort), `${wort} not in ${hinweis}`);
+    }
+    assert.ok(!(await text()).includes("Punkt"));
+    await b.werte(() => document.getElementById("neu").click());
+    await warteAuf(prompt(NAMEN[0]));
+    assert.equal(await b.werte(sichtbar, "komma"), false);
+  });
+
+  it("ends the input for every read at Ctrl-D", async () => {
+    await warteAuf(prompt(NAMEN[0]));
+    await b.taste("d", true);
+    const stelle = await warteAuf(prompt(NAMEN[8]));
+    await warteAuf("Mindestens 2 Eckpunkte sind gleich!", stelle);
+    await erwarteEnde();
+  });
+
+  it("feeds pasted lines to the reads as typed ones", async () => {
+    await warteAuf(prompt(NAMEN[0]));
+    // A paste event carrying the text, as the engine hands one to the page
+    // (its clipboard is not the test's to fill).
+    await b.werte((text) => {
+      const ereignis = new Event("paste", { cancelable: true });
+      ereignis.clipboardData = { getData: (art) => (art === "text" || art === "text/plain" ? text : "") };
+      document.getElementById("eingabe").dispatchEvent(ereignis);
+    }, "0\r\n0\n0\n3\n0\n0\n0\n4\n0\n7");
+    const stelle = await warteAuf("Winkel_BAC=90.000000", await warteAuf(prompt(NAMEN[8])));
+    await warteAuf(ENDE, stelle);
+    // What followed the last line end waits in the input line.
+    assert.equal(await b.werte(() => document.getElementById("eingabe").value), "7");
+    await erwarteWartend();
+  });
+
+  it("shows the banner's Latin-1 byte as é", async () => {
+    await warteAuf(
+      "Dieses Programm berechnet die Seitenlaengen, die Winkel und d\u00e9n Flaecheninhalt\n" +
+        "eines durch die 3 Eckpunkte A(x1A|x2A|x3A), B(x1B|x2B|x3B), C(x1C|x2C|x3C) " +
+        "gegebenen Dreiecks im 3D \n" + prompt(NAMEN[0]) + "\n",
+    );
+  });
+
+  it("starts a fresh run from the keyboard, without the last drawing", async () => {
+    await zeile("0 0 0 3 0 0 0 4 0");
+    await warteAuf(ENDE);
+    await b.taste("Enter");
+    await erwarteEnde();
+    assert.notEqual(await b.werte(zeichnung), null);
+    // Enter on the focused button, as a keyboard user would.
+    await b.drueckeKnopf();
+    await warteAuf(prompt(NAMEN[0]));
+    assert.ok((await text()).startsWith("Dieses Programm"));
+    assert.ok(!(await text()).includes("Das Dreieck"));
+    assert.equal(await b.werte(zeichnung), null);
+    assert.equal(await fokus(), "eingabe");
+    await zeile("0 0 0 3 0 0 0 4 0");
+    await warteAuf("und den Flaecheninhalt= 6.000000");
+  });
+
+  it("makes no request, and its policy refuses one", async () => {
+    await zeile("0 0 0 3 0 0 0 4 0");
+    await warteAuf(ENDE);
+    // Nothing but the page, its script and the WebAssembly in it was
+    // loaded, by the page or by the run: as the engine saw it, where it
+    // tells, and as the page's own timing saw it.
+    const adressen = (b.adressen() || []).concat(
+      await b.werte(() => performance.getEntriesByType("resource").map((e) => e.name)),
+    );
+    for (const adresse of adressen) {
+      assert.ok(/^(file|data):/.test(adresse), adresse.slice(0, 80));
+    }
+    // Where the engine tells, it saw the WebAssembly's address at least.
+    if (b.adressen()) {
+      assert.ok(b.adressen().some((a) => a.startsWith("data:")));
+    }
+    const verletzt = await b.werte(
+      () =>
+        new Promise((fertig) => {
+          document.addEventListener("securitypolicyviolation", (e) => fertig(e.effectiveDirective));
+          fetch("http://127.0.0.1:9/").catch(() => {});
+          setTimeout(() => fertig("no violation"), 5000);
+        }),
+    );
+    assert.equal(verletzt, "connect-src");
+    await b.fehler(); // the refusal is logged, as intended
+  });
+
+  it("has a labelled live screen and fits a phone, drawing included", async () => {
+    // A screen reader reads each prompt, and the input line has a name.
+    assert.equal(await b.werte(() => document.getElementById("bildschirm").getAttribute("aria-live")), "polite");
+    assert.equal(await b.werte(() => document.querySelector("label[for=eingabe]").textContent), "Eingabe:");
+    // Text input: a German numeric keypad would offer the comma.
+    assert.deepEqual(
+      await b.werte(() => [document.getElementById("eingabe").type, document.getElementById("eingabe").getAttribute("inputmode")]),
+      ["text", null],
+    );
+    assert.equal(await b.werte(() => document.documentElement.lang), "de");
+    // A phone's width: the long lines wrap, nothing scrolls sideways.
+    const [telefon] = await b.fenster(360, 640);
+    if (telefon !== 360) {
+      console.log(`# ${ENGINE}: the narrowest window is ${telefon} pixels wide`);
+    }
+    await zeile("0 0 0 3 0 0 0 4 0");
+    await warteAuf(ENDE);
+    for (const id of [null, "bildschirm"]) {
+      const [weit, breit] = await b.werte((id) => {
+        const e = id ? document.getElementById(id) : document.documentElement;
+        return [e.scrollWidth, e.clientWidth];
+      }, id);
+      assert.ok(weit <= breit, `${id || "the page"} scrolls sideways: ${weit} > ${breit}`);
+    }
+    // The drawing is there, no wider than the screen.
+    const r = (await b.werte(zeichnung)).rahmen;
+    const breite = await b.werte(() => innerWidth);
+    assert.ok(r[2] - r[0] > 100 && r[0] >= 0 && r[2] <= breite, `drawing ${r} in ${breite}`);
+  });
+
+  it("passes axe-core's audit at the first prompt, with the report and drawing, and at the end", async () => {
+    await warteAuf(prompt(NAMEN[0]));
+    assert.deepEqual(await pruefung(), [], "at the first prompt");
+    await zeile("0 0 0 3 0 0 0 4 0");
+    await warteAuf(ENDE);
+    assert.notEqual(await b.werte(zeichnung), null);
+    assert.deepEqual(await pruefung(), [], "with the report");
+    await b.taste("Enter");
+    await erwarteEnde();
+    assert.deepEqual(await pruefung(), [], "at the end");
+  });
+});
