@@ -7,7 +7,8 @@
 #include <iosfwd>
 #include <string>
 
-#include "geometrie.h"
+struct Eckpunkt;
+struct Ergebnis;
 
 // Reads one decimal number like scanf's "%lf" in the "C" locale: skips white
 // space, then takes an optional sign, digits, a point with digits and, after

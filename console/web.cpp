@@ -11,6 +11,7 @@
 #include <streambuf>
 
 #include "dialog.h"
+#include "geometrie.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialog.h"
+#include "geometrie.h"
 
 namespace {
 
