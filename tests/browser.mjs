@@ -71,7 +71,6 @@ async function puppeteer(engine) {
     }
   });
   seite.on("request", (r) => adressen.push(r.url()));
-  const tasten = { Enter: "Enter" };
   return {
     name: engine,
     version: await browser.version(),
@@ -108,7 +107,7 @@ async function puppeteer(engine) {
       if (strg) {
         await seite.keyboard.down("Control");
       }
-      await seite.keyboard.press(tasten[name] || name);
+      await seite.keyboard.press(name);
       if (strg) {
         await seite.keyboard.up("Control");
       }
