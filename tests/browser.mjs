@@ -116,9 +116,8 @@ async function puppeteer(engine) {
       return seite.screenshot({ path: pfad });
     },
     async fehler() {
-      const alle = fehler.concat(await seite.evaluate(() => window.__fehler || []));
+      const alle = fehler.concat(await seite.evaluate(() => (window.__fehler ? window.__fehler.splice(0) : [])));
       fehler = [];
-      await seite.evaluate(() => window.__fehler && window.__fehler.splice(0));
       return alle;
     },
     adressen() {

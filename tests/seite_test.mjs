@@ -258,10 +258,8 @@ describe(ENGINE, () => {
     for (const [t, i] of [["A", 0], ["B", 1], ["C", 2], ["90.000000°", 0], ["53.130102°", 1], ["36.869898°", 2]]) {
       nahe(beschriftung, t, ecken[i], ecken.filter((_, j) => j !== i));
     }
-    const mitten = { AB: [A, B], AC: [A, C], BC: [B, C] };
-    for (const k in mitten) {
-      mitten[k] = [(mitten[k][0][0] + mitten[k][1][0]) / 2, (mitten[k][0][1] + mitten[k][1][1]) / 2];
-    }
+    const mitte = (p, q) => [(p[0] + q[0]) / 2, (p[1] + q[1]) / 2];
+    const mitten = { AB: mitte(A, B), AC: mitte(A, C), BC: mitte(B, C) };
     for (const [t, seite] of [["3.000000", "AB"], ["4.000000", "AC"], ["5.000000", "BC"]]) {
       nahe(beschriftung, t, mitten[seite], Object.keys(mitten).filter((k) => k !== seite).map((k) => mitten[k]));
     }

@@ -45,7 +45,7 @@ var Zeichnung = (function () {
   }
 
   // The vertices and, at each, the unit directions towards its two
-  // neighbours, y downwards as SVG has it. Dividing each side by the
+  // neighbours and the shorter of its two sides, y downwards as SVG has it. Dividing each side by the
   // longest first keeps every coordinate finite, from subnormal to huge
   // triangles; the directions come from the angles alone, so that they are
   // defined where a side is too short to draw.
@@ -53,14 +53,15 @@ var Zeichnung = (function () {
     var laengste = Math.max(b.AB, b.AC, b.BC);
     var ab = (b.AB / laengste) * LAENGE;
     var ac = (b.AC / laengste) * LAENGE;
+    var bc = (b.BC / laengste) * LAENGE;
     var ca = Math.cos(b.Bogen_BAC);
     var sa = Math.sin(b.Bogen_BAC);
     var cb = Math.cos(b.Bogen_ABC);
     var sb = Math.sin(b.Bogen_ABC);
     return {
-      A: { ort: [0, 0], zu: [[1, 0], [ca, -sa]] },
-      B: { ort: [ab, 0], zu: [[-1, 0], [-cb, -sb]] },
-      C: { ort: [ac * ca, -ac * sa], zu: [[-ca, sa], [cb, sb]] },
+      A: { ort: [0, 0], zu: [[1, 0], [ca, -sa]], kuerzer: Math.min(ab, ac) },
+      B: { ort: [ab, 0], zu: [[-1, 0], [-cb, -sb]], kuerzer: Math.min(ab, bc) },
+      C: { ort: [ac * ca, -ac * sa], zu: [[-ca, sa], [cb, sb]], kuerzer: Math.min(ac, bc) },
     };
   }
 
@@ -195,13 +196,6 @@ var Zeichnung = (function () {
     var winkel = { A: wieImBericht(b.Winkel_BAC), B: wieImBericht(b.Winkel_ABC), C: wieImBericht(b.Winkel_BCA) };
     var bogen = { A: b.Bogen_BAC, B: b.Bogen_ABC, C: b.Bogen_BCA };
     var rechter = { A: b.cos_BAC === 0, B: b.cos_ABC === 0, C: b.cos_BCA === 0 };
-    // The shorter of the two sides at each vertex, as a share of the longest.
-    var laengste = Math.max(b.AB, b.AC, b.BC);
-    var kuerzer = {
-      A: Math.min(b.AB, b.AC) / laengste,
-      B: Math.min(b.AB, b.BC) / laengste,
-      C: Math.min(b.AC, b.BC) / laengste,
-    };
 
     feld.hidden = false;
     var svg = element("svg", {
@@ -242,7 +236,7 @@ var Zeichnung = (function () {
       var u = g[n].zu[0];
       var v = g[n].zu[1];
       var w = winkelhalbierende(u, v);
-      var r = Math.min(40, Math.max(14, 0.3 * kuerzer[n] * LAENGE));
+      var r = Math.min(40, Math.max(14, 0.3 * g[n].kuerzer));
       halbierende[n] = w;
       radius[n] = r;
       var p = g[n].ort;
