@@ -1,11 +1,9 @@
 #include "geometrie.h"
 
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 
+#include "gitter.h"
 #include "runden.h"
 #include "winkel.h"
 
@@ -16,86 +14,7 @@
 #error "geometry must not be built with fast or finite-only math"
 #endif
 
-// Every finite double is an integer times a power of two, so the vertices of
-// a triangle lie on a grid of integers times 2^E. Differences, squares, dot
-// and cross products on that grid are exact integers, and each side, cosine,
-// angle and area is rounded to a double once, from its exact value: no rounding
-// error, no cancellation, no overflow or underflow on the way, and the same
-// bits on every platform.
-
 namespace {
-
-struct Vektor {
-    Ganzzahl x1;
-    Ganzzahl x2;
-    Ganzzahl x3;
-};
-
-// x = m * 2^e with m odd, or zero.
-struct Zerlegt {
-    std::int64_t m;
-    long e;
-};
-
-Zerlegt zerlege(double x)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &x, sizeof bits);
-    const long feld = static_cast<long>((bits >> 52) & 0x7ff);
-    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
-    long e = -1074;
-    if (feld != 0) {
-        m |= std::uint64_t{1} << 52;
-        e = feld - 1075;
-    }
-    if (m == 0) {
-        return {0, 0};
-    }
-    // The grid is as coarse as the coordinates allow, so that ordinary
-    // input stays with small integers.
-    while ((m & 1) == 0) {
-        m >>= 1;
-        ++e;
-    }
-    const auto betrag = static_cast<std::int64_t>(m);
-    return {(bits >> 63) != 0 ? -betrag : betrag, e};
-}
-
-// The finite coordinates x as integers g on the grid 2^E; returns E.
-template <std::size_t N>
-long aufsGitter(const double (&x)[N], Ganzzahl (&g)[N])
-{
-    Zerlegt z[N];
-    long E = 0;
-    bool erste = true;
-    for (std::size_t i = 0; i < N; ++i) {
-        z[i] = zerlege(x[i]);
-        if (z[i].m != 0 && (erste || z[i].e < E)) {
-            E = z[i].e;
-            erste = false;
-        }
-    }
-    for (std::size_t i = 0; i < N; ++i) {
-        g[i] = z[i].m;
-        g[i] <<= static_cast<unsigned>(z[i].m != 0 ? z[i].e - E : 0);
-    }
-    return E;
-}
-
-Vektor kante(const Ganzzahl* P, const Ganzzahl* Q)
-{
-    return {Q[0] - P[0], Q[1] - P[1], Q[2] - P[2]};
-}
-
-Ganzzahl quadratsumme(const Vektor& u)
-{
-    return u.x1 * u.x1 + u.x2 * u.x2 + u.x3 * u.x3;
-}
-
-Vektor kreuzprodukt(const Vektor& u, const Vektor& v)
-{
-    return {u.x2 * v.x3 - u.x3 * v.x2, u.x3 * v.x1 - u.x1 * v.x3, u.x1 * v.x2 - u.x2 * v.x1};
-}
 
 // The measures at a vertex from the exact dot product of its two edges and
 // the squared length of their cross product, which is the same at every
@@ -130,7 +49,7 @@ Ergebnis genau(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     const double x[9] = {A.x1, A.x2, A.x3, B.x1, B.x2, B.x3, C.x1, C.x2, C.x3};
     Ganzzahl g[9];
-    const long E = aufsGitter(x, g);
+    const long E = aufsGitter(x, 9, g);
     const Vektor AzuB = kante(g, g + 3);
     const Vektor AzuC = kante(g, g + 6);
     // Squared sides, on the grid 4^E.
@@ -211,7 +130,7 @@ double abstand(Eckpunkt P, Eckpunkt Q)
     }
     const double x[6] = {P.x1, P.x2, P.x3, Q.x1, Q.x2, Q.x3};
     Ganzzahl g[6];
-    const long E = aufsGitter(x, g);
+    const long E = aufsGitter(x, 6, g);
     return gerundeteWurzel(quadratsumme(kante(g, g + 3)), 1, E);
 }
 

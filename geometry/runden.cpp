@@ -90,6 +90,28 @@ double gerundet(const Ganzzahl& x, long exponent)
     return rundeAb(Ganzzahl(x >> static_cast<unsigned>(ueber)).convert_to<std::uint64_t>(), klebend, exponent + ueber);
 }
 
+double gerundeterBruch(const Ganzzahl& zaehler, const Ganzzahl& nenner, long exponent)
+{
+    // |zaehler| / nenner is the root of its square.
+    const double betrag = gerundeteWurzel(zaehler * zaehler, nenner * nenner, exponent);
+    return zaehler.sign() < 0 ? -betrag : betrag;
+}
+
+bool runde(const Intervall& x, double& ziel)
+{
+    if (x.unten.sign() < 0 && x.oben.sign() > 0) {
+        return false;
+    }
+    const bool negativ = x.oben.sign() <= 0 && x.unten.sign() < 0;
+    const double a = negativ ? -gerundet(Ganzzahl(-x.oben), -x.skala) : gerundet(x.unten, -x.skala);
+    const double b = negativ ? -gerundet(Ganzzahl(-x.unten), -x.skala) : gerundet(x.oben, -x.skala);
+    if (a != b) {
+        return false;
+    }
+    ziel = a;
+    return true;
+}
+
 long bitlaenge(const Ganzzahl& x)
 {
     return x.is_zero() ? 0 : static_cast<long>(msb(x)) + 1;

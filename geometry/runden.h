@@ -16,6 +16,23 @@ double gerundeteWurzel(const Ganzzahl& zaehler, const Ganzzahl& nenner, long exp
 // The double nearest to x * 2^exponent for x >= 0, rounded in the same way.
 double gerundet(const Ganzzahl& x, long exponent);
 
+// The double nearest to zaehler / nenner * 2^exponent for nenner > 0, of
+// the sign of zaehler (+0 for 0).
+double gerundeterBruch(const Ganzzahl& zaehler, const Ganzzahl& nenner, long exponent);
+
+// An interval [unten, oben] * 2^-skala that surely holds a value.
+struct Intervall {
+    Ganzzahl unten;
+    Ganzzahl oben;
+    long skala;
+};
+
+// The double nearest to the value in x, or false where x does not settle
+// it: rounding is monotone, so where both ends round to the same double,
+// that is the value's. A value that is not exactly 0 settles only once its
+// sign is known, so that a negative one that rounds to zero gives -0.
+bool runde(const Intervall& x, double& ziel);
+
 // Bits of x >= 0, none for 0.
 long bitlaenge(const Ganzzahl& x);
 

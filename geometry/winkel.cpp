@@ -79,13 +79,6 @@ Naeherung reiheF(const Ganzzahl& X, long bits)
     return {summe, 2 * n + 3};
 }
 
-// An interval [unten, oben] * 2^-skala.
-struct Intervall {
-    Ganzzahl unten;
-    Ganzzahl oben;
-    long skala;
-};
-
 // The same interval, widened outwards to the scale s.
 Intervall aufSkala(const Intervall& x, long s)
 {
@@ -133,17 +126,11 @@ Intervall arkustangensWurzel(const Ganzzahl& a, const Ganzzahl& b, long bits)
     return {wert - fehler, wert + fehler, bits};
 }
 
-// The double nearest to the value in x, or nothing where the interval
-// does not settle it.
-bool runde(const Intervall& x, double& ziel)
+// The angle from its interval, whose lower end may fall below 0 for a
+// small angle: the angle itself is never negative.
+bool rundeWinkel(const Intervall& x, double& ziel)
 {
-    const Ganzzahl unten = x.unten.sign() < 0 ? Ganzzahl(0) : x.unten;
-    const double d = gerundet(unten, -x.skala);
-    if (d != gerundet(x.oben, -x.skala)) {
-        return false;
-    }
-    ziel = d;
-    return true;
+    return runde({x.unten.sign() < 0 ? Ganzzahl(0) : x.unten, x.oben, x.skala}, ziel);
 }
 
 }  // namespace
@@ -248,12 +235,12 @@ Winkel winkel(const Ganzzahl& kreuz2, const Ganzzahl& skalar, long anfangsbits)
                 }
             }
         }
-        bogenFertig = bogenFertig || runde(theta, w.bogen);
+        bogenFertig = bogenFertig || rundeWinkel(theta, w.bogen);
         if (!gradFertig) {
             // Degrees, theta * 180 / pi, rounded once from the interval.
             const auto b = static_cast<unsigned>(bits);
             const Intervall grad{(theta.unten * 180 << b) / piOben, (theta.oben * 180 << b) / piUnten + 1, theta.skala};
-            gradFertig = runde(grad, w.grad);
+            gradFertig = rundeWinkel(grad, w.grad);
         }
         if (bogenFertig && gradFertig) {
             return w;

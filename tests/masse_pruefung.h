@@ -1,4 +1,4 @@
-// Checks of berechne on any nine doubles, shared by the unit tests (on a fixed
+// Checks of berechne and berechneKenngroessen on any nine doubles, shared by the unit tests (on a fixed
 // sample) and the fuzz target (on whatever it finds). Each follows from every
 // side, cosine, angle and area being the double nearest its exact value:
 // - scaling all coordinates by 2^k, where no bit of them is lost (subnormal
@@ -158,6 +158,56 @@ inline std::string vertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     return "";
 }
 
+// The further measures are exact too: swapping B and C swaps what belongs
+// to them, leaves the rest as it is and turns the normal round.
+inline std::string kenngroessenVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+{
+    if (!endlich(A, B, C)) {
+        return "";
+    }
+    const Kenngroessen k = berechneKenngroessen(A, B, C);
+    const Kenngroessen v = berechneKenngroessen(A, C, B);
+    const std::pair<double, double> paare[] = {
+        {k.Umfang, v.Umfang},
+        {k.Hoehe_A, v.Hoehe_A},
+        {k.Hoehe_B, v.Hoehe_C},
+        {k.Hoehe_C, v.Hoehe_B},
+        {k.Seitenhalbierende_A, v.Seitenhalbierende_A},
+        {k.Seitenhalbierende_B, v.Seitenhalbierende_C},
+        {k.Seitenhalbierende_C, v.Seitenhalbierende_B},
+        {k.Umkreisradius, v.Umkreisradius},
+        {k.Inkreisradius, v.Inkreisradius},
+        {k.Schwerpunkt.x1, v.Schwerpunkt.x1},
+        {k.Schwerpunkt.x2, v.Schwerpunkt.x2},
+        {k.Schwerpunkt.x3, v.Schwerpunkt.x3},
+        {k.Umkreismittelpunkt.x1, v.Umkreismittelpunkt.x1},
+        {k.Umkreismittelpunkt.x2, v.Umkreismittelpunkt.x2},
+        {k.Umkreismittelpunkt.x3, v.Umkreismittelpunkt.x3},
+        {k.Inkreismittelpunkt.x1, v.Inkreismittelpunkt.x1},
+        {k.Inkreismittelpunkt.x2, v.Inkreismittelpunkt.x2},
+        {k.Inkreismittelpunkt.x3, v.Inkreismittelpunkt.x3},
+        {k.Hoehenschnittpunkt.x1, v.Hoehenschnittpunkt.x1},
+        {k.Hoehenschnittpunkt.x2, v.Hoehenschnittpunkt.x2},
+        {k.Hoehenschnittpunkt.x3, v.Hoehenschnittpunkt.x3},
+    };
+    for (const auto& [x, y] : paare) {
+        if (!bitgleich(x, y)) {
+            return "swapping B and C changes a further measure other than by swapping it";
+        }
+    }
+    // A zero normal stays +0 either way round.
+    for (const auto& [x, y] : {std::pair{k.Normale.x1, v.Normale.x1}, std::pair{k.Normale.x2, v.Normale.x2},
+                               std::pair{k.Normale.x3, v.Normale.x3}, std::pair{k.Ebene_d, v.Ebene_d}}) {
+        if (!(x == -y || (std::isnan(x) && std::isnan(y)))) {
+            return "swapping B and C does not turn the normal or the plane round";
+        }
+    }
+    if (k.Art_Seiten != v.Art_Seiten || k.Art_Winkel != v.Art_Winkel) {
+        return "swapping B and C changes the kind of triangle";
+    }
+    return "";
+}
+
 // A, A + d and A + t * d, all times 2^e, for integers below 2^21: exact
 // doubles on one straight line.
 inline std::string kollinear(const std::int32_t (&a)[3], const std::int32_t (&d)[3], int t, int e)
@@ -188,6 +238,9 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C, int k)
     }
     if (fehler.empty()) {
         fehler = winkelImBereich(A, B, C);
+    }
+    if (fehler.empty()) {
+        fehler = kenngroessenVertauschbar(A, B, C);
     }
     return fehler;
 }

@@ -1,0 +1,70 @@
+#include "gitter.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// x = m * 2^e with m odd, or zero.
+struct Zerlegt {
+    std::int64_t m;
+    long e;
+};
+
+Zerlegt zerlege(double x)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const long feld = static_cast<long>((bits >> 52) & 0x7ff);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    long e = -1074;
+    if (feld != 0) {
+        m |= std::uint64_t{1} << 52;
+        e = feld - 1075;
+    }
+    if (m == 0) {
+        return {0, 0};
+    }
+    while ((m & 1) == 0) {
+        m >>= 1;
+        ++e;
+    }
+    const auto betrag = static_cast<std::int64_t>(m);
+    return {(bits >> 63) != 0 ? -betrag : betrag, e};
+}
+
+}  // namespace
+
+long aufsGitter(const double* x, std::size_t n, Ganzzahl* g)
+{
+    long E = 0;
+    bool erste = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Zerlegt z = zerlege(x[i]);
+        if (z.m != 0 && (erste || z.e < E)) {
+            E = z.e;
+            erste = false;
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const Zerlegt z = zerlege(x[i]);
+        g[i] = z.m;
+        g[i] <<= static_cast<unsigned>(z.m != 0 ? z.e - E : 0);
+    }
+    return E;
+}
+
+Vektor kante(const Ganzzahl* P, const Ganzzahl* Q)
+{
+    return {Q[0] - P[0], Q[1] - P[1], Q[2] - P[2]};
+}
+
+Ganzzahl skalarprodukt(const Vektor& u, const Vektor& v)
+{
+    return u.x1 * v.x1 + u.x2 * v.x2 + u.x3 * v.x3;
+}
+
+Vektor kreuzprodukt(const Vektor& u, const Vektor& v)
+{
+    return {u.x2 * v.x3 - u.x3 * v.x2, u.x3 * v.x1 - u.x1 * v.x3, u.x1 * v.x2 - u.x2 * v.x1};
+}

@@ -1,0 +1,36 @@
+// Every finite double is an integer times a power of two, so the vertices of
+// a triangle lie on a grid of integers times 2^E. Differences, squares, dot
+// and cross products on that grid are exact integers, and each measure is
+// rounded to a double once, from its exact value: no rounding error, no
+// cancellation, no overflow or underflow on the way, and the same bits on
+// every platform.
+#ifndef DREIECK_GITTER_H
+#define DREIECK_GITTER_H
+
+#include <cstddef>
+
+#include "runden.h"
+
+struct Vektor {
+    Ganzzahl x1;
+    Ganzzahl x2;
+    Ganzzahl x3;
+};
+
+// The n finite doubles x as integers g on the grid 2^E, as coarse as they
+// allow, so that ordinary input stays with small integers; returns E.
+long aufsGitter(const double* x, std::size_t n, Ganzzahl* g);
+
+// Q - P for grid points given by their three coordinates.
+Vektor kante(const Ganzzahl* P, const Ganzzahl* Q);
+
+Ganzzahl skalarprodukt(const Vektor& u, const Vektor& v);
+
+inline Ganzzahl quadratsumme(const Vektor& u)
+{
+    return skalarprodukt(u, u);
+}
+
+Vektor kreuzprodukt(const Vektor& u, const Vektor& v);
+
+#endif

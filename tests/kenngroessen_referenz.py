@@ -1,0 +1,251 @@
+"""The further measures (perimeter, heights, medians, circles, centres, normal,
+plane and kinds) against an independent exact reference, bit for bit, on the
+corpus of the report's reference test and on triangles of their own.
+
+    python3 tests/kenngroessen_referenz.py PROGRAM...
+
+PROGRAM is the test driver kenngroessen_werte. The reference works with
+Python's exact rationals: the centres come from solving their linear
+equations, each rational value is rounded by Python's correctly rounded
+division and each root of a rational from an integer square root. The
+perimeter, the inradius and the incentre are sums of roots: mpmath
+evaluates them at rising precision until an interval far wider than the
+error of the evaluation rounds to one double at both ends; where they are
+rational, they are rounded from the exact ratio."""
+
+import math
+import random
+import struct
+import subprocess
+import sys
+from fractions import Fraction
+
+from dialogtexte import PROGRAMM, ueberspringe
+
+try:
+    import mpmath
+except ImportError:
+    sys.exit(ueberspringe("the reference needs mpmath (Debian: python3-mpmath)"))
+
+from referenz_test import korpus, minus, naechste_wurzel, skalar, kreuz
+
+NAN = math.nan
+GLEICHSEITIG, GLEICHSCHENKLIG, UNREGELMAESSIG = 0, 1, 2
+SPITZ, RECHT, STUMPF, ENTARTET = 0, 1, 2, 3
+
+
+def gerundet(q):
+    """The double nearest the rational q, ties to even, -0.0 for a negative q
+    that rounds to zero."""
+    try:
+        return float(q)
+    except OverflowError:
+        return math.inf if q > 0 else -math.inf
+
+
+def wurzel_bruch(q):
+    """sqrt(q) as a rational where it is one."""
+    p, n = math.isqrt(q.numerator), math.isqrt(q.denominator)
+    return Fraction(p, n) if p * p == q.numerator and n * n == q.denominator else None
+
+
+def summe_von_wurzeln(terme):
+    """The double nearest sum of c * sqrt(q) over (c, q) with rational c and
+    q >= 0, where that sum is irrational or a double."""
+    genauigkeit = 100
+    while True:
+        with mpmath.workprec(genauigkeit):
+            teile = [mpmath.mpf(c.numerator) / c.denominator * mpmath.sqrt(mpmath.mpf(q.numerator) / q.denominator)
+                     for c, q in terme]
+            wert = mpmath.fsum(teile)
+            # Every part is off by a few units of its last place.
+            fehler = mpmath.fsum(abs(t) for t in teile) / 2 ** (genauigkeit - 10)
+            unten, oben = wert - fehler, wert + fehler
+        if unten > 0 or oben < 0:
+            a, b = gerundet(_bruch(unten)), gerundet(_bruch(oben))
+            if struct.pack("<d", a) == struct.pack("<d", b):
+                return a
+        elif genauigkeit > 40000:
+            # Far below any nonzero sum of roots of this size.
+            return 0.0
+        genauigkeit *= 2
+
+
+def _bruch(x):
+    """An mpmath number as the exact rational it is."""
+    vorzeichen, mantisse, exponent, _ = x._mpf_
+    return (-1) ** vorzeichen * Fraction(mantisse) * Fraction(2) ** exponent
+
+
+def quotient_von_wurzelsummen(zaehler, nenner):
+    """The double nearest zaehler / nenner, both sums as in summe_von_wurzeln,
+    the denominator positive."""
+    genauigkeit = 100
+    while True:
+        with mpmath.workprec(genauigkeit):
+            def auswerten(terme):
+                teile = [mpmath.mpf(c.numerator) / c.denominator * mpmath.sqrt(mpmath.mpf(q.numerator) / q.denominator)
+                         for c, q in terme]
+                return mpmath.fsum(teile), mpmath.fsum(abs(t) for t in teile) / 2 ** (genauigkeit - 10)
+
+            z, fz = auswerten(zaehler)
+            n, fn = auswerten(nenner)
+            mitte = z / n
+            fehler = 2 * (fz + abs(mitte) * fn) / n
+            unten, oben = mitte - fehler, mitte + fehler
+        if unten > 0 or oben < 0:
+            a, b = gerundet(_bruch(unten)), gerundet(_bruch(oben))
+            if struct.pack("<d", a) == struct.pack("<d", b):
+                return a
+        elif genauigkeit > 40000:
+            return 0.0
+        genauigkeit *= 2
+
+
+def loese(m, r):
+    """x with m x = r for a 2x2 rational system."""
+    det = m[0][0] * m[1][1] - m[0][1] * m[1][0]
+    return ((r[0] * m[1][1] - m[0][1] * r[1]) / det, (m[0][0] * r[1] - r[0] * m[1][0]) / det)
+
+
+def punkt(A, u, v, s, t):
+    return [a + s * x + t * y for a, x, y in zip(A, u, v)]
+
+
+def erwartet(A, B, C):
+    """The record's doubles in their order, then the two kinds."""
+    if not all(math.isfinite(x) for x in A + B + C):
+        return [NAN] * 25 + [UNREGELMAESSIG, ENTARTET]
+    A, B, C = ([Fraction(x) for x in P] for P in (A, B, C))
+    u, v = minus(A, B), minus(A, C)
+    a2, b2, c2 = skalar(minus(B, C), minus(B, C)), skalar(v, v), skalar(u, u)
+    n = kreuz(u, v)
+    K = skalar(n, n)
+    ecken = (A, B, C)
+    seiten2 = (a2, b2, c2)
+
+    umfang = summe_von_wurzeln([(Fraction(1), q) for q in seiten2])
+    mediane = []
+    for p in range(3):
+        P, Q, R = ecken[p], ecken[(p + 1) % 3], ecken[(p + 2) % 3]
+        d = [(q + r) / 2 - x for x, q, r in zip(P, Q, R)]
+        mediane.append(naechste_wurzel(skalar(d, d)))
+    schwerpunkt = [gerundet((a + b + c) / 3) for a, b, c in zip(A, B, C)]
+    normale = [gerundet(x) for x in n]
+    if a2 == b2 == c2:
+        art_seiten = GLEICHSEITIG
+    elif a2 == b2 or b2 == c2 or a2 == c2:
+        art_seiten = GLEICHSCHENKLIG
+    else:
+        art_seiten = UNREGELMAESSIG
+
+    keiner = [NAN] * 3
+    if 0 in seiten2:
+        return ([umfang] + [NAN] * 3 + mediane + [NAN, NAN] + schwerpunkt + keiner * 3 + normale + [NAN]
+                + [art_seiten, ENTARTET])
+
+    if K == 0:
+        hoehen = [0.0] * 3
+        umkreisradius, inkreisradius, ebene = NAN, 0.0, NAN
+        umkreis, hoehenschnitt = keiner, keiner
+        art_winkel = ENTARTET
+    else:
+        hoehen = [naechste_wurzel(K / q) for q in seiten2]
+        umkreisradius = naechste_wurzel(a2 * b2 * c2 / (4 * K))
+        ebene = gerundet(skalar(n, A))
+        m = [[skalar(u, u), skalar(u, v)], [skalar(u, v), skalar(v, v)]]
+        # The circumcentre is as far from B and from C as from A.
+        s, t = loese(m, [skalar(u, u) / 2, skalar(v, v) / 2])
+        umkreis = [gerundet(x) for x in punkt(A, u, v, s, t)]
+        # The orthocentre: its line from A is normal to BC, from B normal to AC.
+        bc = minus(B, C)
+        s, t = loese([[skalar(u, bc), skalar(v, bc)], [skalar(u, v), skalar(v, v)]], [0, skalar(u, v)])
+        hoehenschnitt = [gerundet(x) for x in punkt(A, u, v, s, t)]
+        punkte = [skalar(minus(P, Q), minus(P, R)) for P, Q, R in ((A, B, C), (B, A, C), (C, A, B))]
+        art_winkel = RECHT if 0 in punkte else STUMPF if min(punkte) < 0 else SPITZ
+        inkreisradius = None
+
+    # Sides that are rational multiples of side a make the incentre rational.
+    verhaeltnisse = [wurzel_bruch(q / a2) for q in seiten2]
+    if None not in verhaeltnisse:
+        gewicht = sum(verhaeltnisse)
+        inkreis = [gerundet(sum(w * P[i] for w, P in zip(verhaeltnisse, ecken)) / gewicht) for i in range(3)]
+        if inkreisradius is None:
+            # 2 area / perimeter, with the perimeter sqrt(a2) * gewicht.
+            inkreisradius = naechste_wurzel(K / (a2 * gewicht * gewicht))
+    else:
+        umfang_terme = [(Fraction(1), q) for q in seiten2]
+        inkreis = [quotient_von_wurzelsummen([(P[i], q) for P, q in zip(ecken, seiten2)], umfang_terme)
+                   for i in range(3)]
+        if inkreisradius is None:
+            inkreisradius = quotient_von_wurzelsummen([(Fraction(1), K)], umfang_terme)
+
+    return ([umfang] + hoehen + mediane + [umkreisradius, inkreisradius] + schwerpunkt + umkreis + inkreis
+            + hoehenschnitt + normale + [ebene, art_seiten, art_winkel])
+
+
+def bits(x):
+    return "%016x" % struct.unpack("<Q", struct.pack("<d", x))[0]
+
+
+NAMEN = (["Umfang", "Hoehe_A", "Hoehe_B", "Hoehe_C", "Seitenhalbierende_A", "Seitenhalbierende_B",
+          "Seitenhalbierende_C", "Umkreisradius", "Inkreisradius"]
+         + [p + "." + x for p in ("Schwerpunkt", "Umkreismittelpunkt", "Inkreismittelpunkt", "Hoehenschnittpunkt",
+                                  "Normale") for x in ("x1", "x2", "x3")]
+         + ["Ebene_d", "Art_Seiten", "Art_Winkel"])
+
+
+def eigene(zufall):
+    """Triangles of the kinds the further measures meet."""
+    yield [1.0, 0.0, 0.0], [0.0, 1.0, 0.0], [0.0, 0.0, 1.0]  # equilateral
+    yield [0.0, 5.0, 1.0], [-1.0, 0.0, 1.0], [1.0, 0.0, 1.0]  # isosceles
+    yield [0.0, 0.0, 0.0], [1.0, 0.0, 0.0], [2.0, 0.0, 0.0]  # collinear
+    yield [0.0, 0.0, 0.0], [1.0, 1.0, 1.0], [2.0, 2.0, 2.0]
+    yield [0.0, 0.0, 0.0], [1.0, 0.0, 0.0], [1.0, 1e-9, 0.0]  # a needle
+    yield [0.0, 0.0, 0.0], [1.0, 0.0, 0.0], [0.5, 1e-300, 0.0]
+    yield [0.0, 0.0, 0.0], [3e300, 0.0, 0.0], [0.0, 4e300, 0.0]
+    yield [0.0, 0.0, 0.0], [3e-320, 0.0, 0.0], [0.0, 4e-320, 0.0]
+    # All sides multiples of sqrt 2: the inradius and incentre are ratios.
+    yield [0.0, 0.0, 0.25], [3.0, 3.0, 0.25], [-4.0, 4.0, 0.25]
+    # Multiples of sqrt 3, whose incentre lies halfway between two doubles.
+    t = 2.0**52 + 8
+    yield [t, t, t], [t + 2, t - 2, t - 2], [t - 3, t - 3, t - 3]
+    # Coinciding vertices, and a vertex at infinity.
+    yield [1.0, 2.0, 3.0], [1.0, 2.0, 3.0], [4.0, 5.0, 7.0]
+    yield [0.0, 0.0, 0.0], [math.inf, 0.0, 0.0], [0.0, 1.0, 0.0]
+    for _ in range(60):  # random integer triangles, some of them right
+        ecken = [[float(zufall.randint(-20, 20)) for _ in range(3)] for _ in range(3)]
+        yield tuple(ecken)
+    for _ in range(20):  # scaled isosceles: the incentre on the axis exactly
+        k = zufall.randint(-1070, 960)
+        h, b, x = zufall.randint(1, 99), zufall.randint(1, 99), zufall.randint(-99, 99)
+        yield ([math.ldexp(x, k), math.ldexp(h, k), 0.0], [math.ldexp(x - b, k), 0.0, 0.0],
+               [math.ldexp(x + b, k), 0.0, 0.0])
+
+
+def main():
+    dreiecke = list(korpus(300)) + list(eigene(random.Random(20261215)))
+    eingabe = "".join(" ".join(bits(x) for x in A + B + C) + "\n" for A, B, C in dreiecke)
+    ausgabe = subprocess.run(PROGRAMM, input=eingabe.encode(), capture_output=True, timeout=600).stdout.split(b"\n")
+    abweichend = 0
+    for (A, B, C), zeile in zip(dreiecke, ausgabe + [b""] * len(dreiecke)):
+        felder = zeile.split()
+        soll = erwartet(A, B, C)
+        ist = ([struct.unpack("<d", struct.pack("<Q", int(f, 16)))[0] for f in felder[:-2]]
+               + [int(f) for f in felder[-2:]])
+        fehler = [(name, s, i) for name, s, i in zip(NAMEN, soll, ist)
+                  if not (isinstance(s, float) and math.isnan(s) and math.isnan(i))
+                  and (bits(float(s)) != bits(float(i)) if isinstance(s, float) else s != i)]
+        if len(ist) != len(soll) or fehler:
+            abweichend += 1
+            print("differs for A=%r B=%r C=%r" % (A, B, C))
+            for name, s, i in fehler[:6]:
+                print("  %s: reference %r, program %r" % (name, s, i))
+            if len(ist) != len(soll):
+                print("  the program wrote %d fields" % len(ist))
+    print("%d passed, %d failed" % (len(dreiecke) - abweichend, abweichend))
+    return 1 if abweichend else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,246 @@
+// The further measures on triangles whose exact values are known. The exact
+// reference test checks every bit on a large corpus; these name the cases
+// where a plain double formula goes wrong.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "geometrie.h"
+#include "masse_pruefung.h"
+
+namespace {
+
+using masse_pruefung::bitgleich;
+
+const double inf = std::numeric_limits<double>::infinity();
+
+void erwartePunkt(Eckpunkt ist, Eckpunkt soll, const char* was)
+{
+    EXPECT_TRUE(bitgleich(ist.x1, soll.x1) && bitgleich(ist.x2, soll.x2) && bitgleich(ist.x3, soll.x3))
+        << was << ": (" << ist.x1 << ", " << ist.x2 << ", " << ist.x3 << ")";
+}
+
+TEST(Kenngroessen, RightTriangle345)
+{
+    const Kenngroessen k = berechneKenngroessen({0, 0, 0}, {3, 0, 0}, {0, 4, 0});
+    EXPECT_EQ(k.Umfang, 12.0);
+    EXPECT_EQ(k.Hoehe_A, 2.4);
+    EXPECT_EQ(k.Hoehe_B, 3.0);
+    EXPECT_EQ(k.Hoehe_C, 4.0);
+    EXPECT_EQ(k.Seitenhalbierende_A, 2.5);
+    EXPECT_EQ(k.Seitenhalbierende_B, std::sqrt(13.0));
+    EXPECT_EQ(k.Seitenhalbierende_C, std::sqrt(18.25));
+    EXPECT_EQ(k.Umkreisradius, 2.5);
+    EXPECT_EQ(k.Inkreisradius, 1.0);
+    erwartePunkt(k.Schwerpunkt, {1, 4.0 / 3.0, 0}, "Schwerpunkt");
+    erwartePunkt(k.Umkreismittelpunkt, {1.5, 2, 0}, "Umkreismittelpunkt");
+    erwartePunkt(k.Inkreismittelpunkt, {1, 1, 0}, "Inkreismittelpunkt");
+    erwartePunkt(k.Hoehenschnittpunkt, {0, 0, 0}, "Hoehenschnittpunkt");
+    erwartePunkt(k.Normale, {0, 0, 12}, "Normale");
+    EXPECT_EQ(k.Ebene_d, 0.0);
+    EXPECT_EQ(k.Art_Seiten, Seitenart::unregelmaessig);
+    EXPECT_EQ(k.Art_Winkel, Winkelart::rechtwinklig);
+}
+
+TEST(Kenngroessen, EquilateralTriangleOnTheUnitPoints)
+{
+    const Kenngroessen k = berechneKenngroessen({1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+    const double drittel = 1.0 / 3.0;
+    // Three times the rounded root of 2 is one bit off.
+    EXPECT_EQ(k.Umfang, 0x1.0f876ccdf6cd9p+2);
+    EXPECT_EQ(k.Hoehe_A, std::sqrt(1.5));
+    EXPECT_EQ(k.Seitenhalbierende_C, std::sqrt(1.5));
+    EXPECT_EQ(k.Umkreisradius, std::sqrt(2.0 / 3.0));
+    EXPECT_EQ(k.Inkreisradius, std::sqrt(1.0 / 6.0));
+    for (const Eckpunkt P : {k.Schwerpunkt, k.Umkreismittelpunkt, k.Inkreismittelpunkt, k.Hoehenschnittpunkt}) {
+        erwartePunkt(P, {drittel, drittel, drittel}, "a centre");
+    }
+    erwartePunkt(k.Normale, {1, 1, 1}, "Normale");
+    EXPECT_EQ(k.Ebene_d, 1.0);
+    EXPECT_EQ(k.Art_Seiten, Seitenart::gleichseitig);
+    EXPECT_EQ(k.Art_Winkel, Winkelart::spitzwinklig);
+}
+
+// Sides 1, 1e-9 and about 1, with a right angle at B.
+TEST(Kenngroessen, NeedleHasExactHeights)
+{
+    const Kenngroessen k = berechneKenngroessen({0, 0, 0}, {1, 0, 0}, {1, 1e-9, 0});
+    EXPECT_EQ(k.Hoehe_A, 1.0);
+    EXPECT_EQ(k.Hoehe_B, 1e-9);
+    EXPECT_EQ(k.Hoehe_C, 1e-9);
+    EXPECT_EQ(k.Umkreisradius, 0.5);
+    EXPECT_EQ(k.Art_Winkel, Winkelart::rechtwinklig);
+}
+
+// A needle whose smallest angle is some 1e-7 degrees: twice the rounded
+// area over the rounded side is off in the last bits of every height.
+TEST(Kenngroessen, NeedleHeightsAreNotTwiceTheAreaOverASide)
+{
+    const Eckpunkt A{33.0, 41.0, 43.0};
+    const Eckpunkt B{33.0, 11173.0, -44485.0};
+    const Eckpunkt C{33.001, 5607.0, -22221.0};
+    const Kenngroessen k = berechneKenngroessen(A, B, C);
+    const Ergebnis e = berechne(A, B, C);
+    EXPECT_EQ(k.Hoehe_A, 0x1.0624dd2f17ffcp-9);
+    EXPECT_EQ(k.Hoehe_B, 0x1.0624dd2f17ffcp-9);
+    EXPECT_EQ(k.Hoehe_C, 0x1.0624dd2f18000p-10);
+    EXPECT_NE(2 * e.Flaecheninhalt / e.BC, k.Hoehe_A);
+}
+
+// Huge and tiny triangles: nothing overflows or underflows on the way, and
+// a value beyond the doubles is infinite.
+TEST(Kenngroessen, ExtremeSizes)
+{
+    const double g = 0x1p990;
+    const Kenngroessen gross = berechneKenngroessen({0, 0, 0}, {3 * g, 0, 0}, {0, 4 * g, 0});
+    EXPECT_EQ(gross.Umfang, 12 * g);
+    EXPECT_EQ(gross.Inkreisradius, g);
+    EXPECT_EQ(gross.Hoehe_A, 2.4 * g);
+    erwartePunkt(gross.Umkreismittelpunkt, {1.5 * g, 2 * g, 0}, "Umkreismittelpunkt");
+    erwartePunkt(gross.Normale, {0, 0, inf}, "Normale");
+    EXPECT_EQ(gross.Ebene_d, 0.0);
+
+    const double s = 0x1p-1070;  // a subnormal step
+    const Kenngroessen klein = berechneKenngroessen({0, 0, 0}, {3 * s, 0, 0}, {0, 4 * s, 0});
+    EXPECT_EQ(klein.Umfang, 12 * s);
+    EXPECT_EQ(klein.Inkreisradius, s);
+    erwartePunkt(klein.Umkreismittelpunkt, {1.5 * s, 2 * s, 0}, "Umkreismittelpunkt");
+    erwartePunkt(klein.Normale, {0, 0, 0}, "Normale");
+    // 2.4 s is 38.4 steps of the subnormal grid: 38.
+    EXPECT_EQ(klein.Hoehe_A, 38 * std::numeric_limits<double>::denorm_min());
+}
+
+// Sides 2 and sqrt(26) twice: the incentre lies on the axis, at the apex's
+// x exactly, though its weights are irrational; on the axis x = 0 no
+// interval of the weighted sum ever shuts out 0.
+TEST(Kenngroessen, IsoscelesIncentreOnTheAxisExactly)
+{
+    for (const double x : {0.375, 0.0}) {
+        const Kenngroessen k = berechneKenngroessen({x, 5, 1}, {x - 1, 0, 1}, {x + 1, 0, 1});
+        EXPECT_TRUE(bitgleich(k.Inkreismittelpunkt.x1, x)) << k.Inkreismittelpunkt.x1;
+        EXPECT_EQ(k.Inkreismittelpunkt.x3, 1.0);
+        EXPECT_EQ(k.Art_Seiten, Seitenart::gleichschenklig);
+    }
+}
+
+// Sides that are multiples of sqrt 3, with weights 4 : 3 : 2 (up to a factor)
+// put the incentre at 2^52 + 6.5, halfway between two doubles: it rounds to
+// the even one, and the work ends.
+TEST(Kenngroessen, IncentreHalfwayBetweenDoublesRoundsToEven)
+{
+    const double t = 0x1p52 + 8;
+    const Kenngroessen k = berechneKenngroessen({t, t, t}, {t + 2, t - 2, t - 2}, {t - 3, t - 3, t - 3});
+    erwartePunkt(k.Inkreismittelpunkt, {t, t - 2, t - 2}, "Inkreismittelpunkt");
+}
+
+// A negative centroid coordinate below half the smallest subnormal rounds to
+// -0, a zero one to +0.
+TEST(Kenngroessen, CentroidKeepsTheSignOfATinyCoordinate)
+{
+    const double s = std::numeric_limits<double>::denorm_min();
+    const Kenngroessen k = berechneKenngroessen({-s, 0, 0}, {0, 1, 0}, {0, 0, 1});
+    EXPECT_EQ(k.Schwerpunkt.x1, 0.0);
+    EXPECT_TRUE(std::signbit(k.Schwerpunkt.x1));
+    EXPECT_FALSE(std::signbit(berechneKenngroessen({0, 0, 0}, {1, 0, 0}, {0, 1, 0}).Schwerpunkt.x3));
+}
+
+struct Art {
+    const char* name;
+    Eckpunkt A, B, C;
+    Seitenart seiten;
+    Winkelart winkel;
+};
+
+// clang-format off
+const Art arten[] = {
+    {"acute scalene", {0, 0, 0}, {4, 0, 0}, {1, 3, 0}, Seitenart::unregelmaessig, Winkelart::spitzwinklig},
+    {"obtuse at C", {0, 0, 0}, {4, 0, 0}, {1, 1, 0}, Seitenart::unregelmaessig, Winkelart::stumpfwinklig},
+    {"right at C", {0, 0, 0}, {2, 0, 0}, {1, 1, 0}, Seitenart::gleichschenklig, Winkelart::rechtwinklig},
+    {"right at B, in space", {0, 0, 0}, {2, 0, 0}, {2, 5, 7}, Seitenart::unregelmaessig, Winkelart::rechtwinklig},
+    {"collinear", {0, 0, 0}, {1, 1, 1}, {2, 2, 2}, Seitenart::gleichschenklig, Winkelart::entartet},
+    // 2^-60 off a right angle: any tolerance would call it right.
+    {"almost right", {0, 0, 0}, {1, 0, 0}, {0x1p-60, 1, 0}, Seitenart::unregelmaessig, Winkelart::spitzwinklig},
+    {"almost right, obtuse", {0, 0, 0}, {1, 0, 0}, {-0x1p-60, 1, 0}, Seitenart::unregelmaessig,
+     Winkelart::stumpfwinklig},
+    // The sides differ in the last bit of their squares only.
+    {"almost isosceles", {0, 0, 0}, {1, 0, 0}, {0.5 + 0x1p-40, 1, 0}, Seitenart::unregelmaessig,
+     Winkelart::spitzwinklig},
+    {"almost equilateral", {0, 0, 0}, {2, 0, 0}, {1, 1.7320508075688772, 0}, Seitenart::gleichschenklig,
+     Winkelart::spitzwinklig},
+};
+// clang-format on
+
+TEST(Kenngroessen, KindsFromExactSquaresAndDotProducts)
+{
+    for (const Art& a : arten) {
+        SCOPED_TRACE(a.name);
+        const Kenngroessen k = berechneKenngroessen(a.A, a.B, a.C);
+        EXPECT_EQ(k.Art_Seiten, a.seiten);
+        EXPECT_EQ(k.Art_Winkel, a.winkel);
+    }
+}
+
+TEST(Kenngroessen, CollinearTriangleHasNoCircumcircleAndNoPlane)
+{
+    const Kenngroessen k = berechneKenngroessen({0, 0, 0}, {1, 0, 0}, {3, 0, 0});
+    EXPECT_EQ(k.Umfang, 6.0);
+    EXPECT_EQ(k.Hoehe_A, 0.0);
+    EXPECT_EQ(k.Hoehe_B, 0.0);
+    EXPECT_EQ(k.Hoehe_C, 0.0);
+    EXPECT_EQ(k.Inkreisradius, 0.0);
+    EXPECT_EQ(k.Seitenhalbierende_B, 0.5);
+    EXPECT_TRUE(std::isnan(k.Umkreisradius));
+    EXPECT_TRUE(std::isnan(k.Umkreismittelpunkt.x1));
+    EXPECT_TRUE(std::isnan(k.Hoehenschnittpunkt.x2));
+    EXPECT_TRUE(std::isnan(k.Ebene_d));
+    erwartePunkt(k.Normale, {0, 0, 0}, "Normale");
+    // The incentre of a segment is its middle vertex.
+    erwartePunkt(k.Inkreismittelpunkt, {1, 0, 0}, "Inkreismittelpunkt");
+}
+
+// The page never asks for these, but they must come back without fault.
+TEST(Kenngroessen, CoincidingOrInfiniteVerticesReturnWithoutFault)
+{
+    const Kenngroessen gleich = berechneKenngroessen({1, 2, 3}, {1, 2, 3}, {4, 6, 3});
+    EXPECT_EQ(gleich.Umfang, 10.0);
+    EXPECT_EQ(gleich.Seitenhalbierende_C, 5.0);
+    erwartePunkt(gleich.Schwerpunkt, {2, 10.0 / 3.0, 3}, "Schwerpunkt");
+    erwartePunkt(gleich.Normale, {0, 0, 0}, "Normale");
+    EXPECT_TRUE(std::isnan(gleich.Hoehe_A));
+    EXPECT_TRUE(std::isnan(gleich.Inkreisradius));
+    EXPECT_TRUE(std::isnan(gleich.Inkreismittelpunkt.x1));
+    EXPECT_EQ(gleich.Art_Winkel, Winkelart::entartet);
+
+    const Kenngroessen alle = berechneKenngroessen({1, 2, 3}, {1, 2, 3}, {1, 2, 3});
+    EXPECT_EQ(alle.Umfang, 0.0);
+    EXPECT_EQ(alle.Art_Seiten, Seitenart::gleichseitig);
+
+    const Kenngroessen unendlich = berechneKenngroessen({inf, 0, 0}, {0, 0, 0}, {0, 1, 0});
+    EXPECT_TRUE(std::isnan(unendlich.Umfang));
+    EXPECT_TRUE(std::isnan(unendlich.Normale.x3));
+    EXPECT_EQ(unendlich.Art_Winkel, Winkelart::entartet);
+}
+
+// Swapping B and C swaps what belongs to them and leaves every centre and
+// radius as it is, bit for bit; the normal turns round.
+TEST(Kenngroessen, SwappingBAndC)
+{
+    const Eckpunkt A{-2116.25, -2840.417, 4600.195};
+    const Eckpunkt B{-899550734.2281773, -136602132.9206197, 414917744.33611023};
+    const Eckpunkt C{-402274429.5803713, -61089158.92886229, 185551069.82323936};
+    const Kenngroessen k = berechneKenngroessen(A, B, C);
+    const Kenngroessen v = berechneKenngroessen(A, C, B);
+    EXPECT_EQ(k.Hoehe_B, v.Hoehe_C);
+    EXPECT_EQ(k.Seitenhalbierende_B, v.Seitenhalbierende_C);
+    EXPECT_EQ(k.Umfang, v.Umfang);
+    EXPECT_EQ(k.Inkreisradius, v.Inkreisradius);
+    EXPECT_EQ(k.Umkreisradius, v.Umkreisradius);
+    erwartePunkt(v.Inkreismittelpunkt, k.Inkreismittelpunkt, "Inkreismittelpunkt");
+    erwartePunkt(v.Umkreismittelpunkt, k.Umkreismittelpunkt, "Umkreismittelpunkt");
+    erwartePunkt(v.Hoehenschnittpunkt, k.Hoehenschnittpunkt, "Hoehenschnittpunkt");
+    erwartePunkt(v.Normale, {-k.Normale.x1, -k.Normale.x2, -k.Normale.x3}, "Normale");
+    EXPECT_EQ(v.Ebene_d, -k.Ebene_d);
+}
+
+}  // namespace
