@@ -9,10 +9,11 @@
 // freshly started browser: the time from opening a blank page to its one
 // line showing, the time from opening the page to the first prompt, and the
 // time from the ninth Enter to the report on the extreme triangle of
-// startkosten.py, taken by the page's own clock; and that report's time in
-// the native program, through a pipe. Medians of several runs. Goals: at
-// most 512 KiB for page and script, the first prompt within 1 s and at most
-// 0.2 s after the blank page's line, the extreme report within 0.2 s. Needs
+// startkosten.py, and to the table of further measures beside its drawing,
+// taken by the page's own clock; and that report's time in the native
+// program, through a pipe. Medians of several runs. Goals: at most 512 KiB
+// for page and script, the first prompt within 1 s and at most 0.2 s after
+// the blank page's line, the extreme report and its table within 0.2 s. Needs
 // what tests/browser.mjs needs; runs itself under xvfb-run for WebKit where
 // there is no display. Exits 1 if a goal is missed.
 import { spawn, spawnSync } from "node:child_process";
@@ -65,8 +66,8 @@ async function bis(b, seit, gesucht, ...argumente) {
   return performance.now() - seit;
 }
 
-// The page's own clock at the last Enter (a form submit) and when the
-// report shows.
+// The page's own clock at the last Enter (a form submit), when the report
+// shows and when the table does.
 function uhr(bericht) {
   window.__uhr = {};
   document.addEventListener("submit", () => (window.__uhr.enter = performance.now()), true);
@@ -75,6 +76,11 @@ function uhr(bericht) {
       window.__uhr.bericht = performance.now();
     }
   }).observe(document.getElementById("bildschirm"), { subtree: true, childList: true, characterData: true });
+  new MutationObserver(() => {
+    if (!("tabelle" in window.__uhr) && document.querySelector("#kenngroessen table")) {
+      window.__uhr.tabelle = performance.now();
+    }
+  }).observe(document.getElementById("kenngroessen"), { childList: true });
 }
 
 async function einLauf(engine, leer, seite) {
@@ -95,9 +101,9 @@ async function einLauf(engine, leer, seite) {
     await bis(b, 0, zeigt, "bildschirm", LETZTER_PROMPT);
     await b.tippe(EXTREM[8]);
     await b.taste("Enter");
-    await bis(b, 0, () => "bericht" in window.__uhr);
-    const [enter, bericht] = await b.werte(() => [window.__uhr.enter, window.__uhr.bericht]);
-    return { version: b.version, leerMs, ersterMs, berichtMs: bericht - enter };
+    await bis(b, 0, () => "bericht" in window.__uhr && "tabelle" in window.__uhr);
+    const [enter, bericht, tabelle] = await b.werte(() => [window.__uhr.enter, window.__uhr.bericht, window.__uhr.tabelle]);
+    return { version: b.version, leerMs, ersterMs, berichtMs: bericht - enter, tabelleMs: tabelle - enter };
   } finally {
     await b.schliesse();
   }
@@ -149,8 +155,8 @@ for (let i = 0; i < LAEUFE; ++i) {
 const nativMedian = median(nativMs);
 
 let verfehlt = gesamt > 512 * 1024;
-console.log(`time, median of ${LAEUFE} fresh starts     blank  first prompt  after blank   report  native  ratio`);
-console.log(`goals                                        -       1000 ms       200 ms   200 ms`);
+console.log(`time, median of ${LAEUFE} fresh starts     blank  first prompt  after blank   report  native  ratio    table`);
+console.log(`goals                                        -       1000 ms       200 ms   200 ms                   200 ms`);
 for (const engine of engines.length ? engines : ENGINES) {
   const grund = fehlt(engine);
   if (grund) {
@@ -165,12 +171,13 @@ for (const engine of engines.length ? engines : ENGINES) {
   const leerMs = median(laeufe.map((l) => l.leerMs));
   const ersterMs = median(laeufe.map((l) => l.ersterMs));
   const berichtMs = median(laeufe.map((l) => l.berichtMs));
+  const tabelleMs = median(laeufe.map((l) => l.tabelleMs));
   const zeile = (ms, breite) => `${ms.toFixed(1)} ms`.padStart(breite);
   console.log(
     `  ${`${engine} (${laeufe[0].version})`.padEnd(34)}${zeile(leerMs, 9)}${zeile(ersterMs, 14)}${zeile(ersterMs - leerMs, 13)}` +
-      `${zeile(berichtMs, 9)}${zeile(nativMedian, 9)}${(berichtMs / nativMedian).toFixed(1).padStart(7)}`,
+      `${zeile(berichtMs, 9)}${zeile(nativMedian, 9)}${(berichtMs / nativMedian).toFixed(1).padStart(7)}${zeile(tabelleMs, 9)}`,
   );
-  verfehlt ||= ersterMs > 1000 || ersterMs - leerMs > 200 || berichtMs > 200;
+  verfehlt ||= ersterMs > 1000 || ersterMs - leerMs > 200 || berichtMs > 200 || tabelleMs > 200;
 }
 fs.rmSync(ordner, { recursive: true, force: true });
 console.log(verfehlt ? "GOAL MISSED" : "goals met");

@@ -3,10 +3,12 @@
 // the functions the page hands in (Module.schreibe and Module.lies); under
 // node, with no such functions, they are the process's standard output and
 // input, so that `node dreieck.js` is the same console program as on Linux.
-// A report's vertices and measures also go to the page (Module.zeichne), as
-// doubles, for its drawing.
+// A report's vertices and measures, and the further measures of the
+// triangle, also go to the page (Module.zeichne), as doubles, for its
+// drawing and its table.
 #include <emscripten.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <streambuf>
 
@@ -60,22 +62,37 @@ EM_ASYNC_JS(int, dreieck_lies, (char* ziel, int platz), {
     }
 });
 
-// The doubles behind a report, by name, for the page's drawing; nothing
-// under node.
+// The doubles behind a report, by name, and the further measures, for the
+// page's drawing and table; nothing under node.
 EM_JS(void, dreieck_zeichne, (const double* werte), {
     if (!Module["zeichne"]) {
         return;
     }
-    var w = HEAPF64.slice(werte >> 3, (werte >> 3) + 23);
+    var w = HEAPF64.slice(werte >> 3, (werte >> 3) + 50);
+    var punkt = function(i) { return [w[i], w[i + 1], w[i + 2]]; };
     Module["zeichne"]({
-        "A": [w[0], w[1], w[2]],
-        "B": [w[3], w[4], w[5]],
-        "C": [w[6], w[7], w[8]],
+        "A": punkt(0),
+        "B": punkt(3),
+        "C": punkt(6),
         "AB": w[9], "AC": w[10], "BC": w[11],
         "cos_BAC": w[12], "cos_ABC": w[13], "cos_BCA": w[14],
         "Bogen_BAC": w[15], "Bogen_ABC": w[16], "Bogen_BCA": w[17],
         "Winkel_BAC": w[18], "Winkel_ABC": w[19], "Winkel_BCA": w[20],
-        "halbesProdukt": w[21], "Flaecheninhalt": w[22]
+        "halbesProdukt": w[21], "Flaecheninhalt": w[22],
+        "kenngroessen": {
+            "Umfang": w[23],
+            "Hoehe_A": w[24], "Hoehe_B": w[25], "Hoehe_C": w[26],
+            "Seitenhalbierende_A": w[27], "Seitenhalbierende_B": w[28], "Seitenhalbierende_C": w[29],
+            "Umkreisradius": w[30], "Inkreisradius": w[31],
+            "Schwerpunkt": punkt(32),
+            "Umkreismittelpunkt": punkt(35),
+            "Inkreismittelpunkt": punkt(38),
+            "Hoehenschnittpunkt": punkt(41),
+            "Normale": punkt(44),
+            "Ebene_d": w[47],
+            "Art_Seiten": ["gleichseitig", "gleichschenklig", "unregelmaessig"][w[48]],
+            "Art_Winkel": ["spitzwinklig", "rechtwinklig", "stumpfwinklig", "entartet"][w[49]]
+        }
     });
 });
 
@@ -139,31 +156,50 @@ private:
 
 void zeichne(Eckpunkt A, Eckpunkt B, Eckpunkt C, Ergebnis e)
 {
-    const double werte[23] = {
-        A.x1,
-        A.x2,
-        A.x3,
-        B.x1,
-        B.x2,
-        B.x3,
-        C.x1,
-        C.x2,
-        C.x3,
-        e.AB,
-        e.AC,
-        e.BC,
-        e.cos_BAC,
-        e.cos_ABC,
-        e.cos_BCA,
-        e.Bogen_BAC,
-        e.Bogen_ABC,
-        e.Bogen_BCA,
-        e.Winkel_BAC,
-        e.Winkel_ABC,
-        e.Winkel_BCA,
-        e.halbesProdukt,
-        e.Flaecheninhalt,
-    };
+    const Kenngroessen k = berechneKenngroessen(A, B, C);
+    const Eckpunkt* const punkte[] = {&A, &B, &C};
+    const Eckpunkt* const mitten[] = {&k.Schwerpunkt, &k.Umkreismittelpunkt, &k.Inkreismittelpunkt,
+                                      &k.Hoehenschnittpunkt, &k.Normale};
+    double werte[50] = {};
+    double* w = werte;
+    for (const Eckpunkt* P : punkte) {
+        *w++ = P->x1;
+        *w++ = P->x2;
+        *w++ = P->x3;
+    }
+    for (const double x : {e.AB,
+                           e.AC,
+                           e.BC,
+                           e.cos_BAC,
+                           e.cos_ABC,
+                           e.cos_BCA,
+                           e.Bogen_BAC,
+                           e.Bogen_ABC,
+                           e.Bogen_BCA,
+                           e.Winkel_BAC,
+                           e.Winkel_ABC,
+                           e.Winkel_BCA,
+                           e.halbesProdukt,
+                           e.Flaecheninhalt,
+                           k.Umfang,
+                           k.Hoehe_A,
+                           k.Hoehe_B,
+                           k.Hoehe_C,
+                           k.Seitenhalbierende_A,
+                           k.Seitenhalbierende_B,
+                           k.Seitenhalbierende_C,
+                           k.Umkreisradius,
+                           k.Inkreisradius}) {
+        *w++ = x;
+    }
+    for (const Eckpunkt* P : mitten) {
+        *w++ = P->x1;
+        *w++ = P->x2;
+        *w++ = P->x3;
+    }
+    *w++ = k.Ebene_d;
+    *w++ = static_cast<double>(k.Art_Seiten);
+    *w = static_cast<double>(k.Art_Winkel);
     dreieck_zeichne(werte);
 }
 

@@ -99,6 +99,35 @@ function textrahmen(von, bis) {
   return [r.left, r.top, r.right, r.bottom];
 }
 
+// The table of further measures by row: its text and its numbers' exact
+// doubles; null where there is none (and then it takes no room).
+function tabelle() {
+  const feld = document.getElementById("kenngroessen");
+  const t = feld.querySelector("table");
+  if (!t) {
+    return feld.hidden && feld.getBoundingClientRect().height === 0 ? null : "an empty table";
+  }
+  const zeilen = {};
+  // In order: a driver may hand an object's keys back in any order.
+  const reihe = [];
+  for (const tr of t.tBodies[0].rows) {
+    reihe.push(tr.cells[0].textContent);
+    zeilen[tr.cells[0].textContent] = {
+      kopf: tr.cells[0].tagName + " " + tr.cells[0].scope,
+      text: tr.cells[1].textContent,
+      werte: Array.from(tr.cells[1].querySelectorAll("[data-wert]")).map((e) => e.getAttribute("data-wert")),
+    };
+  }
+  const r = feld.getBoundingClientRect();
+  return {
+    titel: t.caption.textContent,
+    spalten: Array.from(t.tHead.rows[0].cells).map((c) => c.tagName + " " + c.scope),
+    reihe,
+    zeilen,
+    rahmen: [r.left, r.top, r.right, r.bottom],
+  };
+}
+
 function rahmen(id) {
   const r = document.getElementById(id).getBoundingClientRect();
   return [r.left, r.top, r.right, r.bottom];
@@ -283,6 +312,7 @@ describe(ENGINE, () => {
     await warteAuf(ENDE, stelle);
     await erwarteEnde();
     assert.equal(await b.werte(zeichnung), null);
+    assert.equal(await b.werte(tabelle), null);
   });
 
   for (const [name, zahlen, seiten, texte] of ZEICHNUNGEN) {
@@ -291,8 +321,73 @@ describe(ENGINE, () => {
       await warteAuf(ENDE);
       if (texte === null) {
         assert.equal(await b.werte(zeichnung), null);
+        assert.equal(await b.werte(tabelle), null);
       } else {
         await pruefeZeichnung(seiten, texte);
+        assert.equal(typeof (await b.werte(tabelle)), "object");
+      }
+    });
+  }
+
+  // The further measures, exact: what the table must read for each row,
+  // and the doubles behind its numbers.
+  const TABELLEN = [
+    ["3-4-5", "0 0 0 3 0 0 0 4 0", {
+      Art: ["rechtwinklig, unregelmäßig", []],
+      Umfang: ["12.000000", ["12"]],
+      Höhen: ["h_a = 2.400000, h_b = 3.000000, h_c = 4.000000", ["2.4", "3", "4"]],
+      Seitenhalbierende: ["s_a = 2.500000, s_b = 3.605551, s_c = 4.272002",
+                          ["2.5", String(Math.sqrt(13)), String(Math.sqrt(18.25))]],
+      Umkreis: ["Mittelpunkt (1.500000 | 2.000000 | 0.000000), Radius 2.500000", ["1.5", "2", "0", "2.5"]],
+      Inkreis: ["Mittelpunkt (1.000000 | 1.000000 | 0.000000), Radius 1.000000", ["1", "1", "0", "1"]],
+      Schwerpunkt: ["(1.000000 | 1.333333 | 0.000000)", ["1", String(4 / 3), "0"]],
+      Höhenschnittpunkt: ["(0.000000 | 0.000000 | 0.000000)", ["0", "0", "0"]],
+      Normalenvektor: ["(0.000000 | 0.000000 | 12.000000)", ["0", "0", "12"]],
+      Ebene: ["0.000000·x1 + 0.000000·x2 + 12.000000·x3 = 0.000000", ["0", "0", "12", "0"]],
+    }],
+    // A right angle at B, sides 1, 1e-9 and a hair over 1: the heights and
+    // the inradius where a double formula loses them.
+    ["needle", "0 0 0 1 0 0 1 1e-9 0", {
+      Art: ["rechtwinklig, unregelmäßig", []],
+      Umfang: ["2.000000", ["2.000000001"]],
+      Höhen: ["h_a = 1.000000, h_b = 1.000000e-9, h_c = 1.000000e-9", ["1", "1e-9", "1e-9"]],
+      Umkreis: ["Mittelpunkt (0.500000 | 5.000000e-10 | 0.000000), Radius 0.500000", ["0.5", "5e-10", "0", "0.5"]],
+      Inkreis: ["Mittelpunkt (1.000000 | 5.000000e-10 | 0.000000), Radius 5.000000e-10",
+                ["0.9999999995", "4.9999999975e-10", "0", "4.9999999975e-10"]],
+      Schwerpunkt: ["(0.666667 | 3.333333e-10 | 0.000000)", [String(2 / 3), "3.3333333333333337e-10", "0"]],
+      Höhenschnittpunkt: ["(1.000000 | 0.000000 | 0.000000)", ["1", "0", "0"]],
+      Ebene: ["0.000000·x1 + 0.000000·x2 + 1.000000e-9·x3 = 0.000000", ["0", "0", "1e-9", "0"]],
+    }],
+    ["collinear", "0 0 0 1 0 0 2 0 0", {
+      Art: ["entartet, gleichschenklig", []],
+      Höhen: ["h_a = 0.000000, h_b = 0.000000, h_c = 0.000000", ["0", "0", "0"]],
+      Umkreis: ["existiert nicht", []],
+      Inkreis: ["Mittelpunkt (1.000000 | 0.000000 | 0.000000), Radius 0.000000", ["1", "0", "0", "0"]],
+      Höhenschnittpunkt: ["existiert nicht", []],
+      Normalenvektor: ["(0.000000 | 0.000000 | 0.000000)", ["0", "0", "0"]],
+      Ebene: ["existiert nicht", []],
+    }],
+    // Beyond the doubles, and the negative zero of a tiny negative centroid.
+    ["huge and tiny", "0 0 0 3e300 0 0 0 4e300 -5e-324", {
+      Normalenvektor: ["(0.000000 | 1.482197e-23 | inf)", ["0", String(3e300 * 5e-324), "Infinity"]],
+      Schwerpunkt: ["(1.000000e+300 | 1.333333e+300 | 0.000000)", ["1e+300", String(4e300 / 3), "-0"]],
+    }],
+  ];
+
+  for (const [name, zahlen, soll] of TABELLEN) {
+    it(`shows the further measures exactly, in a table: ${name}`, async () => {
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      const t = await b.werte(tabelle);
+      assert.ok(t && typeof t === "object", `no table: ${t}`);
+      assert.equal(t.titel, "Weitere Größen");
+      assert.deepEqual(t.spalten, ["TH col", "TH col"]);
+      assert.deepEqual(t.reihe, ["Art", "Umfang", "Höhen", "Seitenhalbierende", "Umkreis", "Inkreis",
+                                                "Schwerpunkt", "Höhenschnittpunkt", "Normalenvektor", "Ebene"]);
+      for (const [zeile, [text, werte]] of Object.entries(soll)) {
+        assert.equal(t.zeilen[zeile].kopf, "TH row");
+        assert.equal(t.zeilen[zeile].text, text, zeile);
+        assert.deepEqual(t.zeilen[zeile].werte, werte, zeile);
       }
     });
   }
@@ -318,6 +413,10 @@ describe(ENGINE, () => {
       assert.ok(innen(bericht, schirm) && innen(bericht, fenster), `report ${bericht}, screen ${schirm}`);
       assert.ok(innen(bild, fenster), `drawing ${bild}`);
       assert.ok(getrennt(bild, schirm), `drawing ${bild} over the screen ${schirm}`);
+      // The table under the drawing, in the window; it may scroll in itself.
+      const t = (await b.werte(tabelle)).rahmen;
+      assert.ok(innen(t, fenster) && getrennt(t, schirm) && getrennt(t, bild), `table ${t}, drawing ${bild}`);
+      assert.ok(t[3] - t[1] > 50, `table ${t}`);
     });
   }
 
@@ -345,6 +444,13 @@ describe(ENGINE, () => {
     assert.ok(hoch <= sichtbarHoch, `${hoch} > ${sichtbarHoch}`);
     const r = (await b.werte(zeichnung)).rahmen;
     assert.ok(r[2] - r[0] > 100 && r[3] - r[1] > 100, `drawing ${r}`);
+    // The whole table too, under the drawing.
+    const [tabelleHoch, tabelleSichtbar] = await b.werte(() => {
+      const t = document.getElementById("kenngroessen");
+      return [t.scrollHeight, t.clientHeight];
+    });
+    assert.ok(tabelleHoch <= tabelleSichtbar && tabelleHoch > 100, `${tabelleHoch} > ${tabelleSichtbar}`);
+    assert.ok((await b.werte(tabelle)).rahmen[1] >= r[3], "the table is not under the drawing");
   });
 
   it("takes nine numbers on one line with one Enter", async () => {
@@ -420,6 +526,7 @@ describe(ENGINE, () => {
     assert.ok((await text()).startsWith("Dieses Programm"));
     assert.ok(!(await text()).includes("Das Dreieck"));
     assert.equal(await b.werte(zeichnung), null);
+    assert.equal(await b.werte(tabelle), null);
     assert.equal(await fokus(), "eingabe");
     await zeile("0 0 0 3 0 0 0 4 0");
     await warteAuf("und den Flaecheninhalt= 6.000000");
@@ -481,6 +588,25 @@ describe(ENGINE, () => {
     const r = (await b.werte(zeichnung)).rahmen;
     const breite = await b.werte(() => innerWidth);
     assert.ok(r[2] - r[0] > 100 && r[0] >= 0 && r[2] <= breite, `drawing ${r} in ${breite}`);
+    // So is the table, whose numbers wrap.
+    const t = (await b.werte(tabelle)).rahmen;
+    assert.ok(t[0] >= 0 && t[2] <= breite, `table ${t} in ${breite}`);
+    const [tabelleWeit, tabelleBreit] = await b.werte(() => {
+      const e = document.getElementById("kenngroessen");
+      return [e.scrollWidth, e.clientWidth];
+    });
+    assert.ok(tabelleWeit <= tabelleBreit, `the table scrolls sideways: ${tabelleWeit} > ${tabelleBreit}`);
+    // Scrolled to, its top and its end each show above the input line.
+    for (const ende of ["start", "end"]) {
+      const [t, z] = await b.werte((ende) => {
+        const e = document.getElementById("kenngroessen");
+        e.scrollIntoView({ block: ende });
+        const r = e.getBoundingClientRect();
+        return [[r.top, r.bottom], document.getElementById("zeile").getBoundingClientRect().top];
+      }, ende);
+      const rand = ende === "start" ? t[0] : t[1];
+      assert.ok(rand >= -0.5 && rand <= z + 0.5, `the table's ${ende} at ${rand}, the input line at ${z}`);
+    }
   });
 
   it("passes axe-core's audit at the first prompt, with the report and drawing, and at the end", async () => {

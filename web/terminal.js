@@ -70,6 +70,7 @@
     lauf = z;
     bildschirm.textContent = "";
     Zeichnung.entferne();
+    Tabelle.entferne();
     komma.hidden = true;
     eingabe.value = "";
     eingabe.disabled = false;
@@ -83,7 +84,12 @@
       },
       zeichne: function (bericht) {
         if (lauf === z) {
-          Zeichnung.zeige(bericht);
+          // The table first, so that the drawing sizes its labels for the
+          // room the table leaves it; no table without a drawing.
+          Tabelle.zeige(bericht.kenngroessen);
+          if (!Zeichnung.zeige(bericht)) {
+            Tabelle.entferne();
+          }
           // The screen has narrowed beside the drawing: its last line in view again.
           bildschirm.scrollTop = bildschirm.scrollHeight;
         }

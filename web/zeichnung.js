@@ -19,12 +19,15 @@ var Zeichnung = (function () {
     return wert.toFixed(6);
   }
 
-  // Where the report's text would be too long to read beside a side (a
-  // huge triangle) or reads 0 for a side that is not (a tiny one): seven
-  // significant digits.
-  function laenge(wert) {
-    var text = wieImBericht(wert);
-    if (wert >= 1e21 || text.length > 12 || (text === "0.000000" && wert !== 0)) {
+  // A number as the report writes it, but where that would be too long to
+  // read beside a side (a huge triangle) or reads 0 for a value that is not
+  // (a tiny one): seven significant digits. inf as the report writes it.
+  function zahl(wert) {
+    if (!isFinite(wert)) {
+      return wert > 0 ? "inf" : "-inf";
+    }
+    var text = wert.toFixed(6);
+    if (Math.abs(wert) >= 1e21 || text.replace("-", "").length > 12 || (/^-?0\.0+$/.test(text) && wert !== 0)) {
       return wert.toExponential(6);
     }
     return text;
@@ -179,6 +182,7 @@ var Zeichnung = (function () {
     feld.hidden = true;
   }
 
+  // Draws the triangle where every drawn measure is finite; says whether it did.
   function zeige(b) {
     entferne();
     // What is drawn: the vertices, sides and angles. The area is not, and
@@ -188,11 +192,11 @@ var Zeichnung = (function () {
       b.Winkel_BAC, b.Winkel_ABC, b.Winkel_BCA,
     ]);
     if (!werte.every(isFinite)) {
-      return;
+      return false;
     }
     var g = gestalt(b);
     var namen = ["A", "B", "C"];
-    var seiten = { A: laenge(b.BC), B: laenge(b.AC), C: laenge(b.AB) };
+    var seiten = { A: zahl(b.BC), B: zahl(b.AC), C: zahl(b.AB) };
     var winkel = { A: wieImBericht(b.Winkel_BAC), B: wieImBericht(b.Winkel_ABC), C: wieImBericht(b.Winkel_BCA) };
     var bogen = { A: b.Bogen_BAC, B: b.Bogen_ABC, C: b.Bogen_BCA };
     var rechter = { A: b.cos_BAC === 0, B: b.cos_ABC === 0, C: b.cos_BCA === 0 };
@@ -212,7 +216,8 @@ var Zeichnung = (function () {
           ", BC = " + seiten.A + ". Winkel: bei A " + winkel.A + "°, bei B " + winkel.B + "°, bei C " + winkel.C + "°."
       )
     );
-    feld.appendChild(svg);
+    // Above the table, where there is one.
+    feld.insertBefore(svg, feld.firstChild);
 
     var punkte = namen.map(function (n) {
       return g[n].ort;
@@ -224,7 +229,8 @@ var Zeichnung = (function () {
     });
     var breite = Math.max.apply(null, xe) - Math.min.apply(null, xe);
     var hoehe = -g.C.ort[1];
-    var massstab = Math.min(feld.clientWidth / (breite + 160), feld.clientHeight / (hoehe + 100));
+    var platz = svg.getBoundingClientRect();
+    var massstab = Math.min(platz.width / (breite + 160), platz.height / (hoehe + 100));
     svg.setAttribute("font-size", Math.max(SCHRIFT, 13 / massstab));
     svg.appendChild(element("polygon", { class: "dreieck", points: punkte.map(String).join(" ") }));
     var ausdehnung = punkte.slice();
@@ -341,7 +347,8 @@ var Zeichnung = (function () {
       y1 = Math.max(y1, box.y + box.height);
     });
     svg.setAttribute("viewBox", [x0 - RAND, y0 - RAND, x1 - x0 + 2 * RAND, y1 - y0 + 2 * RAND].join(" "));
+    return true;
   }
 
-  return { zeige: zeige, entferne: entferne };
+  return { zeige: zeige, entferne: entferne, zahl: zahl };
 })();
