@@ -12,7 +12,7 @@
 // startkosten.py, and to the table of further measures beside its drawing,
 // taken by the page's own clock; and that report's time in the native
 // program, through a pipe. Medians of several runs. Goals: at most 512 KiB
-// for page and script, the first prompt within 1 s and at most 0.2 s after
+// for page and script, the first prompt within 1 s and at most 0.1 s after
 // the blank page's line, the extreme report and its table within 0.2 s. Needs
 // what tests/browser.mjs needs; runs itself under xvfb-run for WebKit where
 // there is no display. Exits 1 if a goal is missed.
@@ -156,7 +156,7 @@ const nativMedian = median(nativMs);
 
 let verfehlt = gesamt > 512 * 1024;
 console.log(`time, median of ${LAEUFE} fresh starts     blank  first prompt  after blank   report  native  ratio    table`);
-console.log(`goals                                        -       1000 ms       200 ms   200 ms                   200 ms`);
+console.log(`goals                                        -       1000 ms       100 ms   200 ms                   200 ms`);
 for (const engine of engines.length ? engines : ENGINES) {
   const grund = fehlt(engine);
   if (grund) {
@@ -177,7 +177,7 @@ for (const engine of engines.length ? engines : ENGINES) {
     `  ${`${engine} (${laeufe[0].version})`.padEnd(34)}${zeile(leerMs, 9)}${zeile(ersterMs, 14)}${zeile(ersterMs - leerMs, 13)}` +
       `${zeile(berichtMs, 9)}${zeile(nativMedian, 9)}${(berichtMs / nativMedian).toFixed(1).padStart(7)}${zeile(tabelleMs, 9)}`,
   );
-  verfehlt ||= ersterMs > 1000 || ersterMs - leerMs > 200 || berichtMs > 200 || tabelleMs > 200;
+  verfehlt ||= ersterMs > 1000 || ersterMs - leerMs > 100 || berichtMs > 200 || tabelleMs > 200;
 }
 fs.rmSync(ordner, { recursive: true, force: true });
 console.log(verfehlt ? "GOAL MISSED" : "goals met");

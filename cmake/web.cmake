@@ -15,17 +15,20 @@ endif()
 
 add_executable(dreieck console/web.cpp)
 target_link_options(dreieck PRIVATE
-  # A read that waits for the user suspends the program until the page
-  # has a line for it. Only the functions that can be on the stack then are
-  # instrumented for it, not every one that makes an indirect call: that
-  # halves the WebAssembly, and so the page's time to its first prompt.
-  # The reads reach the stream buffer through virtual calls, so the list
-  # names each function between main and the buffer that the compiler
-  # keeps (dialog and liesZahl are inlined into main); one missing traps at
-  # the first read that waits, which every test under node and in the
-  # browsers does.
-  -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT
-  "SHELL:-sASYNCIFY_ADD=[main,liesZeichen*,*::sieh*,*::nimm*,*basic_streambuf*::sgetc*,*basic_streambuf*::sbumpc*,*basic_streambuf*::uflow*]"
+  # A read that waits for the user suspends the program until the page has
+  # a line for it: every function that can be on the stack then is
+  # instrumented for it. Which those are depends on what the optimiser
+  # inlines, so nothing names them; asyncify finds them itself, counting
+  # every indirect call as one that may suspend. What is left out are only
+  # functions that provably never reach a read: operator new (no new
+  # handler is ever set), Boost's integers, the C++ runtime's type
+  # information, the C library's number formatting and parsing, the
+  # locale's facets and the trampolines for calls from JavaScript. That
+  # makes the WebAssembly a third smaller and the page's first prompt
+  # quicker. A wrong entry cannot go unseen: the build runs the program on
+  # a read that waits (cmake/web-probe.cmake) and fails if it traps.
+  -sASYNCIFY
+  "SHELL:-sASYNCIFY_REMOVE=[operator*new*,*boost::*,__cxxabiv1::*,printf_core,vsnprintf,out,pop_arg,__toread,__shgetc,strtod,strtox,vsscanf,*std::__2::time_get*,*std::__2::money*,*std::__2::num_get*,*std::__2::num_put*,*std::__2::numpunct*,*std::__2::locale*,*std::__2::ctype*,dynCall_*]"
   # One file, which loads from file:// and under node alike.
   -sSINGLE_FILE
   # Each run a fresh instance: "Neu starten" in the page.
@@ -71,3 +74,9 @@ if(CMAKE_CROSSCOMPILING_EMULATOR AND EXISTS /usr/share/nodejs/acorn)
     set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${dreieck_node_path}")
   endif()
 endif()
+
+# Every build answers a dialogue whose reads wait, or fails here.
+add_custom_command(TARGET dreieck POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DNODE=${dreieck_node} -DPROGRAMM=$<TARGET_FILE:dreieck>
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-probe.cmake
+  VERBATIM)
