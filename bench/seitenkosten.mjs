@@ -11,9 +11,13 @@
 // time from the ninth Enter to the report on the extreme triangle of
 // startkosten.py, and to the table of further measures beside its drawing,
 // taken by the page's own clock; and that report's time in the native
-// program, through a pipe. Medians of several runs. Goals: at most 512 KiB
+// program, through a pipe; and the time a paste of 200,000 lines takes to
+// run the dialogue to its end, with the longest the page was held at once
+// meanwhile, and the same for one line of 5 MB sent with Enter. Medians of
+// several runs. Goals: at most 512 KiB
 // for page and script, the first prompt within 1 s and at most 0.1 s after
-// the blank page's line, the extreme report and its table within 0.2 s. Needs
+// the blank page's line, the extreme report and its table within 0.2 s,
+// the paste within 1 s, held at most 0.2 s at once. Needs
 // what tests/browser.mjs needs; runs itself under xvfb-run for WebKit where
 // there is no display. Exits 1 if a goal is missed.
 import { spawn, spawnSync } from "node:child_process";
@@ -109,6 +113,60 @@ async function einLauf(engine, leer, seite) {
   }
 }
 
+// In the page: sends `text` as a paste (or, for one line, as the input
+// line and Enter) and answers, once the run has ended, how long that took
+// and the longest gap between ticks of a 5 ms timer meanwhile: the longest
+// the page was held.
+function fuegeEin(text, alsZeile) {
+  return new Promise((fertig) => {
+    const eingabe = document.getElementById("eingabe");
+    const start = performance.now();
+    let letzter = start;
+    let luecke = 0;
+    const uhr = setInterval(() => {
+      const jetzt = performance.now();
+      luecke = Math.max(luecke, jetzt - letzter);
+      letzter = jetzt;
+    }, 5);
+    if (alsZeile) {
+      eingabe.value = text;
+      document.getElementById("zeile").requestSubmit();
+    } else {
+      const ereignis = new Event("paste", { cancelable: true });
+      ereignis.clipboardData = { getData: () => text };
+      eingabe.dispatchEvent(ereignis);
+    }
+    (function warte() {
+      if (!eingabe.disabled) {
+        setTimeout(warte, 5);
+        return;
+      }
+      const ende = performance.now();
+      clearInterval(uhr);
+      fertig([ende - start, Math.max(luecke, ende - letzter)]);
+    })();
+  });
+}
+
+async function einfuegeLauf(engine, seite) {
+  const b = await starte(engine);
+  try {
+    const ergebnis = {};
+    for (const [name, text, alsZeile] of [
+      ["zeilen", "0\n0\n0\n3\n0\n0\n0\n4\n0\n" + "x\n".repeat(200000), false],
+      // Nine numbers and 5 MB more on one line; the second closing read takes a 7.
+      ["zeile", "0 0 0 3 0 0 0 4 0 " + "7 ".repeat(2.5e6), true],
+    ]) {
+      await b.oeffne(seite);
+      await bis(b, 0, zeigt, "bildschirm", ERSTER_PROMPT);
+      ergebnis[name] = await b.werte(fuegeEin, text, alsZeile);
+    }
+    return ergebnis;
+  } finally {
+    await b.schliesse();
+  }
+}
+
 // Milliseconds from the ninth line to the report and closing prompt.
 function nativ() {
   return new Promise((fertig, fehler) => {
@@ -172,12 +230,24 @@ for (const engine of engines.length ? engines : ENGINES) {
   const ersterMs = median(laeufe.map((l) => l.ersterMs));
   const berichtMs = median(laeufe.map((l) => l.berichtMs));
   const tabelleMs = median(laeufe.map((l) => l.tabelleMs));
+  const pasten = [];
+  for (let i = 0; i < LAEUFE; ++i) {
+    pasten.push(await einfuegeLauf(engine, "file://" + path.resolve(BAU, "dreieck.html")));
+  }
+  const [zeilenMs, zeilenHalt, zeileMs, zeileHalt] = [
+    (p) => p.zeilen[0], (p) => p.zeilen[1], (p) => p.zeile[0], (p) => p.zeile[1],
+  ].map((f) => median(pasten.map(f)));
   const zeile = (ms, breite) => `${ms.toFixed(1)} ms`.padStart(breite);
   console.log(
     `  ${`${engine} (${laeufe[0].version})`.padEnd(34)}${zeile(leerMs, 9)}${zeile(ersterMs, 14)}${zeile(ersterMs - leerMs, 13)}` +
       `${zeile(berichtMs, 9)}${zeile(nativMedian, 9)}${(berichtMs / nativMedian).toFixed(1).padStart(7)}${zeile(tabelleMs, 9)}`,
   );
+  console.log(
+    `      paste of 200,000 lines ${zeilenMs.toFixed(1)} ms (goal 1000 ms), held at most ${zeilenHalt.toFixed(1)} ms ` +
+      `(goal 200 ms); one line of 5 MB ${zeileMs.toFixed(1)} ms, held at most ${zeileHalt.toFixed(1)} ms`,
+  );
   verfehlt ||= ersterMs > 1000 || ersterMs - leerMs > 100 || berichtMs > 200 || tabelleMs > 200;
+  verfehlt ||= zeilenMs > 1000 || zeilenHalt > 200;
 }
 fs.rmSync(ordner, { recursive: true, force: true });
 console.log(verfehlt ? "GOAL MISSED" : "goals met");

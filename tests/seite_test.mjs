@@ -492,18 +492,77 @@ describe(ENGINE, () => {
 
   it("feeds pasted lines to the reads as typed ones", async () => {
     await warteAuf(prompt(NAMEN[0]));
-    // A paste event carrying the text, as the engine hands one to the page
-    // (its clipboard is not the test's to fill).
-    await b.werte((text) => {
-      const ereignis = new Event("paste", { cancelable: true });
-      ereignis.clipboardData = { getData: (art) => (art === "text" || art === "text/plain" ? text : "") };
-      document.getElementById("eingabe").dispatchEvent(ereignis);
-    }, "0\r\n0\n0\n3\n0\n0\n0\n4\n0\n7");
+    await b.werte(einfuegen, "0\r\n0\n0\n3\n0\n0\n0\n4\n0\n7");
     const stelle = await warteAuf("Winkel_BAC=90.000000", await warteAuf(prompt(NAMEN[8])));
     await warteAuf(ENDE, stelle);
     // What followed the last line end waits in the input line.
     assert.equal(await b.werte(() => document.getElementById("eingabe").value), "7");
     await erwarteWartend();
+  });
+
+  // A paste event carrying the text, as the engine hands one to the page
+  // (its clipboard is not the test's to fill).
+  function einfuegen(text) {
+    const ereignis = new Event("paste", { cancelable: true });
+    ereignis.clipboardData = { getData: (art) => (art === "text" || art === "text/plain" ? text : "") };
+    document.getElementById("eingabe").dispatchEvent(ereignis);
+  }
+
+  it("takes a paste of 200,000 lines, and keeps the last lines on the screen as a terminal does", async () => {
+    await warteAuf(prompt(NAMEN[0]));
+    await b.werte(einfuegen, "0\n0\n0\n3\n0\n0\n0\n4\n0\n" + "x\n".repeat(200000));
+    // The first closing read takes the line end after the ninth number, the
+    // second the first x: the run ends.
+    await erwarteEnde();
+    const [t, zeilen] = await b.werte(() => {
+      const t = document.getElementById("bildschirm").textContent;
+      return [t.slice(-2000), t.split("\n").length - 1];
+    });
+    // The echo first, then the prompts the pasted lines answered, the report
+    // and the end; the banner has left the screen.
+    assert.ok(t.includes("x\nx\n" + NAMEN.slice(1).map(prompt).join("\n") + "\nDas Dreieck mit den folgenden Eckpunkten :\n" +
+                         "A(0.000000 | 0.000000| 0.000000), B(3.000000 | 0.000000 | 0.000000), C(0.000000 | 4.000000 | 0.000000)"),
+              t.slice(-1000));
+    assert.ok(t.endsWith(ENDE + "\n"));
+    assert.ok(zeilen > 9000 && zeilen <= 10000, `${zeilen} lines on the screen`);
+    assert.ok(!(await b.werte(() => document.getElementById("bildschirm").textContent.includes("Dieses Programm"))));
+    // A new run has the whole screen again.
+    await b.werte(() => document.getElementById("neu").click());
+    await warteAuf(prompt(NAMEN[0]));
+    assert.ok((await text()).startsWith("Dieses Programm"), (await text()).slice(0, 100));
+  });
+
+  it("sends typed text without a line end at Ctrl-D, as a terminal does", async () => {
+    await warteAuf(prompt(NAMEN[0]));
+    await b.tippe("0 0 0 3 0 0 0 4 ");
+    await b.taste("d", true);
+    // Eight numbers read; the ninth read waits, with the text echoed as typed.
+    const stelle = await warteAuf("0 0 0 3 0 0 0 4 " + prompt(NAMEN[1]));
+    await warteAuf(prompt(NAMEN[8]), stelle);
+    assert.equal(await b.werte(() => document.getElementById("eingabe").value), "");
+    await erwarteWartend();
+    await zeile("0");
+    await warteAuf("AB=3.000000, AC=4.000000, BC=5.000000", stelle);
+  });
+
+  it("sends a paste into the middle of a line with what stood before the cursor, and keeps what followed it", async () => {
+    await warteAuf(prompt(NAMEN[0]));
+    await b.tippe("0 0 9 9 0");
+    // The paste replaces the selected "9 9".
+    await b.werte(() => document.getElementById("eingabe").setSelectionRange(4, 7));
+    await b.werte(einfuegen, "3\n4 0");
+    // "0 0 " and the pasted line went out; the rest waits, the cursor after
+    // the pasted text, before what followed the selection.
+    assert.deepEqual(await b.werte(() => {
+      const e = document.getElementById("eingabe");
+      return [e.value, e.selectionStart, e.selectionEnd];
+    }), ["4 0 0", 3, 3]);
+    const stelle = await warteAuf("0 0 3\n" + prompt(NAMEN[1]));
+    await warteAuf(prompt(NAMEN[3]), stelle);
+    await b.taste("Enter");
+    await warteAuf(prompt(NAMEN[6]), stelle);
+    await zeile("0 0 0");
+    await warteAuf("A(0.000000 | 0.000000| 3.000000), B(4.000000 | 0.000000 | 0.000000), C(0.000000 | 0.000000 | 0.000000)");
   });
 
   it("shows the banner's Latin-1 byte as é", async () => {

@@ -10,9 +10,70 @@
   var kodierer = new TextEncoder();
   var lauf = null;
 
+  var rollen = false;
+
+  // The screen's last line in view, once a frame: reading the screen's
+  // height lays it all out again, which for a long screen costs as much as
+  // a paste of thousands of lines.
+  function rolleNachUnten() {
+    if (!rollen) {
+      rollen = true;
+      requestAnimationFrame(function () {
+        rollen = false;
+        bildschirm.scrollTop = bildschirm.scrollHeight;
+      });
+    }
+  }
+
+  // Like a terminal's scrollback, the screen keeps its last lines only: at
+  // most so many, in at most so many characters. A paste of hundreds of
+  // thousands of lines would otherwise hold the page for seconds at each
+  // layout; the program still reads every byte.
+  var ZEILEN = 10000;
+  var ZEICHEN = 250000;
+  var zeilen = 0;
+  var zeichen = 0;
+
+  function zeilenenden(text, bis) {
+    var n = 0;
+    for (var i = text.indexOf("\n"); i >= 0 && i < bis; i = text.indexOf("\n", i + 1)) {
+      ++n;
+    }
+    return n;
+  }
+
+  function kuerze() {
+    while (zeilen > ZEILEN || zeichen > ZEICHEN) {
+      var erster = bildschirm.firstChild;
+      var text = erster.data;
+      // Up to the end of the last line that is too many, and at least the
+      // characters that are.
+      var schnitt = 0;
+      var zuviel = zeilen - ZEILEN;
+      if (zuviel > 0) {
+        var i = -1;
+        while (zuviel > 0 && (i = text.indexOf("\n", i + 1)) >= 0) {
+          --zuviel;
+        }
+        schnitt = i < 0 ? text.length : i + 1;
+      }
+      schnitt = Math.max(schnitt, Math.min(text.length, zeichen - ZEICHEN));
+      zeilen -= zeilenenden(text, schnitt);
+      zeichen -= schnitt;
+      if (schnitt === text.length) {
+        bildschirm.removeChild(erster);
+      } else {
+        erster.deleteData(0, schnitt);
+      }
+    }
+  }
+
   function zeige(text) {
     bildschirm.appendChild(document.createTextNode(text));
-    bildschirm.scrollTop = bildschirm.scrollHeight;
+    zeilen += zeilenenden(text, text.length);
+    zeichen += text.length;
+    kuerze();
+    rolleNachUnten();
   }
 
   function latin1(bytes) {
@@ -24,16 +85,29 @@
   }
 
   // Hands the waiting read what is there: up to the room it has, or
-  // nothing once the input has ended.
+  // nothing once the input has ended. What waits is a queue of the pieces
+  // as they were sent, so that a piece costs the same however much waits
+  // before it.
   function bediene(z) {
-    if (!z.leser || (z.puffer.length === 0 && !z.ende)) {
+    if (!z.leser || (z.stuecke.length === z.naechstes && !z.ende)) {
       return;
     }
-    var stueck = z.puffer.subarray(0, z.leser.platz);
-    z.puffer = z.puffer.subarray(stueck.length);
+    var stueck = new Uint8Array(z.leser.platz);
+    var laenge = 0;
+    while (z.naechstes < z.stuecke.length && laenge < stueck.length) {
+      var vorne = z.stuecke[z.naechstes];
+      var teil = vorne.subarray(z.gelesen, z.gelesen + stueck.length - laenge);
+      stueck.set(teil, laenge);
+      laenge += teil.length;
+      z.gelesen += teil.length;
+      if (z.gelesen === vorne.length) {
+        z.stuecke[z.naechstes++] = null;
+        z.gelesen = 0;
+      }
+    }
     var leser = z.leser;
     z.leser = null;
-    leser.antwort(stueck.slice());
+    leser.antwort(stueck.subarray(0, laenge));
   }
 
   // Text the user has finished: echoed, then pending for the program, in
@@ -47,11 +121,7 @@
       // The program reads the point only; say so where the user looks.
       komma.hidden = false;
     }
-    var bytes = kodierer.encode(text);
-    var puffer = new Uint8Array(lauf.puffer.length + bytes.length);
-    puffer.set(lauf.puffer);
-    puffer.set(bytes, lauf.puffer.length);
-    lauf.puffer = puffer;
+    lauf.stuecke.push(kodierer.encode(text));
     bediene(lauf);
   }
 
@@ -66,9 +136,11 @@
   }
 
   function starte() {
-    var z = { puffer: new Uint8Array(0), ende: false, leser: null, vorbei: false };
+    var z = { stuecke: [], naechstes: 0, gelesen: 0, ende: false, leser: null, vorbei: false };
     lauf = z;
     bildschirm.textContent = "";
+    zeilen = 0;
+    zeichen = 0;
     Zeichnung.entferne();
     Tabelle.entferne();
     komma.hidden = true;
@@ -91,7 +163,7 @@
             Tabelle.entferne();
           }
           // The screen has narrowed beside the drawing: its last line in view again.
-          bildschirm.scrollTop = bildschirm.scrollHeight;
+          rolleNachUnten();
         }
       },
       lies: function (platz) {
@@ -133,23 +205,22 @@
     }
   });
 
-  // Pasted lines go out as if typed, each with its Enter; what follows the
-  // last line end stays in the input line.
+  // Pasted lines go out as if typed, each with its Enter, and are echoed
+  // at once, as a terminal echoes a paste; what follows the last line end
+  // stays in the input line, before what followed the cursor.
   eingabe.addEventListener("paste", function (ereignis) {
-    var text = (ereignis.clipboardData || window.clipboardData).getData("text");
-    var zeilen = text.split(/\r\n|\r|\n/);
-    if (zeilen.length < 2) {
+    var text = (ereignis.clipboardData || window.clipboardData).getData("text").replace(/\r\n?/g, "\n");
+    var letztes = text.lastIndexOf("\n");
+    if (letztes < 0) {
       return;
     }
     ereignis.preventDefault();
     var vorher = eingabe.value.slice(0, eingabe.selectionStart);
     var nachher = eingabe.value.slice(eingabe.selectionEnd);
-    eingabe.value = "";
-    sende(vorher + zeilen[0] + "\n");
-    for (var i = 1; i < zeilen.length - 1; ++i) {
-      sende(zeilen[i] + "\n");
-    }
-    eingabe.value = zeilen[zeilen.length - 1] + nachher;
+    var rest = text.slice(letztes + 1);
+    eingabe.value = rest + nachher;
+    eingabe.setSelectionRange(rest.length, rest.length);
+    sende(vorher + text.slice(0, letztes + 1));
   });
 
   neu.addEventListener("click", starte);
