@@ -49,17 +49,21 @@ def wurzel_bruch(q):
     return Fraction(p, n) if p * p == q.numerator and n * n == q.denominator else None
 
 
-def summe_von_wurzeln(terme):
-    """The double nearest sum of c * sqrt(q) over (c, q) with rational c and
-    q >= 0, where that sum is irrational or a double."""
+def _bruch(x):
+    """An mpmath number as the exact rational it is."""
+    vorzeichen, mantisse, exponent, _ = x._mpf_
+    return (-1) ** vorzeichen * Fraction(mantisse) * Fraction(2) ** exponent
+
+
+def _naechster(auswerten):
+    """The double nearest a value that is irrational or a double, from
+    auswerten(genauigkeit), which gives it in mpmath at that working
+    precision with a bound of its error: at rising precision until both ends
+    round to the same double, of the same sign."""
     genauigkeit = 100
     while True:
         with mpmath.workprec(genauigkeit):
-            teile = [mpmath.mpf(c.numerator) / c.denominator * mpmath.sqrt(mpmath.mpf(q.numerator) / q.denominator)
-                     for c, q in terme]
-            wert = mpmath.fsum(teile)
-            # Every part is off by a few units of its last place.
-            fehler = mpmath.fsum(abs(t) for t in teile) / 2 ** (genauigkeit - 10)
+            wert, fehler = auswerten(genauigkeit)
             unten, oben = wert - fehler, wert + fehler
         if unten > 0 or oben < 0:
             a, b = gerundet(_bruch(unten)), gerundet(_bruch(oben))
@@ -71,35 +75,29 @@ def summe_von_wurzeln(terme):
         genauigkeit *= 2
 
 
-def _bruch(x):
-    """An mpmath number as the exact rational it is."""
-    vorzeichen, mantisse, exponent, _ = x._mpf_
-    return (-1) ** vorzeichen * Fraction(mantisse) * Fraction(2) ** exponent
+def _summe(terme, genauigkeit):
+    """Sum of c * sqrt(q) over (c, q), with rational c and q >= 0, and a
+    bound of its error: every part is off by a few units of its last place."""
+    teile = [mpmath.mpf(c.numerator) / c.denominator * mpmath.sqrt(mpmath.mpf(q.numerator) / q.denominator)
+             for c, q in terme]
+    return mpmath.fsum(teile), mpmath.fsum(abs(t) for t in teile) / 2 ** (genauigkeit - 10)
+
+
+def summe_von_wurzeln(terme):
+    """The double nearest a sum of roots as in _summe."""
+    return _naechster(lambda genauigkeit: _summe(terme, genauigkeit))
 
 
 def quotient_von_wurzelsummen(zaehler, nenner):
-    """The double nearest zaehler / nenner, both sums as in summe_von_wurzeln,
-    the denominator positive."""
-    genauigkeit = 100
-    while True:
-        with mpmath.workprec(genauigkeit):
-            def auswerten(terme):
-                teile = [mpmath.mpf(c.numerator) / c.denominator * mpmath.sqrt(mpmath.mpf(q.numerator) / q.denominator)
-                         for c, q in terme]
-                return mpmath.fsum(teile), mpmath.fsum(abs(t) for t in teile) / 2 ** (genauigkeit - 10)
+    """The double nearest zaehler / nenner, both sums as in _summe, the
+    denominator positive."""
+    def auswerten(genauigkeit):
+        z, fz = _summe(zaehler, genauigkeit)
+        n, fn = _summe(nenner, genauigkeit)
+        mitte = z / n
+        return mitte, 2 * (fz + abs(mitte) * fn) / n
 
-            z, fz = auswerten(zaehler)
-            n, fn = auswerten(nenner)
-            mitte = z / n
-            fehler = 2 * (fz + abs(mitte) * fn) / n
-            unten, oben = mitte - fehler, mitte + fehler
-        if unten > 0 or oben < 0:
-            a, b = gerundet(_bruch(unten)), gerundet(_bruch(oben))
-            if struct.pack("<d", a) == struct.pack("<d", b):
-                return a
-        elif genauigkeit > 40000:
-            return 0.0
-        genauigkeit *= 2
+    return _naechster(auswerten)
 
 
 def loese(m, r):

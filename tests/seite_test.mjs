@@ -29,7 +29,8 @@ if (grund) {
 const URL_SEITE = "file://" + path.resolve(seite);
 const AXE = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
-const FRIST = 10000;
+// How long a scenario waits for what it expects; tests/mutanten.mjs shortens it.
+const FRIST = Number(process.env.SEITE_FRIST || 10000);
 const ENDE = "Bitte Programm beenden mit ENTER";
 const NAMEN = ["x1A", "x2A", "x3A", "x1B", "x2B", "x3B", "x1C", "x2C", "x3C"];
 const prompt = (name) => `Bitte geben Sie ${name} ein:`;
@@ -37,18 +38,22 @@ const schlafe = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Triangles typed on one line: the side lengths AB, AC, BC, from which the
 // drawing's ratios must not stray, and labels it must show; or no labels
-// where there must be no drawing.
+// where there must be no drawing; and whether there is room for every label
+// to stand apart and off the sides (1), and for the degrees inside their
+// angles too (2).
 const ZEICHNUNGEN = [
   // A needle: A's angle 5.7e-8 degrees, a right angle at B.
   ["needle", "0 0 0 1 0 0 1 1e-9 0", [1, 1, 1e-9], ["1.000000", "1.000000e-9", "0.000000°", "90.000000°"]],
   ["huge", "0 0 0 3e300 0 0 0 4e300 0", [3, 4, 5],
-   ["3.000000e+300", "4.000000e+300", "5.000000e+300", "90.000000°", "53.130102°", "36.869898°"]],
+   ["3.000000e+300", "4.000000e+300", "5.000000e+300", "90.000000°", "53.130102°", "36.869898°"], 2],
   // The side's double is 6072 subnormal steps: 2.999967e-320.
   ["subnormal", "0 0 0 3e-320 0 0 0 4e-320 0", [3, 4, 5],
-   ["2.999967e-320", "3.999955e-320", "4.999944e-320", "90.000000°", "53.130102°", "36.869898°"]],
+   ["2.999967e-320", "3.999955e-320", "4.999944e-320", "90.000000°", "53.130102°", "36.869898°"], 2],
   ["collinear", "0 0 0 1 0 0 2 0 0", [1, 2, 1], ["1.000000", "2.000000", "0.000000°", "180.000000°"]],
   ["collinear, A in the middle", "0 0 0 1 0 0 -2 0 0", [1, 2, 3], ["180.000000°"]],
-  ["obtuse, turned in space", "1 2 3 -4 5 9 7 -1 2", null, ["A", "B", "C"]],
+  // Its narrow angles have their degrees outside them.
+  ["obtuse, turned in space", "1 2 3 -4 5 9 7 -1 2", null, ["A", "B", "C"], 1],
+  ["acute, turned in space", "1 0 0 0 1 0 0 0 1.5", null, ["A", "B", "C"], 2],
   ["a vertex at infinity", "0 0 0 1e400 0 0 0 4 0", null, null],
   ["an infinite side", "-1e308 0 0 1e308 0 0 0 1 0", null, null],
 ];
@@ -140,6 +145,25 @@ function sichtbar(id) {
 }
 
 const abstand = (p, q) => Math.hypot(p[0] - q[0], p[1] - q[1]);
+const kreuzprodukt = (p, q, r) => (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0]);
+
+// The segment pq meets the box (left, top, right, bottom): Liang and Barsky.
+function schneidet(box, p, q) {
+  const d = [q[0] - p[0], q[1] - p[1]];
+  const richtung = [-d[0], d[0], -d[1], d[1]];
+  const abstaende = [p[0] - box[0], box[2] - p[0], p[1] - box[1], box[3] - p[1]];
+  let [t0, t1] = [0, 1];
+  for (let i = 0; i < 4; ++i) {
+    if (richtung[i] === 0) {
+      if (abstaende[i] < 0) return false;
+    } else if (richtung[i] < 0) {
+      t0 = Math.max(t0, abstaende[i] / richtung[i]);
+    } else {
+      t1 = Math.min(t1, abstaende[i] / richtung[i]);
+    }
+  }
+  return t0 <= t1;
+}
 const innen = (r, aussen, spiel = 0.5) =>
   r[0] >= aussen[0] - spiel && r[1] >= aussen[1] - spiel && r[2] <= aussen[2] + spiel && r[3] <= aussen[3] + spiel;
 const getrennt = (a, b) => a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
@@ -202,7 +226,7 @@ describe(ENGINE, () => {
 
   // The drawing true to shape, finite, with every label inside it; returns
   // the vertices A, B, C, the labels' centres by their text, and the rest.
-  async function pruefeZeichnung(seiten, texte) {
+  async function pruefeZeichnung(seiten, texte, raum = 0) {
     const z = await b.werte(zeichnung);
     assert.equal(typeof z, "object", "no drawing");
     assert.ok(z !== null, "no drawing");
@@ -236,6 +260,36 @@ describe(ENGINE, () => {
       assert.ok(t in beschriftung, `no label ${t} among ${Object.keys(beschriftung)}`);
     }
     assert.equal(z.ecken, 3);
+    if (raum) {
+      // Where there is room: no two labels overlap, none crosses a side, the
+      // vertices' names and the sides' lengths stand outside the triangle;
+      // where the angles are wide enough, each angle's degrees inside it.
+      const boxen = z.texte.map(([, x, y, breite, hoehe]) => [x, y, x + breite, y + hoehe]);
+      const mitten = boxen.map((r) => [(r[0] + r[2]) / 2, (r[1] + r[3]) / 2]);
+      for (let i = 0; i < boxen.length; ++i) {
+        for (let j = i + 1; j < boxen.length; ++j) {
+          assert.ok(getrennt(boxen[i], boxen[j]), `${z.texte[i][0]} and ${z.texte[j][0]} overlap`);
+        }
+        for (const [p, q] of [[A, B], [B, C], [C, A]]) {
+          assert.ok(!schneidet(boxen[i], p, q), `${z.texte[i][0]} crosses a side`);
+        }
+      }
+      const innen = (m) => [[A, B], [B, C], [C, A]].every(([p, q]) => kreuzprodukt(p, q, m) < 0);
+      // The labels in the order drawn: names, degrees, lengths.
+      const ecken = [A, B, C];
+      for (let i = 0; i < 3; ++i) {
+        assert.ok(!innen(mitten[i]), `${z.texte[i][0]} stands inside the triangle`);
+        assert.ok(!innen(mitten[6 + i]), `${z.texte[6 + i][0]} stands inside the triangle`);
+        if (raum < 2) {
+          continue;
+        }
+        const [v, p, q] = [ecken[i], ecken[(i + 1) % 3], ecken[(i + 2) % 3]];
+        const m = mitten[3 + i];
+        const seite = Math.sign(kreuzprodukt(v, p, q));
+        assert.ok(Math.sign(kreuzprodukt(v, p, m)) === seite && Math.sign(kreuzprodukt(v, m, q)) === seite,
+                  `${z.texte[3 + i][0]} stands outside its angle`);
+      }
+    }
     return { ecken: [A, B, C], beschriftung, z };
   }
 
@@ -280,7 +334,7 @@ describe(ENGINE, () => {
     if (BILD) {
       await b.bild(BILD);
     }
-    const { ecken, beschriftung, z } = await pruefeZeichnung([3, 4, 5], []);
+    const { ecken, beschriftung, z } = await pruefeZeichnung([3, 4, 5], [], 1);
     const [A, B, C] = ecken;
     assert.ok(A[1] - C[1] > 0);
     // Each label at its own vertex or side.
@@ -315,15 +369,19 @@ describe(ENGINE, () => {
     assert.equal(await b.werte(tabelle), null);
   });
 
-  for (const [name, zahlen, seiten, texte] of ZEICHNUNGEN) {
+  for (const [name, zahlen, seiten, texte, raum] of ZEICHNUNGEN) {
     it(`draws every finite triangle and no other: ${name}`, async () => {
+      if (raum === 2) {
+        // Room for the degrees inside their angles beside the table too.
+        await b.fenster(1280, 900);
+      }
       await zeile(zahlen);
       await warteAuf(ENDE);
       if (texte === null) {
         assert.equal(await b.werte(zeichnung), null);
         assert.equal(await b.werte(tabelle), null);
       } else {
-        await pruefeZeichnung(seiten, texte);
+        await pruefeZeichnung(seiten, texte, raum);
         assert.equal(typeof (await b.werte(tabelle)), "object");
       }
     });
@@ -480,6 +538,10 @@ describe(ENGINE, () => {
     await b.werte(() => document.getElementById("neu").click());
     await warteAuf(prompt(NAMEN[0]));
     assert.equal(await b.werte(sichtbar, "komma"), false);
+    // A comma first in the line counts too.
+    await zeile(",5");
+    await warteAuf("Mindestens 2 Eckpunkte sind gleich!");
+    assert.equal(await b.werte(sichtbar, "komma"), true);
   });
 
   it("ends the input for every read at Ctrl-D", async () => {
@@ -647,6 +709,18 @@ describe(ENGINE, () => {
     const r = (await b.werte(zeichnung)).rahmen;
     const breite = await b.werte(() => innerWidth);
     assert.ok(r[2] - r[0] > 100 && r[0] >= 0 && r[2] <= breite, `drawing ${r} in ${breite}`);
+    // Its labels shrink with it, but stay readable: the lengths and degrees
+    // some 13 pixels on the screen (the drawing's frame, fitted to the labels
+    // last, scales them a little), the names a quarter more.
+    for (const [t, pixel] of await b.werte(() => {
+      const massstab = document.getElementById("zeichnung").getScreenCTM().a;
+      return Array.from(document.querySelectorAll("#zeichnung text")).map((t) => [
+        t.textContent, parseFloat(getComputedStyle(t).fontSize) * massstab,
+      ]);
+    })) {
+      const soll = /^[ABC]$/.test(t) ? 1.25 : 1;
+      assert.ok(pixel >= 12.5 * soll && pixel <= 15 * soll, `${t} is ${pixel} pixels high`);
+    }
     // So is the table, whose numbers wrap.
     const t = (await b.werte(tabelle)).rahmen;
     assert.ok(t[0] >= 0 && t[2] <= breite, `table ${t} in ${breite}`);

@@ -1,0 +1,126 @@
+// How many one-token faults planted in the page's scripts the browser test
+// catches: a seeded sample of mutants (a comparison, an operator, a
+// constant, a logical, a deleted statement), each put into a copy of the
+// built page with its Content-Security-Policy hash mended, each run
+// through the browser test in one engine. Prints every survivor, to be
+// read, and the figures. Not a test: it takes minutes.
+//
+//     node tests/mutanten.mjs build-web/dreieck.html [ANZAHL] [ENGINE] [SAAT]
+import { spawn } from "node:child_process";
+import crypto from "node:crypto";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+
+const [seite, anzahl = "100", engine = "chromium", saat = "20261214"] = process.argv.slice(2);
+if (!seite) {
+  console.error("usage: node tests/mutanten.mjs build-web/dreieck.html [ANZAHL] [ENGINE] [SAAT]");
+  process.exit(2);
+}
+const quelle = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "web");
+const SKRIPTE = ["zeichnung.js", "tabelle.js", "terminal.js"];
+const html = fs.readFileSync(seite, "utf8");
+const test = path.join(path.dirname(new URL(import.meta.url).pathname), "seite_test.mjs");
+
+const hash = (text) => "'sha256-" + crypto.createHash("sha256").update(text).digest("base64") + "'";
+
+// A small seeded generator, so that a sample can be drawn again.
+let zustand = BigInt(saat);
+function zufall(n) {
+  zustand = (zustand * 6364136223846793005n + 1442695040888963407n) % 2n ** 64n;
+  return Number((zustand >> 33n) % BigInt(n));
+}
+
+const TAUSCH = {
+  "<": "<=", "<=": "<", ">": ">=", ">=": ">", "===": "!==", "!==": "===", "==": "!=", "!=": "==",
+  "+": "-", "-": "+", "*": "/", "/": "*", "&&": "||", "||": "&&", "true": "false", "false": "true",
+};
+
+// Every place where one token can be changed, in code, not in comments or strings.
+function orte(text) {
+  const gefunden = [];
+  const muster = /\/\/[^\n]*|"(?:[^"\\\n]|\\.)*"|\/(?![\/*])(?:[^\/\\\n[]|\\.|\[(?:[^\]\\\n]|\\.)*\])+\/[gimsuy]*(?=[\s,;.)])|(===|!==|==|!=|<=|>=|&&|\|\||[<>+\-*\/])|\b(true|false)\b|(?<![\w.])(\d+(?:\.\d+)?(?:e[+-]?\d+)?)(?![\w.])/g;
+  for (let m; (m = muster.exec(text)); ) {
+    if (m[1] || m[2]) {
+      const alt = m[1] || m[2];
+      // ++, --, +=, an arrow or a unary minus before a number are left alone.
+      const davor = text[m.index - 1];
+      const danach = text[m.index + alt.length];
+      if (/[+\-=]/.test(danach) || (alt === "-" || alt === "+") && /[+\-]/.test(davor) || alt === ">" && davor === "=") {
+        continue;
+      }
+      gefunden.push({ stelle: m.index, alt, neu: TAUSCH[alt], art: "operator" });
+    } else if (m[3]) {
+      const wert = Number(m[3]);
+      gefunden.push({ stelle: m.index, alt: m[3], neu: String(wert === 0 ? 1 : wert + 1), art: "constant" });
+    }
+  }
+  // Whole statements: a line that ends in a semicolon and is not a declaration.
+  let stelle = 0;
+  for (const zeile of text.split("\n")) {
+    const t = zeile.trim();
+    if (t.endsWith(";") && !/^(var|const|let|return|"use strict"|break|continue)\b/.test(t) && !t.startsWith("//")) {
+      gefunden.push({ stelle: stelle + zeile.indexOf(t), alt: t, neu: "", art: "deleted statement" });
+    }
+    stelle += zeile.length + 1;
+  }
+  return gefunden;
+}
+
+const alle = [];
+for (const skript of SKRIPTE) {
+  const text = fs.readFileSync(path.join(quelle, skript), "utf8");
+  if (!html.includes(text)) {
+    console.error(`${skript} is not in ${seite} as it stands: build the page from this source first`);
+    process.exit(2);
+  }
+  for (const ort of orte(text)) {
+    alle.push({ skript, text, ...ort });
+  }
+}
+const stichprobe = [];
+while (stichprobe.length < Math.min(Number(anzahl), alle.length)) {
+  const [m] = alle.splice(zufall(alle.length), 1);
+  stichprobe.push(m);
+}
+
+function lauf(m) {
+  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), "mutant-"));
+  const mutiert = m.text.slice(0, m.stelle) + m.neu + m.text.slice(m.stelle + m.alt.length);
+  const seiteNeu = html.replace(m.text, () => mutiert).replace(hash(m.text), hash(mutiert));
+  fs.writeFileSync(path.join(ordner, "dreieck.html"), seiteNeu);
+  fs.copyFileSync(path.join(path.dirname(seite), "dreieck.js"), path.join(ordner, "dreieck.js"));
+  return new Promise((fertig) => {
+    // A caught fault mostly shows as something that never appears: wait less.
+    const p = spawn(process.execPath, [test, engine, path.join(ordner, "dreieck.html")], {
+      stdio: "ignore",
+      env: { ...process.env, SEITE_FRIST: "3000" },
+    });
+    const frist = setTimeout(() => p.kill("SIGKILL"), 300000);
+    p.on("exit", (status) => {
+      clearTimeout(frist);
+      fs.rmSync(ordner, { recursive: true, force: true });
+      fertig(status);
+    });
+  });
+}
+
+const zeileVon = (m) => m.text.slice(0, m.stelle).split("\n").length;
+let gefangen = 0;
+const ueberlebt = [];
+for (const [i, m] of stichprobe.entries()) {
+  const status = await lauf(m);
+  const beschreibung = `${m.skript}:${zeileVon(m)} ${m.art}: ${JSON.stringify(m.alt)} -> ${JSON.stringify(m.neu)}`;
+  if (status === 0) {
+    ueberlebt.push(beschreibung);
+    console.log(`${i + 1}/${stichprobe.length} SURVIVED ${beschreibung}`);
+  } else {
+    ++gefangen;
+    console.log(`${i + 1}/${stichprobe.length} caught   ${beschreibung}`);
+  }
+}
+console.log(`\n${gefangen} of ${stichprobe.length} mutants caught (${((100 * gefangen) / stichprobe.length).toFixed(1)}%), ` +
+  `from ${alle.length + stichprobe.length} places in ${SKRIPTE.join(", ")}; survivors:`);
+for (const b of ueberlebt) {
+  console.log("  " + b);
+}
