@@ -59,7 +59,8 @@ function orte(text) {
   let stelle = 0;
   for (const zeile of text.split("\n")) {
     const t = zeile.trim();
-    if (t.endsWith(";") && !/^(var|const|let|return|"use strict"|break|continue)\b/.test(t) && !t.startsWith("//")) {
+    // (Not a declaration, and not the mere end of a block: that is no fault, only a syntax error.)
+    if (t.endsWith(";") && !/^(var|const|let|return|"use strict"|break|continue)\b/.test(t) && !/^[/})\]]/.test(t)) {
       gefunden.push({ stelle: stelle + zeile.indexOf(t), alt: t, neu: "", art: "deleted statement" });
     }
     stelle += zeile.length + 1;
@@ -95,8 +96,11 @@ function lauf(m) {
     const p = spawn(process.execPath, [test, engine, path.join(ordner, "dreieck.html")], {
       stdio: "ignore",
       env: { ...process.env, SEITE_FRIST: "3000" },
+      detached: true,
     });
-    const frist = setTimeout(() => p.kill("SIGKILL"), 300000);
+    // A page that loops for ever holds the test: then the test and its
+    // browser go, and the mutant counts as caught.
+    const frist = setTimeout(() => process.kill(-p.pid, "SIGKILL"), 120000);
     p.on("exit", (status) => {
       clearTimeout(frist);
       fs.rmSync(ordner, { recursive: true, force: true });
@@ -108,17 +112,24 @@ function lauf(m) {
 const zeileVon = (m) => m.text.slice(0, m.stelle).split("\n").length;
 let gefangen = 0;
 const ueberlebt = [];
-for (const [i, m] of stichprobe.entries()) {
-  const status = await lauf(m);
-  const beschreibung = `${m.skript}:${zeileVon(m)} ${m.art}: ${JSON.stringify(m.alt)} -> ${JSON.stringify(m.neu)}`;
-  if (status === 0) {
-    ueberlebt.push(beschreibung);
-    console.log(`${i + 1}/${stichprobe.length} SURVIVED ${beschreibung}`);
-  } else {
-    ++gefangen;
-    console.log(`${i + 1}/${stichprobe.length} caught   ${beschreibung}`);
+let naechster = 0;
+// Two at a time, one for each core.
+async function arbeite() {
+  while (naechster < stichprobe.length) {
+    const i = naechster++;
+    const m = stichprobe[i];
+    const status = await lauf(m);
+    const beschreibung = `${m.skript}:${zeileVon(m)} ${m.art}: ${JSON.stringify(m.alt)} -> ${JSON.stringify(m.neu)}`;
+    if (status === 0) {
+      ueberlebt.push(beschreibung);
+      console.log(`${i + 1}/${stichprobe.length} SURVIVED ${beschreibung}`);
+    } else {
+      ++gefangen;
+      console.log(`${i + 1}/${stichprobe.length} caught   ${beschreibung}`);
+    }
   }
 }
+await Promise.all([arbeite(), arbeite()]);
 console.log(`\n${gefangen} of ${stichprobe.length} mutants caught (${((100 * gefangen) / stichprobe.length).toFixed(1)}%), ` +
   `from ${alle.length + stichprobe.length} places in ${SKRIPTE.join(", ")}; survivors:`);
 for (const b of ueberlebt) {

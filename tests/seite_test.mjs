@@ -43,13 +43,15 @@ const schlafe = (ms) => new Promise((r) => setTimeout(r, ms));
 // angles too (2).
 const ZEICHNUNGEN = [
   // A needle: A's angle 5.7e-8 degrees, a right angle at B.
-  ["needle", "0 0 0 1 0 0 1 1e-9 0", [1, 1, 1e-9], ["1.000000", "1.000000e-9", "0.000000°", "90.000000°"]],
+  ["needle", "0 0 0 1 0 0 1 1e-9 0", [1, 1, 1e-9], ["1.000000", "1.000000e-9", "0.000000°", "90.000000°"], 1],
   ["huge", "0 0 0 3e300 0 0 0 4e300 0", [3, 4, 5],
    ["3.000000e+300", "4.000000e+300", "5.000000e+300", "90.000000°", "53.130102°", "36.869898°"], 2],
   // The side's double is 6072 subnormal steps: 2.999967e-320.
   ["subnormal", "0 0 0 3e-320 0 0 0 4e-320 0", [3, 4, 5],
    ["2.999967e-320", "3.999955e-320", "4.999944e-320", "90.000000°", "53.130102°", "36.869898°"], 2],
   ["collinear", "0 0 0 1 0 0 2 0 0", [1, 2, 1], ["1.000000", "2.000000", "0.000000°", "180.000000°"]],
+  // A length of 12 characters as the report writes it, and one of 13.
+  ["long sides", "0 0 0 12345.5 0 0 0 123456.5 0", null, ["12345.500000", "1.234565e+5", "1.240722e+5"]],
   ["collinear, A in the middle", "0 0 0 1 0 0 -2 0 0", [1, 2, 3], ["180.000000°"]],
   // Its narrow angles have their degrees outside them.
   ["obtuse, turned in space", "1 2 3 -4 5 9 7 -1 2", null, ["A", "B", "C"], 1],
@@ -73,6 +75,14 @@ function zeichnung() {
     texte: Array.from(svg.querySelectorAll("text")).map((t) => {
       const b = t.getBBox();
       return [t.textContent, b.x, b.y, b.width, b.height];
+    }),
+    // Each arc's start, middle and end.
+    boegen: Array.from(svg.querySelectorAll(".bogen")).map((bogen) => {
+      const laenge = bogen.getTotalLength();
+      return [0, laenge / 2, laenge].map((l) => {
+        const p = bogen.getPointAtLength(l);
+        return [p.x, p.y];
+      });
     }),
     ecken: svg.querySelectorAll(".ecke").length,
     rechte: Array.from(svg.querySelectorAll(".rechter-winkel")).map((c) => [
@@ -275,11 +285,24 @@ describe(ENGINE, () => {
         }
       }
       const innen = (m) => [[A, B], [B, C], [C, A]].every(([p, q]) => kreuzprodukt(p, q, m) < 0);
-      // The labels in the order drawn: names, degrees, lengths.
+      // The labels in the order drawn: names, degrees, lengths of AB, BC, CA.
       const ecken = [A, B, C];
+      const kanten = [[A, B], [B, C], [C, A]];
+      const kantenmitten = kanten.map(([p, q]) => [(p[0] + q[0]) / 2, (p[1] + q[1]) / 2]);
       for (let i = 0; i < 3; ++i) {
         assert.ok(!innen(mitten[i]), `${z.texte[i][0]} stands inside the triangle`);
         assert.ok(!innen(mitten[6 + i]), `${z.texte[6 + i][0]} stands inside the triangle`);
+        // Each label nearer its own vertex or side than the others.
+        for (const [eigen, alle] of [[i, ecken], [3 + i, ecken], [6 + i, kantenmitten]]) {
+          const nah = abstand(mitten[eigen], alle[i]);
+          assert.ok(alle.every((p, j) => j === i || nah < abstand(mitten[eigen], p)),
+                    `${z.texte[eigen][0]} stands nearer another vertex or side`);
+        }
+        // A length straight out from the middle of its side.
+        const [s0, s1] = kanten[i];
+        const weg = [mitten[6 + i][0] - kantenmitten[i][0], mitten[6 + i][1] - kantenmitten[i][1]];
+        const quer = Math.abs(weg[0] * (s1[0] - s0[0]) + weg[1] * (s1[1] - s0[1])) / (abstand(s0, s1) * Math.hypot(...weg));
+        assert.ok(quer < 0.1, `${z.texte[6 + i][0]} is not straight out from its side (${quer})`);
         if (raum < 2) {
           continue;
         }
@@ -288,6 +311,24 @@ describe(ENGINE, () => {
         const seite = Math.sign(kreuzprodukt(v, p, q));
         assert.ok(Math.sign(kreuzprodukt(v, p, m)) === seite && Math.sign(kreuzprodukt(v, m, q)) === seite,
                   `${z.texte[3 + i][0]} stands outside its angle`);
+        // The name straight out from its vertex, away from the angle.
+        const aussen = [2 * v[0] - (p[0] + q[0]) / 2, 2 * v[1] - (p[1] + q[1]) / 2];
+        const n = mitten[i];
+        const winkel = Math.acos(((n[0] - v[0]) * (aussen[0] - v[0]) + (n[1] - v[1]) * (aussen[1] - v[1])) /
+                                 (abstand(n, v) * abstand(aussen, v)));
+        assert.ok(winkel < Math.PI / 4, `${z.texte[i][0]} stands ${winkel} off the way out of its angle`);
+      }
+      // Each arc runs inside its angle, from side to side.
+      assert.equal(z.boegen.length, 3);
+      for (let i = 0; i < 3; ++i) {
+        const [v, p, q] = [ecken[i], ecken[(i + 1) % 3], ecken[(i + 2) % 3]];
+        const [von, mitte, bis] = z.boegen[i];
+        const seite = Math.sign(kreuzprodukt(v, p, q));
+        assert.ok(Math.sign(kreuzprodukt(v, p, mitte)) === seite && Math.sign(kreuzprodukt(v, mitte, q)) === seite,
+                  `the arc at ${"ABC"[i]} runs outside its angle`);
+        const auf = (w, r) => Math.abs(kreuzprodukt(v, w, r)) < 1e-3 * abstand(v, w) * abstand(v, r);
+        assert.ok((auf(p, von) && auf(q, bis)) || (auf(q, von) && auf(p, bis)),
+                  `the arc at ${"ABC"[i]} does not run from side to side`);
       }
     }
     return { ecken: [A, B, C], beschriftung, z };
@@ -415,6 +456,22 @@ describe(ENGINE, () => {
       Schwerpunkt: ["(0.666667 | 3.333333e-10 | 0.000000)", [String(2 / 3), "3.3333333333333337e-10", "0"]],
       Höhenschnittpunkt: ["(1.000000 | 0.000000 | 0.000000)", ["1", "0", "0"]],
       Ebene: ["0.000000·x1 + 0.000000·x2 + 1.000000e-9·x3 = 0.000000", ["0", "0", "1e-9", "0"]],
+    }],
+    // A normal with three different components.
+    ["obtuse, turned in space", "1 2 3 -4 5 9 7 -1 2", {
+      Art: ["stumpfwinklig, unregelmäßig", []],
+      Höhen: ["h_a = 2.408520, h_b = 5.096887, h_c = 4.131759",
+              ["2.408520474022674", "5.096887370696474", "4.131758532565592"]],
+      Seitenhalbierende: ["s_a = 2.549510, s_b = 11.247222, s_c = 10.416333",
+                          ["2.5495097567963922", "11.247221879201993", "10.41633332799983"]],
+      Umkreis: ["Mittelpunkt (5.924686 | 0.644351 | 13.615063), Radius 11.780063",
+                ["5.924686192468619", "0.6443514644351465", "13.615062761506277", "11.780062583746636"]],
+      Inkreis: ["Mittelpunkt (1.552103 | 1.838897 | 4.095783), Radius 1.171758",
+                ["1.5521034426611897", "1.8388966714243102", "4.095782818023822", "1.1717580226286688"]],
+      Höhenschnittpunkt: ["(-7.849372 | 4.711297 | -13.230126)",
+                          ["-7.849372384937238", "4.7112970711297075", "-13.230125523012552"]],
+      Normalenvektor: ["(15.000000 | 31.000000 | -3.000000)", ["15", "31", "-3"]],
+      Ebene: ["15.000000·x1 + 31.000000·x2 + -3.000000·x3 = 68.000000", ["15", "31", "-3", "68"]],
     }],
     ["collinear", "0 0 0 1 0 0 2 0 0", {
       Art: ["entartet, gleichschenklig", []],
@@ -586,7 +643,7 @@ describe(ENGINE, () => {
                          "A(0.000000 | 0.000000| 0.000000), B(3.000000 | 0.000000 | 0.000000), C(0.000000 | 4.000000 | 0.000000)"),
               t.slice(-1000));
     assert.ok(t.endsWith(ENDE + "\n"));
-    assert.ok(zeilen > 9000 && zeilen <= 10000, `${zeilen} lines on the screen`);
+    assert.equal(zeilen, 10000);
     assert.ok(!(await b.werte(() => document.getElementById("bildschirm").textContent.includes("Dieses Programm"))));
     // A new run has the whole screen again.
     await b.werte(() => document.getElementById("neu").click());
@@ -719,7 +776,7 @@ describe(ENGINE, () => {
       ]);
     })) {
       const soll = /^[ABC]$/.test(t) ? 1.25 : 1;
-      assert.ok(pixel >= 12.5 * soll && pixel <= 15 * soll, `${t} is ${pixel} pixels high`);
+      assert.ok(pixel >= 12.5 * soll && pixel <= 14.1 * soll, `${t} is ${pixel} pixels high`);
     }
     // So is the table, whose numbers wrap.
     const t = (await b.werte(tabelle)).rahmen;
