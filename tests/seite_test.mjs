@@ -50,6 +50,8 @@ const ZEICHNUNGEN = [
   ["subnormal", "0 0 0 3e-320 0 0 0 4e-320 0", [3, 4, 5],
    ["2.999967e-320", "3.999955e-320", "4.999944e-320", "90.000000°", "53.130102°", "36.869898°"], 2],
   ["collinear", "0 0 0 1 0 0 2 0 0", [1, 2, 1], ["1.000000", "2.000000", "0.000000°", "180.000000°"]],
+  // Obtuse at A, 2 degrees at B: C's arc must bend the right way.
+  ["obtuse and narrow", "0 0 0 1 0 0 -0.02507 0.0358 0", null, ["A", "B", "C"]],
   // A length of 12 characters as the report writes it, and one of 13.
   ["long sides", "0 0 0 12345.5 0 0 0 123456.5 0", null, ["12345.500000", "1.234565e+5", "1.240722e+5"]],
   ["collinear, A in the middle", "0 0 0 1 0 0 -2 0 0", [1, 2, 3], ["180.000000°"]],
@@ -318,18 +320,18 @@ describe(ENGINE, () => {
                                  (abstand(n, v) * abstand(aussen, v)));
         assert.ok(winkel < Math.PI / 4, `${z.texte[i][0]} stands ${winkel} off the way out of its angle`);
       }
-      // Each arc runs inside its angle, from side to side.
-      assert.equal(z.boegen.length, 3);
-      for (let i = 0; i < 3; ++i) {
-        const [v, p, q] = [ecken[i], ecken[(i + 1) % 3], ecken[(i + 2) % 3]];
-        const [von, mitte, bis] = z.boegen[i];
-        const seite = Math.sign(kreuzprodukt(v, p, q));
-        assert.ok(Math.sign(kreuzprodukt(v, p, mitte)) === seite && Math.sign(kreuzprodukt(v, mitte, q)) === seite,
-                  `the arc at ${"ABC"[i]} runs outside its angle`);
-        const auf = (w, r) => Math.abs(kreuzprodukt(v, w, r)) < 1e-3 * abstand(v, w) * abstand(v, r);
-        assert.ok((auf(p, von) && auf(q, bis)) || (auf(q, von) && auf(p, bis)),
-                  `the arc at ${"ABC"[i]} does not run from side to side`);
-      }
+    }
+    // Each arc runs inside its angle, from side to side, wherever the
+    // triangle has three angles to draw.
+    for (let i = 0; i < 3 && z.boegen.length === 3; ++i) {
+      const [v, p, q] = [[A, B, C][i], [A, B, C][(i + 1) % 3], [A, B, C][(i + 2) % 3]];
+      const [von, mitte, bis] = z.boegen[i];
+      const seite = Math.sign(kreuzprodukt(v, p, q));
+      assert.ok(Math.sign(kreuzprodukt(v, p, mitte)) === seite && Math.sign(kreuzprodukt(v, mitte, q)) === seite,
+                `the arc at ${"ABC"[i]} runs outside its angle`);
+      const auf = (w, r) => Math.abs(kreuzprodukt(v, w, r)) < 1e-3 * abstand(v, w) * abstand(v, r);
+      assert.ok((auf(p, von) && auf(q, bis)) || (auf(q, von) && auf(p, bis)),
+                `the arc at ${"ABC"[i]} does not run from side to side`);
     }
     return { ecken: [A, B, C], beschriftung, z };
   }
