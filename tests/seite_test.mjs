@@ -50,6 +50,8 @@ const ZEICHNUNGEN = [
   ["subnormal", "0 0 0 3e-320 0 0 0 4e-320 0", [3, 4, 5],
    ["2.999967e-320", "3.999955e-320", "4.999944e-320", "90.000000°", "53.130102°", "36.869898°"], 2],
   ["collinear", "0 0 0 1 0 0 2 0 0", [1, 2, 1], ["1.000000", "2.000000", "0.000000°", "180.000000°"]],
+  // 20, 21 and 139 degrees: the arcs bend the right way at a wide angle too.
+  ["obtuse at C", "0 0 0 1 0 0 0.5133 0.1868 0", null, ["A", "B", "C"]],
   // Obtuse at A, 2 degrees at B: C's arc must bend the right way.
   ["obtuse and narrow", "0 0 0 1 0 0 -0.02507 0.0358 0", null, ["A", "B", "C"]],
   // A length of 12 characters as the report writes it, and one of 13.
@@ -322,7 +324,10 @@ describe(ENGINE, () => {
       }
     }
     // Each arc runs inside its angle, from side to side, wherever the
-    // triangle has three angles to draw.
+    // triangle has three angles to draw; one with room has.
+    if (raum) {
+      assert.equal(z.boegen.length, 3);
+    }
     for (let i = 0; i < 3 && z.boegen.length === 3; ++i) {
       const [v, p, q] = [[A, B, C][i], [A, B, C][(i + 1) % 3], [A, B, C][(i + 2) % 3]];
       const [von, mitte, bis] = z.boegen[i];
@@ -629,9 +634,11 @@ describe(ENGINE, () => {
     document.getElementById("eingabe").dispatchEvent(ereignis);
   }
 
-  it("takes a paste of 200,000 lines, and keeps the last lines on the screen as a terminal does", async () => {
+  // Lines of text, and empty lines, which the screen must drop one by one.
+  for (const fuellung of ["x\n", "\n"]) {
+  it(`takes a paste of 200,000 lines (${JSON.stringify(fuellung)}), and keeps the last lines on the screen as a terminal does`, async () => {
     await warteAuf(prompt(NAMEN[0]));
-    await b.werte(einfuegen, "0\n0\n0\n3\n0\n0\n0\n4\n0\n" + "x\n".repeat(200000));
+    await b.werte(einfuegen, "0\n0\n0\n3\n0\n0\n0\n4\n0\n" + fuellung.repeat(200000));
     // The first closing read takes the line end after the ninth number, the
     // second the first x: the run ends.
     await erwarteEnde();
@@ -641,7 +648,7 @@ describe(ENGINE, () => {
     });
     // The echo first, then the prompts the pasted lines answered, the report
     // and the end; the banner has left the screen.
-    assert.ok(t.includes("x\nx\n" + NAMEN.slice(1).map(prompt).join("\n") + "\nDas Dreieck mit den folgenden Eckpunkten :\n" +
+    assert.ok(t.includes(fuellung + fuellung + NAMEN.slice(1).map(prompt).join("\n") + "\nDas Dreieck mit den folgenden Eckpunkten :\n" +
                          "A(0.000000 | 0.000000| 0.000000), B(3.000000 | 0.000000 | 0.000000), C(0.000000 | 4.000000 | 0.000000)"),
               t.slice(-1000));
     assert.ok(t.endsWith(ENDE + "\n"));
@@ -651,6 +658,20 @@ describe(ENGINE, () => {
     await b.werte(() => document.getElementById("neu").click());
     await warteAuf(prompt(NAMEN[0]));
     assert.ok((await text()).startsWith("Dieses Programm"), (await text()).slice(0, 100));
+  });
+  }
+
+  it("keeps the last line in view as the screen fills", async () => {
+    await b.fenster(900, 400);
+    // The ninth prompt, at the foot of a screen that has scrolled, then the end.
+    await tippeEinzeln(["0", "0", "0", "3", "0", "0", "0", "4"]);
+    for (const letzte of [prompt(NAMEN[8]), ENDE]) {
+      await warteAuf(letzte);
+      await schlafe(100);
+      const [schirm, stelle] = [await b.werte(rahmen, "bildschirm"), await b.werte(textrahmen, letzte, letzte)];
+      assert.ok(innen(stelle, schirm), `${letzte} at ${stelle}, the screen at ${schirm}`);
+      await zeile("0");
+    }
   });
 
   it("sends typed text without a line end at Ctrl-D, as a terminal does", async () => {
