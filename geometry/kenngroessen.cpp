@@ -67,11 +67,11 @@ Wurzel wurzel(const Ganzzahl& n, long bits)
     return {w, exakt ? w : Ganzzahl(w + 1)};
 }
 
-// sqrt(n) where n is a square.
-bool istQuadrat(const Ganzzahl& n, Ganzzahl& wurzel)
+// n is a square; its root goes to `ganz`.
+bool istQuadrat(const Ganzzahl& n, Ganzzahl& ganz)
 {
-    wurzel = ganzeWurzel(n);
-    return wurzel * wurzel == n;
+    ganz = ganzeWurzel(n);
+    return ganz * ganz == n;
 }
 
 Eckpunkt keiner()
@@ -180,12 +180,12 @@ Kenngroessen berechneKenngroessen(Eckpunkt A, Eckpunkt B, Eckpunkt C)
         // another: mu[w] = side w times side rep[w], an integer.
         int rep[3] = {0, 1, 2};
         Ganzzahl mu[3] = {q[0], 0, 0};
-        Ganzzahl wurzel;
+        Ganzzahl produkt;
         for (int w = 1; w < 3; ++w) {
             for (int r = 0; r < w; ++r) {
-                if (rep[r] == r && istQuadrat(Ganzzahl(q[w] * q[r]), wurzel)) {
+                if (rep[r] == r && istQuadrat(Ganzzahl(q[w] * q[r]), produkt)) {
                     rep[w] = r;
-                    mu[w] = wurzel;
+                    mu[w] = produkt;
                     break;
                 }
             }
