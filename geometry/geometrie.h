@@ -165,7 +165,7 @@ std::string exaktText(const Exakt& x);
 std::vector<std::pair<std::string, std::string>> rechenwegTexte(const Rechenweg& w);
 
 // The shortest decimal that reads back as the finite double x, as an exact
-// fraction in lowest terms: 0.1 is 1/10, 1e-3 is 1/1000.
+// fraction in lowest terms, of any length: 0.1 is 1/10, 1e-3 is 1/1000.
 Exakt kuerzesteDezimale(double x);
 
 // P and Q coincide: all three coordinates are equal as doubles, no tolerance.

@@ -18,9 +18,12 @@
 
 namespace {
 
-// Trial division goes this far; what it leaves is reduced for certain
-// where it is below the cube of the next divisor, or a square.
-const std::uint32_t teilerGrenze = 1000000;
+// Trial division goes this far on a radicand longer than 64 bits, and on
+// one of 64 bits as far as the cube root of 2^64: what it leaves is reduced
+// for certain where it is below the cube of the next divisor, or a square.
+// So every radicand below 2^64, after its twos and fives, is reduced.
+const std::uint32_t langGrenze = 1000000;
+const std::uint32_t teilerGrenze = 2642245;  // 2642247^3 > 2^64
 // An integer in a form shown to a person has at most 20 digits.
 const Ganzzahl formGrenze = boost::multiprecision::pow(Ganzzahl(10), 20);
 // A radicand beyond this is not tried: its form would run past the limit.
@@ -66,9 +69,13 @@ Form mal(const Form& a, const Form& b)
     return gekuerzt(a.z * b.z * g, a.n * b.n, Ganzzahl((a.r / g) * (b.r / g)));
 }
 
-// The root leaves the denominator: 1 / (z/n sqrt(r)) = n / (z r) * sqrt(r).
+// a / b for b != 0, whose form may be missing where a is 0. The root
+// leaves the denominator: 1 / (z/n sqrt(r)) = n / (z r) * sqrt(r).
 Form durch(const Form& a, const Form& b)
 {
+    if (a.gibt && a.z.is_zero()) {
+        return a;
+    }
     if (!a.gibt || !b.gibt || b.z.is_zero()) {
         return keine();
     }
@@ -130,7 +137,7 @@ Form wurzel(Ganzzahl m)
     }
     // While m is long, one long division tests three divisors at once.
     std::uint32_t d = 3;
-    for (; bitlaenge(m) > 64 && d <= teilerGrenze; d += 6) {
+    for (; bitlaenge(m) > 64 && d <= langGrenze; d += 6) {
         const std::uint64_t drei = std::uint64_t{d} * (d + 2) * (d + 4);
         const auto rest = integer_modulus(m, drei);
         for (std::uint32_t t = d; t <= d + 4; t += 2) {
@@ -148,7 +155,7 @@ Form wurzel(Ganzzahl m)
     }
     // Every prime factor left is at least d: below d^3 there are at most two
     // of them, so the rest is a square or square-free.
-    const bool sicher = std::uint64_t{d} * d * d > rest;
+    const bool sicher = d > teilerGrenze || std::uint64_t{d} * d * d > rest;
     if (quadrat(Ganzzahl(rest), s)) {
         return {true, Ganzzahl(a * s), 1, r};
     }
@@ -392,7 +399,8 @@ Exakt kuerzesteDezimale(double x)
     if (x < 0.0) {
         d = -d;
     }
-    return q >= 0 ? exakt(bruch(Ganzzahl(d * zehnHoch(q)), 1)) : exakt(bruch(d, zehnHoch(-q)));
+    const Form f = q >= 0 ? bruch(Ganzzahl(d * zehnHoch(q)), 1) : bruch(d, zehnHoch(-q));
+    return {true, f.z.str(), f.n.str(), "1"};
 }
 
 Rechenweg berechneRechenweg(Eckpunkt A, Eckpunkt B, Eckpunkt C)

@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "geometrie.h"
+#include "runden.h"
+
+namespace {
+
+using Texte = std::map<std::string, std::string>;
+
+Texte texte(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+{
+    Texte t;
+    for (const auto& [name, text] : rechenwegTexte(berechneRechenweg(A, B, C))) {
+        EXPECT_TRUE(t.emplace(name, text).second) << name << " twice";
+    }
+    return t;
+}
+
+// The value's text, or "-" where it has none.
+std::string wert(const Texte& t, const std::string& name)
+{
+    const auto stelle = t.find(name);
+    return stelle == t.end() ? "-" : stelle->second;
+}
+
+struct Fall {
+    const char* name;
+    Eckpunkt A, B, C;
+    std::map<std::string, std::string> soll;  // "-": no form
+};
+
+const Fall faelle[] = {
+    {"the school triangle",
+     {1, 2, 3},
+     {4, 6, 3},
+     {-1, 4, 7},
+     {{"A", "(1, 2, 3)"},
+      {"Vektor_AB", "(3, 4, 0)"},
+      {"Vektor_AC", "(-2, 2, 4)"},
+      {"Vektor_BC", "(-5, -2, 4)"},
+      {"AB_Quadrat", "25"},
+      {"AB", "5"},
+      {"AC", "2*sqrt(6)"},
+      {"BC", "3*sqrt(5)"},
+      {"Skalar_BAC", "2"},
+      {"Skalar_ABC", "23"},
+      {"Skalar_BCA", "22"},
+      {"cos_BAC", "1/30*sqrt(6)"},
+      {"cos_ABC", "23/75*sqrt(5)"},
+      {"cos_BCA", "11/90*sqrt(30)"},
+      {"Winkel_BAC", "-"},
+      {"Kreuzprodukt", "(16, -12, 14)"},
+      {"Kreuzprodukt_Quadrat", "596"},
+      {"Flaecheninhalt", "sqrt(149)"},
+      {"Normale_Faktor", "2"},
+      {"Normale", "(8, -6, 7)"},
+      {"Ebene", "(8, -6, 7, 17)"},
+      {"Umfang", "5 + 3*sqrt(5) + 2*sqrt(6)"},
+      {"Hoehe_A", "2/15*sqrt(745)"},
+      {"Seitenhalbierende_B", "sqrt(29)"},
+      {"Umkreisradius", "15/298*sqrt(4470)"},
+      {"Inkreisradius", "-"},
+      {"Schwerpunkt", "(4/3, 4, 13/3)"},
+      {"Umkreismittelpunkt", "(437/298, 1423/298, 722/149)"},
+      {"Inkreismittelpunkt", "-"},
+      {"Hoehenschnittpunkt", "(159/149, 365/149, 493/149)"}}},
+    {"a right triangle: one root for all sides, so the incircle is exact",
+     {0, 0, 0},
+     {3, 0, 0},
+     {0, 4, 0},
+     {{"cos_BAC", "0"},
+      {"cos_ABC", "3/5"},
+      {"Winkel_BAC", "90"},
+      {"Winkel_ABC", "-"},
+      {"Umfang", "12"},
+      {"Inkreisradius", "1"},
+      {"Inkreismittelpunkt", "(1, 1, 0)"},
+      {"Umkreismittelpunkt", "(3/2, 2, 0)"},
+      {"Hoehenschnittpunkt", "(0, 0, 0)"},
+      {"Normale", "(0, 0, 1)"},
+      {"Normale_Faktor", "12"}}},
+    {"decimals as typed, not as their binary doubles",
+     {0.1, 0.2, 0.3},
+     {1, 1, 1},
+     {2, 0.5, -1},
+     {{"A", "(1/10, 1/5, 3/10)"},
+      {"Vektor_AB", "(9/10, 4/5, 7/10)"},
+      {"AB_Quadrat", "97/50"},
+      {"AB", "1/10*sqrt(194)"},
+      {"AC", "7/10*sqrt(11)"},
+      {"Kreuzprodukt", "(-5/4, 5/2, -5/4)"},
+      {"Flaecheninhalt", "5/8*sqrt(6)"},
+      {"Normale", "(-1, 2, -1)"},
+      {"Normale_Faktor", "5/4"},
+      {"Ebene", "(-1, 2, -1, 0)"},
+      {"Umfang", "7/10*sqrt(11) + 1/2*sqrt(21) + 1/10*sqrt(194)"}}},
+    {"exponents: 1e-3 is 1/1000, 2.5e2 is 250",
+     {1e-3, 0, 0},
+     {0, 2.5e2, 0},
+     {0, 0, -7.25},
+     {{"A", "(1/1000, 0, 0)"},
+      {"B", "(0, 250, 0)"},
+      {"C", "(0, 0, -29/4)"},
+      {"Ebene", "(-7250000, -29, 1000, -7250)"}}},
+    {"equal roots combine in the perimeter; 45 and 90 degrees",
+     {0, 0, 0},
+     {1, 1, 0},
+     {2, 0, 0},
+     {{"Umfang", "2 + 2*sqrt(2)"},
+      {"Winkel_BAC", "45"},
+      {"Winkel_ABC", "90"},
+      {"Winkel_BCA", "45"},
+      {"cos_BAC", "1/2*sqrt(2)"},
+      // sqrt(2) - 1: a sum, as the sides have two kinds of root.
+      {"Inkreisradius", "-"}}},
+    {"equilateral: 60 degrees",
+     {1, 0, 0},
+     {0, 1, 0},
+     {0, 0, 1},
+     {{"Winkel_BAC", "60"},
+      {"Winkel_ABC", "60"},
+      {"Winkel_BCA", "60"},
+      {"cos_BAC", "1/2"},
+      {"Umfang", "3*sqrt(2)"},
+      {"Flaecheninhalt", "1/2*sqrt(3)"},
+      {"Inkreismittelpunkt", "(1/3, 1/3, 1/3)"},
+      {"Inkreisradius", "1/6*sqrt(6)"},
+      {"Normale", "(1, 1, 1)"},
+      {"Ebene", "(1, 1, 1, 1)"}}},
+    {"120 degrees", {0, 0, 0}, {2, 0, 0}, {-1, 1, 0}, {{"Winkel_BAC", "135"}, {"cos_BAC", "-1/2*sqrt(2)"}}},
+    {"30 degrees", {0, 0, 0}, {-3, -3, 0}, {-2, -1, -1}, {{"Winkel_BAC", "30"}, {"cos_BAC", "1/2*sqrt(3)"}}},
+    {"150 degrees", {0, 0, 0}, {-3, -3, 0}, {1, 2, -1}, {{"Winkel_BAC", "150"}, {"cos_BAC", "-1/2*sqrt(3)"}}},
+    {"120 and 30 degrees",
+     {0, 0, 0},
+     {1, 1, 1},
+     {-1, 0, 1},
+     {{"Winkel_BAC", "90"}, {"cos_ABC", "1/5*sqrt(15)"}, {"Winkel_ABC", "-"}}},
+    {"an obtuse angle of 120 degrees",
+     {0, 0, 0},
+     {1, 1, 0},
+     {-1, 0, 1},
+     {{"Winkel_BAC", "120"}, {"cos_BAC", "-1/2"}, {"Winkel_ABC", "30"}, {"Winkel_BCA", "30"}}},
+    {"collinear: 0 and 180 degrees, no plane and no circumcircle",
+     {0, 0, 0},
+     {1, 0, 0},
+     {2, 0, 0},
+     {{"Winkel_BAC", "0"},
+      {"Winkel_ABC", "180"},
+      {"Winkel_BCA", "0"},
+      {"cos_ABC", "-1"},
+      {"Kreuzprodukt", "(0, 0, 0)"},
+      {"Flaecheninhalt", "0"},
+      {"Hoehe_A", "0"},
+      {"Hoehe_B", "0"},
+      {"Inkreisradius", "0"},
+      {"Umfang", "4"},
+      {"Normale", "-"},
+      {"Normale_Faktor", "-"},
+      {"Ebene", "-"},
+      {"Umkreisradius", "-"},
+      {"Umkreismittelpunkt", "-"},
+      {"Hoehenschnittpunkt", "-"},
+      {"Seitenhalbierende_B", "0"},
+      {"Inkreismittelpunkt", "(1, 0, 0)"}}},
+    {"collinear where the doubles' cosines pass 1",
+     {0, 0, 0},
+     {1, 1, 1},
+     {2, 2, 2},
+     {{"Winkel_BAC", "0"}, {"Winkel_ABC", "180"}, {"cos_BAC", "1"}, {"Umfang", "4*sqrt(3)"}}},
+    {"a prime's square past the trial divisors",
+     {0, 0, 0},
+     {1000003, 1000003, 0},
+     {0, 0, 1},
+     {{"AB", "1000003*sqrt(2)"}}},
+    {"a radicand past 10^18: twice a prime square",
+     {0, 0, 0},
+     {1000000007, 1000000007, 0},
+     {0, 0, 1},
+     {{"AB", "1000000007*sqrt(2)"}}},
+    {"square-free radicands past 10^18: a prime, and two primes above the trial divisors",
+     {0, 0, 0},
+     {1100000000, 1100000007, 0},
+     {1100000000, 1100000027, 0},
+     {{"AB", "sqrt(2420000015400000049)"}, {"AC", "sqrt(2420000059400000729)"}}},
+    // 10000019^2 * 1000117, both prime: after trial division a cofactor of
+    // 67 bits that is no square. Its form is 10000019*sqrt(1000117), but
+    // nothing here proves the cofactor square-free: no form rather than an
+    // unreduced one.
+    {"a radicand past what trial division settles",
+     {0, 0, 0},
+     {10000019000, 90000171, 60000114},
+     {0, 0, 1},
+     {{"AB", "-"}, {"AB_Quadrat", "-"}, {"Vektor_AB", "(10000019000, 90000171, 60000114)"}}},
+    {"integers of 20 digits are shown, of 21 not",
+     {0, 0, 0},
+     {12345678901234567890.0, 0, 0},
+     {0, 1e20, 0},
+     {{"B", "(12345678901234567000, 0, 0)"},
+      {"AB", "12345678901234567000"},
+      {"AB_Quadrat", "-"},
+      {"C", "-"},
+      {"AC", "-"},
+      {"cos_BAC", "0"},
+      {"Winkel_BAC", "90"}}},
+    {"a tiny right triangle far from the origin",
+     {1e300, 0, 0},
+     {1e300, 3e-300, 0},
+     {1e300, 0, 4e-300},
+     {{"A", "-"}, {"Vektor_AB", "-"}, {"cos_ABC", "3/5"}, {"Winkel_BAC", "90"}, {"Normale", "(1, 0, 0)"}}},
+};
+
+TEST(Rechenweg, ExactFormsOfEveryKind)
+{
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Texte t = texte(f.A, f.B, f.C);
+        for (const auto& [name, soll] : f.soll) {
+            EXPECT_EQ(wert(t, name), soll) << name;
+        }
+    }
+}
+
+TEST(Rechenweg, NoneWhereVerticesCoincideOrAreNotFinite)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(texte({1, 2, 3}, {4, 5, 6}, {1, 2, 3}).empty());
+    EXPECT_TRUE(texte({0, 0, 0}, {-0.0, 0, 0}, {1, 0, 0}).empty());
+    EXPECT_TRUE(texte({0, 0, 0}, {inf, 0, 0}, {0, 1, 0}).empty());
+    EXPECT_FALSE(berechneRechenweg({0, 0, 0}, {inf, 0, 0}, {0, 1, 0}).gibt);
+}
+
+TEST(Rechenweg, SwappingBAndCSwapsTheValues)
+{
+    const Texte t = texte({1, 2, 3}, {4, 6, 3}, {-1, 4, 7});
+    const Texte s = texte({1, 2, 3}, {-1, 4, 7}, {4, 6, 3});
+    EXPECT_EQ(wert(s, "AB"), wert(t, "AC"));
+    EXPECT_EQ(wert(s, "cos_ABC"), wert(t, "cos_BCA"));
+    EXPECT_EQ(wert(s, "Hoehe_B"), wert(t, "Hoehe_C"));
+    EXPECT_EQ(wert(s, "Umkreismittelpunkt"), wert(t, "Umkreismittelpunkt"));
+    EXPECT_EQ(wert(s, "Normale"), "(-8, 6, -7)");
+    EXPECT_EQ(wert(s, "Ebene"), "(-8, 6, -7, -17)");
+}
+
+TEST(Rechenweg, ExactTextOfEachShape)
+{
+    const struct {
+        Exakt x;
+        const char* text;
+    } faelle[] = {
+        {{true, "3", "1", "1"}, "3"},
+        {{true, "-1", "2", "1"}, "-1/2"},
+        {{true, "1", "1", "6"}, "sqrt(6)"},
+        {{true, "-1", "1", "3"}, "-sqrt(3)"},
+        {{true, "2", "1", "6"}, "2*sqrt(6)"},
+        {{true, "-1", "30", "6"}, "-1/30*sqrt(6)"},
+        {{false, "", "", ""}, ""},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(exaktText(f.x), f.text);
+    }
+}
+
+std::string dezimale(double x)
+{
+    const Exakt e = kuerzesteDezimale(x);
+    return e.nenner == "1" ? e.zaehler : e.zaehler + "/" + e.nenner;
+}
+
+TEST(KuerzesteDezimale, TheShortestDecimalThatReadsBack)
+{
+    const struct {
+        double x;
+        const char* bruch;
+    } faelle[] = {
+        {0.1, "1/10"},
+        {-2.5, "-5/2"},
+        {1e-3, "1/1000"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {1e23, "100000000000000000000000"},  // the double is 99999999999999991611392
+        {0.3, "3/10"},
+        {1.0 / 3.0, "3333333333333333/10000000000000000"},
+        {9007199254740993.0, "9007199254740992"},
+        // Powers of two, where the gap below is half the one above.
+        {1024.0, "1024"},
+        {std::ldexp(1.0, -20), "1/1048576"},
+        {std::ldexp(1.0, 60), "1152921504606847000"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(dezimale(f.x), f.bruch) << f.x;
+    }
+    EXPECT_EQ(dezimale(5e-324), "1/2" + std::string(323, '0'));
+    EXPECT_EQ(dezimale(-1e300), "-1" + std::string(300, '0'));
+    EXPECT_FALSE(kuerzesteDezimale(std::numeric_limits<double>::infinity()).gibt);
+}
+
+// Reads back as x: rounds to x once. Shortest: no decimal of one digit fewer
+// lies as near, which the two that enclose x at that length settle.
+TEST(KuerzesteDezimale, ReadsBackAndIsShortestOnRandomDoubles)
+{
+    std::mt19937_64 zufall(20261215);
+    std::vector<double> werte = {std::ldexp(1.0, -1022), std::ldexp(1.0, 1023), 5e-324, 1.7976931348623157e308,
+                                 std::ldexp(1.0, -1073)};
+    for (int i = 0; i < 3000; ++i) {
+        std::uint64_t bits = zufall() & ~(std::uint64_t{1} << 63);
+        if ((bits >> 52) == 0x7ff) {
+            continue;
+        }
+        if (i % 3 == 0) {
+            bits &= ~((std::uint64_t{1} << 52) - 1);  // a power of two
+        }
+        double x = 0.0;
+        std::memcpy(&x, &bits, sizeof x);
+        werte.push_back(x);
+    }
+    for (const double x : werte) {
+        if (x == 0.0) {
+            continue;
+        }
+        const Exakt e = kuerzesteDezimale(x);
+        const Ganzzahl z(e.zaehler);
+        const Ganzzahl n(e.nenner);
+        ASSERT_EQ(gerundeterBruch(z, n, 0), x) << e.zaehler << "/" << e.nenner;
+        // The decimal as d * 10^q with d free of trailing zeros.
+        Ganzzahl d = z;
+        long q = 0;
+        for (Ganzzahl m = n; m > 1; m /= 10) {
+            --q;
+        }
+        while (d % 10 == 0) {
+            d /= 10;
+            ++q;
+        }
+        if (d < 10) {
+            continue;  // one digit: nothing shorter
+        }
+        // The decimals of one digit fewer that enclose x: floor and ceiling of
+        // d / 10, at 10^(q + 1).
+        const Ganzzahl unten = d / 10;
+        for (const Ganzzahl& k : {unten, Ganzzahl(unten + 1)}) {
+            const Ganzzahl potenz = boost::multiprecision::pow(Ganzzahl(10), static_cast<unsigned>(std::abs(q + 1)));
+            const double zurueck =
+                q + 1 >= 0 ? gerundeterBruch(Ganzzahl(k * potenz), 1, 0) : gerundeterBruch(k, potenz, 0);
+            ASSERT_NE(zurueck, x) << "shorter: " << k << "e" << q + 1 << " for " << e.zaehler << "/" << e.nenner;
+        }
+    }
+}
+
+}  // namespace
