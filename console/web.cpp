@@ -3,17 +3,18 @@
 // the functions the page hands in (Module.schreibe and Module.lies); under
 // node, with no such functions, they are the process's standard output and
 // input, so that `node dreieck.js` is the same console program as on Linux.
-// A report's vertices and measures, and the further measures of the
-// triangle, also go to the page (Module.zeichne), as doubles, for its
-// drawing and its table.
+// A report's vertices and measures, the further measures of the triangle
+// and its worked solution also go to the page (Module.zeichne), by name,
+// for its drawing, its table and its Rechenweg.
 #include <emscripten.h>
 
-#include <initializer_list>
 #include <ostream>
 #include <streambuf>
+#include <string>
 
 #include "dialog.h"
 #include "geometrie.h"
+#include "seite.h"
 
 namespace {
 
@@ -62,38 +63,14 @@ EM_ASYNC_JS(int, dreieck_lies, (char* ziel, int platz), {
     }
 });
 
-// The doubles behind a report, by name, and the further measures, for the
-// page's drawing and table; nothing under node.
-EM_JS(void, dreieck_zeichne, (const double* werte), {
+// What the page draws and shows beside a report, as one JSON text (see
+// seite.h): NaN comes as null. Nothing under node.
+EM_JS(void, dreieck_zeichne, (const char* daten, int laenge), {
     if (!Module["zeichne"]) {
         return;
     }
-    var w = HEAPF64.slice(werte >> 3, (werte >> 3) + 50);
-    var punkt = function(i) { return [w[i], w[i + 1], w[i + 2]]; };
-    Module["zeichne"]({
-        "A": punkt(0),
-        "B": punkt(3),
-        "C": punkt(6),
-        "AB": w[9], "AC": w[10], "BC": w[11],
-        "cos_BAC": w[12], "cos_ABC": w[13], "cos_BCA": w[14],
-        "Bogen_BAC": w[15], "Bogen_ABC": w[16], "Bogen_BCA": w[17],
-        "Winkel_BAC": w[18], "Winkel_ABC": w[19], "Winkel_BCA": w[20],
-        "halbesProdukt": w[21], "Flaecheninhalt": w[22],
-        "kenngroessen": {
-            "Umfang": w[23],
-            "Hoehe_A": w[24], "Hoehe_B": w[25], "Hoehe_C": w[26],
-            "Seitenhalbierende_A": w[27], "Seitenhalbierende_B": w[28], "Seitenhalbierende_C": w[29],
-            "Umkreisradius": w[30], "Inkreisradius": w[31],
-            "Schwerpunkt": punkt(32),
-            "Umkreismittelpunkt": punkt(35),
-            "Inkreismittelpunkt": punkt(38),
-            "Hoehenschnittpunkt": punkt(41),
-            "Normale": punkt(44),
-            "Ebene_d": w[47],
-            "Art_Seiten": ["gleichseitig", "gleichschenklig", "unregelmaessig"][w[48]],
-            "Art_Winkel": ["spitzwinklig", "rechtwinklig", "stumpfwinklig", "entartet"][w[49]]
-        }
-    });
+    var text = new TextDecoder().decode(HEAPU8.slice(daten, daten + laenge));
+    Module["zeichne"](JSON.parse(text, function(name, wert) { return wert === null ? NaN : wert; }));
 });
 
 // A main that was suspended at a read returns to no caller that would end
@@ -156,51 +133,8 @@ private:
 
 void zeichne(Eckpunkt A, Eckpunkt B, Eckpunkt C, Ergebnis e)
 {
-    const Kenngroessen k = berechneKenngroessen(A, B, C);
-    const Eckpunkt* const punkte[] = {&A, &B, &C};
-    const Eckpunkt* const mitten[] = {&k.Schwerpunkt, &k.Umkreismittelpunkt, &k.Inkreismittelpunkt,
-                                      &k.Hoehenschnittpunkt, &k.Normale};
-    double werte[50] = {};
-    double* w = werte;
-    for (const Eckpunkt* P : punkte) {
-        *w++ = P->x1;
-        *w++ = P->x2;
-        *w++ = P->x3;
-    }
-    for (const double x : {e.AB,
-                           e.AC,
-                           e.BC,
-                           e.cos_BAC,
-                           e.cos_ABC,
-                           e.cos_BCA,
-                           e.Bogen_BAC,
-                           e.Bogen_ABC,
-                           e.Bogen_BCA,
-                           e.Winkel_BAC,
-                           e.Winkel_ABC,
-                           e.Winkel_BCA,
-                           e.halbesProdukt,
-                           e.Flaecheninhalt,
-                           k.Umfang,
-                           k.Hoehe_A,
-                           k.Hoehe_B,
-                           k.Hoehe_C,
-                           k.Seitenhalbierende_A,
-                           k.Seitenhalbierende_B,
-                           k.Seitenhalbierende_C,
-                           k.Umkreisradius,
-                           k.Inkreisradius}) {
-        *w++ = x;
-    }
-    for (const Eckpunkt* P : mitten) {
-        *w++ = P->x1;
-        *w++ = P->x2;
-        *w++ = P->x3;
-    }
-    *w++ = k.Ebene_d;
-    *w++ = static_cast<double>(k.Art_Seiten);
-    *w = static_cast<double>(k.Art_Winkel);
-    dreieck_zeichne(werte);
+    const std::string daten = seitendaten(A, B, C, e);
+    dreieck_zeichne(daten.data(), static_cast<int>(daten.size()));
 }
 
 }  // namespace

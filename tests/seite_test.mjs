@@ -147,6 +147,60 @@ function tabelle() {
   };
 }
 
+// The worked solution: each value it states by name with its exact form,
+// what is wrong with how one is typeset, and each formula's text with the
+// names it states; null where there is none (and then it takes no room).
+function rechenweg() {
+  const feld = document.getElementById("rechenweg");
+  if (feld.hidden || !feld.firstChild) {
+    return feld.hidden && feld.getBoundingClientRect().height === 0 && !feld.firstChild ? null : "an empty Rechenweg";
+  }
+  const MATHML = "http://www.w3.org/1998/Math/MathML";
+  const SPALTEN = ["Vektor_AB", "Vektor_AC", "Vektor_BC", "Kreuzprodukt", "Normale"];
+  const werte = {};
+  const fehler = [];
+  for (const e of feld.querySelectorAll("[data-name]")) {
+    const name = e.getAttribute("data-name");
+    const exakt = e.getAttribute("data-exakt");
+    if (name in werte) fehler.push(`${name} stated twice`);
+    werte[name] = exakt;
+    if (e.namespaceURI !== MATHML || !e.closest("math")) fehler.push(`${name} is no MathML`);
+    if (/sqrt/.test(exakt) !== (e.querySelector("msqrt") !== null)) fehler.push(`${name}: ${exakt} and its roots`);
+    if (/\//.test(exakt) !== (e.querySelector("mfrac") !== null)) fehler.push(`${name}: ${exakt} and its fractions`);
+    if (SPALTEN.includes(name)) {
+      const tabelle = e.querySelector("mtable");
+      if (!tabelle || tabelle.querySelectorAll("mtr").length !== 3) fehler.push(`${name} is no column`);
+    }
+  }
+  // A formula's text with its structure: √(…) for a root, [a/b] for a
+  // fraction, ^ and _ for powers and indices, a column as (a; b; c).
+  const lies = (k) => {
+    if (k.nodeType === Node.TEXT_NODE) return k.data.replace(/\u2062/g, "");
+    const teile = Array.from(k.childNodes).map(lies);
+    switch (k.localName) {
+      case "msqrt": return "√(" + teile.join("") + ")";
+      case "mfrac": return "[" + teile[0] + "/" + teile[1] + "]";
+      case "msup": return teile[0] + "^" + teile[1];
+      case "msub": return teile[0] + "_" + teile[1];
+      case "mtable": return "(" + teile.join("; ") + ")";
+      default: return teile.join("");
+    }
+  };
+  const formeln = Array.from(feld.querySelectorAll("math")).map((m) => [
+    lies(m),
+    Array.from(m.querySelectorAll("[data-name]")).map((e) => e.getAttribute("data-name")),
+  ]);
+  const r = feld.getBoundingClientRect();
+  return {
+    titel: feld.querySelector("h2").textContent,
+    werte,
+    fehler,
+    formeln,
+    saetze: Array.from(feld.querySelectorAll("p")).map((p) => p.textContent),
+    rahmen: [r.left, r.top, r.right, r.bottom],
+  };
+}
+
 function rahmen(id) {
   const r = document.getElementById(id).getBoundingClientRect();
   return [r.left, r.top, r.right, r.bottom];
@@ -415,6 +469,7 @@ describe(ENGINE, () => {
     await erwarteEnde();
     assert.equal(await b.werte(zeichnung), null);
     assert.equal(await b.werte(tabelle), null);
+    assert.equal(await b.werte(rechenweg), null);
   });
 
   for (const [name, zahlen, seiten, texte, raum] of ZEICHNUNGEN) {
@@ -428,9 +483,11 @@ describe(ENGINE, () => {
       if (texte === null) {
         assert.equal(await b.werte(zeichnung), null);
         assert.equal(await b.werte(tabelle), null);
+        assert.equal(await b.werte(rechenweg), null);
       } else {
         await pruefeZeichnung(seiten, texte, raum);
         assert.equal(typeof (await b.werte(tabelle)), "object");
+        assert.deepEqual((await b.werte(rechenweg)).fehler, []);
       }
     });
   }
@@ -514,6 +571,106 @@ describe(ENGINE, () => {
     });
   }
 
+  // The worked solution: every value it states, exactly; and lines of it
+  // as a school writes them, with the report's own numbers after "≈".
+  const RECHENWEGE = [
+    ["the school triangle", "1 2 3 4 6 3 -1 4 7", {
+      A: "(1, 2, 3)", B: "(4, 6, 3)", C: "(-1, 4, 7)",
+      Vektor_AB: "(3, 4, 0)", Vektor_AC: "(-2, 2, 4)", Vektor_BC: "(-5, -2, 4)",
+      AB_Quadrat: "25", AB: "5", AC_Quadrat: "24", AC: "2*sqrt(6)", BC_Quadrat: "45", BC: "3*sqrt(5)",
+      Skalar_BAC: "2", cos_BAC: "1/30*sqrt(6)", Skalar_ABC: "23", cos_ABC: "23/75*sqrt(5)",
+      Skalar_BCA: "22", cos_BCA: "11/90*sqrt(30)",
+      Kreuzprodukt: "(16, -12, 14)", Kreuzprodukt_Quadrat: "596", Flaecheninhalt: "sqrt(149)",
+      Normale_Faktor: "2", Normale: "(8, -6, 7)", Ebene: "(8, -6, 7, 17)",
+      Umfang: "5 + 3*sqrt(5) + 2*sqrt(6)",
+      Hoehe_A: "2/15*sqrt(745)", Hoehe_B: "1/6*sqrt(894)", Hoehe_C: "2/5*sqrt(149)",
+      Seitenhalbierende_A: "1/2*sqrt(53)", Seitenhalbierende_B: "sqrt(29)", Seitenhalbierende_C: "1/2*sqrt(113)",
+      Umkreisradius: "15/298*sqrt(4470)",
+      Schwerpunkt: "(4/3, 4, 13/3)", Umkreismittelpunkt: "(437/298, 1423/298, 722/149)",
+      Hoehenschnittpunkt: "(159/149, 365/149, 493/149)",
+    }, {
+      AB: "|AB→|=√(3^2+4^2+0^2)=√(25)=5≈5.000000",
+      AC: "|AC→|=√((−2)^2+2^2+4^2)=√(24)=2√(6)≈4.898979",
+      cos_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[2/5·2√(6)]=[√(6)/30]⇒α≈85.316606°",
+      Skalar_ABC: "BA→∘BC→=(−3)·(−5)+(−4)·(−2)+0·4=23",
+      Vektor_BC: "BC→=C−B=(−5; −2; 4)",
+      Flaecheninhalt: "A=[1/2]·|AB→×AC→|=[1/2]·√(596)=√(149)≈12.206556",
+      Normale_Faktor: "AB→×AC→=2·(8; −6; 7)",
+      Ebene: "E:8x_1−6x_2+7x_3=17",
+      Umkreisradius: "r_U=[a·b·c/4·A]=[15√(4470)/298]≈3.365339",
+      Schwerpunkt: "S=[1/3]·(A+B+C)=([4/3]|4|[13/3])",
+    }],
+    ["a right angle, and a perimeter and incircle that are rational", "0 0 0 3 0 0 0 4 0", {}, {
+      Winkel_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[0/3·4]=0⇒α=90°",
+      Umfang: "u=|AB→|+|AC→|+|BC→|=12≈12.000000",
+      Inkreisradius: "r_I=[2·A/u]=1≈1.000000",
+      Ebene: "E:x_3=0",
+    }],
+    ["every angle 60 degrees", "1 0 0 0 1 0 0 0 1", {}, {
+      Winkel_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[1/√(2)·√(2)]=[1/2]⇒α=60°",
+      Winkel_ABC: "cos\u2061β=[BA→∘BC→/|BA→|·|BC→|]=[1/√(2)·√(2)]=[1/2]⇒β=60°",
+      Umfang: "u=|AB→|+|AC→|+|BC→|=3√(2)≈4.242641",
+      Ebene: "E:x_1+x_2+x_3=1",
+    }],
+    ["decimals as typed, negative terms as subtractions", "0.1 0.2 0.3 1 1 1 2 0.5 -1", {}, {
+      A: "A([1/10]|[1/5]|[3/10]),B(1|1|1),C(2|[1/2]|−1)",
+      AB: "|AB→|=√(([9/10])^2+([4/5])^2+([7/10])^2)=√([97/50])=[√(194)/10]≈1.392839",
+      Ebene: "E:−x_1+2x_2−x_3=0",
+    }],
+  ];
+
+  for (const [name, zahlen, werte, formeln] of RECHENWEGE) {
+    it(`shows the worked solution, every value exact: ${name}`, async () => {
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      const r = await b.werte(rechenweg);
+      assert.ok(r && typeof r === "object", `no Rechenweg: ${r}`);
+      assert.equal(r.titel, "Rechenweg");
+      assert.deepEqual(r.fehler, []);
+      if (Object.keys(werte).length) {
+        assert.deepEqual(r.werte, werte);
+      }
+      for (const [name, text] of Object.entries(formeln)) {
+        const formel = r.formeln.find(([, namen]) => namen.includes(name));
+        assert.ok(formel, `no formula states ${name}`);
+        assert.equal(formel[0], text, name);
+      }
+      for (const [text] of r.formeln) {
+        assert.ok(!/[+−-][−-]/.test(text), `a sign after a sign: ${text}`);
+      }
+    });
+  }
+
+  it("states what has no exact form as the report's number, and what does not exist as such", async () => {
+    await zeile("0 0 0 1 0 0 2 0 0");
+    await warteAuf(ENDE);
+    const gerade = await b.werte(rechenweg);
+    assert.deepEqual(gerade.fehler, []);
+    assert.equal(gerade.werte.Winkel_BAC, "0");
+    assert.equal(gerade.werte.Winkel_ABC, "180");
+    assert.equal(gerade.werte.Flaecheninhalt, "0");
+    for (const name of ["Normale", "Ebene", "Umkreisradius", "Umkreismittelpunkt", "Hoehenschnittpunkt"]) {
+      assert.ok(!(name in gerade.werte), name);
+    }
+    assert.ok(gerade.saetze.some((s) => s.includes("keinen Normalenvektor und keine Ebene")), gerade.saetze.join());
+    const umkreis = gerade.formeln.find(([t]) => t.startsWith("r_U="));
+    assert.ok(umkreis && umkreis[0].endsWith(": existiert nicht"), umkreis);
+    // 301 digits: the vertices and sides have no form, the angles do.
+    await b.oeffne(URL_SEITE);
+    await zeile("1e300 0 0 0 1e300 0 0 0 1e300");
+    await warteAuf(ENDE);
+    const gross = await b.werte(rechenweg);
+    assert.deepEqual(gross.fehler, []);
+    assert.deepEqual(gross.werte, {
+      Winkel_BAC: "60", Winkel_ABC: "60", Winkel_BCA: "60",
+      cos_BAC: "1/2", cos_ABC: "1/2", cos_BCA: "1/2", Normale: "(1, 1, 1)",
+    });
+    const seite = gross.formeln.find(([t]) => t.startsWith("|AB→|"));
+    // The report's own text of the side, all 301 digits of it.
+    assert.equal(seite[0], "|AB→|≈" + (await text()).match(/AB=([^,]+),/)[1]);
+    assert.ok(gross.saetze.some((s) => s.includes("Die Ebene hat keine exakte Form")), gross.saetze.join());
+  });
+
   for (const [zahlen, von] of [
     ["0 0 0 3 0 0 0 4 0", "Das Dreieck mit den folgenden Eckpunkten"],
     // 300-digit numbers: only the closing prompt must be in view.
@@ -573,6 +730,13 @@ describe(ENGINE, () => {
     });
     assert.ok(tabelleHoch <= tabelleSichtbar && tabelleHoch > 100, `${tabelleHoch} > ${tabelleSichtbar}`);
     assert.ok((await b.werte(tabelle)).rahmen[1] >= r[3], "the table is not under the drawing");
+    // And the whole worked solution, under the table.
+    assert.deepEqual(await b.werte(() => {
+      const s = getComputedStyle(document.getElementById("angaben"));
+      return [s.overflowX, s.overflowY, s.maxHeight];
+    }), ["visible", "visible", "none"]);
+    const weg = (await b.werte(rechenweg)).rahmen;
+    assert.ok(weg[3] - weg[1] > 500 && weg[1] >= (await b.werte(tabelle)).rahmen[3], `Rechenweg ${weg}`);
   });
 
   it("takes nine numbers on one line with one Enter", async () => {
@@ -728,6 +892,7 @@ describe(ENGINE, () => {
     assert.ok(!(await text()).includes("Das Dreieck"));
     assert.equal(await b.werte(zeichnung), null);
     assert.equal(await b.werte(tabelle), null);
+    assert.equal(await b.werte(rechenweg), null);
     assert.equal(await fokus(), "eingabe");
     await zeile("0 0 0 3 0 0 0 4 0");
     await warteAuf("und den Flaecheninhalt= 6.000000");

@@ -143,6 +143,7 @@
     zeichen = 0;
     Zeichnung.entferne();
     Tabelle.entferne();
+    Rechenweg.entferne();
     komma.hidden = true;
     eingabe.value = "";
     eingabe.disabled = false;
@@ -159,8 +160,10 @@
           // The table first, so that the drawing sizes its labels for the
           // room the table leaves it; no table without a drawing.
           Tabelle.zeige(bericht.kenngroessen);
+          Rechenweg.zeige(bericht);
           if (!Zeichnung.zeige(bericht)) {
             Tabelle.entferne();
+            Rechenweg.entferne();
           }
           // The screen has narrowed beside the drawing: its last line in view again.
           rolleNachUnten();

@@ -1,0 +1,162 @@
+#include "seite.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "dialog.h"
+#include "geometrie.h"
+
+namespace {
+
+// A JSON object written field by field; every name and text here is plain
+// ASCII without quotes or backslashes.
+class Objekt {
+public:
+    explicit Objekt(std::string& aus) : aus_(aus) { aus_ += '{'; }
+    ~Objekt() { aus_ += '}'; }
+    Objekt(const Objekt&) = delete;
+    Objekt& operator=(const Objekt&) = delete;
+
+    std::string& feld(const std::string& name)
+    {
+        if (!erstes_) {
+            aus_ += ',';
+        }
+        erstes_ = false;
+        aus_ += '"' + name + "\":";
+        return aus_;
+    }
+
+    void zahl(const std::string& name, double x) { schreibe(feld(name), x); }
+
+    void punkt(const std::string& name, Eckpunkt P)
+    {
+        std::string& aus = feld(name);
+        aus += '[';
+        schreibe(aus, P.x1);
+        aus += ',';
+        schreibe(aus, P.x2);
+        aus += ',';
+        schreibe(aus, P.x3);
+        aus += ']';
+    }
+
+    void text(const std::string& name, const std::string& wert) { feld(name) += '"' + wert + '"'; }
+
+    static void schreibe(std::string& aus, double x)
+    {
+        if (std::isnan(x)) {
+            aus += "null";
+        } else if (std::isinf(x)) {
+            aus += x < 0 ? "-1e999" : "1e999";
+        } else {
+            char puffer[32];
+            std::snprintf(puffer, sizeof puffer, "%.17g", x);
+            aus += puffer;
+        }
+    }
+
+private:
+    std::string& aus_;
+    bool erstes_ = true;
+};
+
+const char* name(Seitenart art)
+{
+    switch (art) {
+        case Seitenart::gleichseitig:
+            return "gleichseitig";
+        case Seitenart::gleichschenklig:
+            return "gleichschenklig";
+        case Seitenart::unregelmaessig:
+            break;
+    }
+    return "unregelmaessig";
+}
+
+const char* name(Winkelart art)
+{
+    switch (art) {
+        case Winkelart::spitzwinklig:
+            return "spitzwinklig";
+        case Winkelart::rechtwinklig:
+            return "rechtwinklig";
+        case Winkelart::stumpfwinklig:
+            return "stumpfwinklig";
+        case Winkelart::entartet:
+            break;
+    }
+    return "entartet";
+}
+
+}  // namespace
+
+std::string seitendaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, const Ergebnis& e)
+{
+    std::string aus;
+    {
+        Objekt o(aus);
+        o.punkt("A", A);
+        o.punkt("B", B);
+        o.punkt("C", C);
+        const struct {
+            const char* name;
+            double wert;
+        } masse[] = {{"AB", e.AB},
+                     {"AC", e.AC},
+                     {"BC", e.BC},
+                     {"cos_BAC", e.cos_BAC},
+                     {"cos_ABC", e.cos_ABC},
+                     {"cos_BCA", e.cos_BCA},
+                     {"Bogen_BAC", e.Bogen_BAC},
+                     {"Bogen_ABC", e.Bogen_ABC},
+                     {"Bogen_BCA", e.Bogen_BCA},
+                     {"Winkel_BAC", e.Winkel_BAC},
+                     {"Winkel_ABC", e.Winkel_ABC},
+                     {"Winkel_BCA", e.Winkel_BCA},
+                     {"halbesProdukt", e.halbesProdukt},
+                     {"Flaecheninhalt", e.Flaecheninhalt}};
+        for (const auto& m : masse) {
+            o.zahl(m.name, m.wert);
+        }
+        {
+            // The report's numbers as it wrote them.
+            Objekt t(o.feld("bericht"));
+            for (const auto& m : masse) {
+                const std::string n = m.name;
+                if (n.size() == 2 || n.rfind("Winkel_", 0) == 0 || n == "Flaecheninhalt") {
+                    t.text(n, festkomma(m.wert));
+                }
+            }
+        }
+        {
+            const Kenngroessen k = berechneKenngroessen(A, B, C);
+            Objekt g(o.feld("kenngroessen"));
+            g.zahl("Umfang", k.Umfang);
+            g.zahl("Hoehe_A", k.Hoehe_A);
+            g.zahl("Hoehe_B", k.Hoehe_B);
+            g.zahl("Hoehe_C", k.Hoehe_C);
+            g.zahl("Seitenhalbierende_A", k.Seitenhalbierende_A);
+            g.zahl("Seitenhalbierende_B", k.Seitenhalbierende_B);
+            g.zahl("Seitenhalbierende_C", k.Seitenhalbierende_C);
+            g.zahl("Umkreisradius", k.Umkreisradius);
+            g.zahl("Inkreisradius", k.Inkreisradius);
+            g.punkt("Schwerpunkt", k.Schwerpunkt);
+            g.punkt("Umkreismittelpunkt", k.Umkreismittelpunkt);
+            g.punkt("Inkreismittelpunkt", k.Inkreismittelpunkt);
+            g.punkt("Hoehenschnittpunkt", k.Hoehenschnittpunkt);
+            g.punkt("Normale", k.Normale);
+            g.zahl("Ebene_d", k.Ebene_d);
+            g.text("Art_Seiten", name(k.Art_Seiten));
+            g.text("Art_Winkel", name(k.Art_Winkel));
+        }
+        {
+            // The worked solution's exact forms by name; none where it has none.
+            Objekt r(o.feld("rechenweg"));
+            for (const auto& [n, text] : rechenwegTexte(berechneRechenweg(A, B, C))) {
+                r.text(n, text);
+            }
+        }
+    }
+    return aus;
+}

@@ -1,0 +1,17 @@
+// What the web page gets of a report besides its text, by name: the
+// vertices and measures as doubles, the report's own numbers as it wrote
+// them, the further measures and the worked solution's exact forms.
+#ifndef DREIECK_SEITE_H
+#define DREIECK_SEITE_H
+
+#include <string>
+
+struct Eckpunkt;
+struct Ergebnis;
+
+// One JSON object. A double is written with 17 significant digits, so that
+// it reads back as the same double; NaN is null and an infinity 1e999 or
+// -1e999, which JSON.parse reads as one.
+std::string seitendaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, const Ergebnis& e);
+
+#endif
