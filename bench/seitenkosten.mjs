@@ -9,14 +9,17 @@
 // freshly started browser: the time from opening a blank page to its one
 // line showing, the time from opening the page to the first prompt, and the
 // time from the ninth Enter to the report on the extreme triangle of
-// startkosten.py, and to the table of further measures beside its drawing,
-// taken by the page's own clock; and that report's time in the native
+// startkosten.py, to the table of further measures beside its drawing, and
+// to the worked solution (Rechenweg) laid out, on that triangle and on the
+// school triangle A(1|2|3), B(4|6|3), C(-1|4|7), taken by the page's own
+// clock; and that report's time in the native
 // program, through a pipe; and the time a paste of 200,000 lines takes to
 // run the dialogue to its end, with the longest the page was held at once
 // meanwhile, and the same for one line of 5 MB sent with Enter. Medians of
 // several runs. Goals: at most 512 KiB
 // for page and script, the first prompt within 1 s and at most 0.1 s after
 // the blank page's line, the extreme report and its table within 0.2 s,
+// each Rechenweg within 0.1 s,
 // the paste within 1 s, held at most 0.2 s at once. Needs
 // what tests/browser.mjs needs; runs itself under xvfb-run for WebKit where
 // there is no display. Exits 1 if a goal is missed.
@@ -40,6 +43,7 @@ if (!process.env.DISPLAY && spawnSync("sh", ["-c", "command -v xvfb-run"]).statu
 }
 
 const LAEUFE = 5;
+const SCHULE = "1 2 3 4 6 3 -1 4 7".split(" ");
 // The extreme triangle of startkosten.py: coordinates from 1e308 to 4.9e-324.
 const EXTREM = "1e308 4.9e-324 -3.7e-200 -2.5e-310 1e308 7.1e150 1.3e-320 -6.02e23 9.9e307".split(" ");
 const ERSTER_PROMPT = "Bitte geben Sie x1A ein:";
@@ -71,7 +75,7 @@ async function bis(b, seit, gesucht, ...argumente) {
 }
 
 // The page's own clock at the last Enter (a form submit), when the report
-// shows and when the table does.
+// shows, when the table does, and when the Rechenweg is shown and laid out.
 function uhr(bericht) {
   window.__uhr = {};
   document.addEventListener("submit", () => (window.__uhr.enter = performance.now()), true);
@@ -85,6 +89,29 @@ function uhr(bericht) {
       window.__uhr.tabelle = performance.now();
     }
   }).observe(document.getElementById("kenngroessen"), { childList: true });
+  const weg = document.getElementById("rechenweg");
+  new MutationObserver(() => {
+    if (!("rechenweg" in window.__uhr) && !weg.hidden) {
+      // Reading its height lays it out, MathML and all.
+      window.__uhr.hoehe = weg.offsetHeight;
+      window.__uhr.rechenweg = performance.now();
+    }
+  }).observe(weg, { attributes: true });
+}
+
+// The ninth Enter of `zahlen` in a fresh page: the page's clock at Enter,
+// report, table and Rechenweg.
+async function dreieck(b, seite, zahlen) {
+  await b.oeffne(seite);
+  await bis(b, 0, zeigt, "bildschirm", ERSTER_PROMPT);
+  await b.werte(uhr, BERICHT);
+  await b.tippe(zahlen.slice(0, 8).join(" "));
+  await b.taste("Enter");
+  await bis(b, 0, zeigt, "bildschirm", LETZTER_PROMPT);
+  await b.tippe(zahlen[8]);
+  await b.taste("Enter");
+  await bis(b, 0, () => "bericht" in window.__uhr && "tabelle" in window.__uhr && "rechenweg" in window.__uhr);
+  return b.werte(() => window.__uhr);
 }
 
 async function einLauf(engine, leer, seite) {
@@ -99,15 +126,12 @@ async function einLauf(engine, leer, seite) {
     start = performance.now();
     await b.oeffne(seite);
     const ersterMs = await bis(b, start, zeigt, "bildschirm", ERSTER_PROMPT);
-    await b.werte(uhr, BERICHT);
-    await b.tippe(EXTREM.slice(0, 8).join(" "));
-    await b.taste("Enter");
-    await bis(b, 0, zeigt, "bildschirm", LETZTER_PROMPT);
-    await b.tippe(EXTREM[8]);
-    await b.taste("Enter");
-    await bis(b, 0, () => "bericht" in window.__uhr && "tabelle" in window.__uhr);
-    const [enter, bericht, tabelle] = await b.werte(() => [window.__uhr.enter, window.__uhr.bericht, window.__uhr.tabelle]);
-    return { version: b.version, leerMs, ersterMs, berichtMs: bericht - enter, tabelleMs: tabelle - enter };
+    const u = await dreieck(b, seite, EXTREM);
+    const schule = await dreieck(b, seite, SCHULE);
+    return {
+      version: b.version, leerMs, ersterMs, berichtMs: u.bericht - u.enter, tabelleMs: u.tabelle - u.enter,
+      rechenwegMs: u.rechenweg - u.enter, schuleMs: schule.rechenweg - schule.enter,
+    };
   } finally {
     await b.schliesse();
   }
@@ -230,6 +254,8 @@ for (const engine of engines.length ? engines : ENGINES) {
   const ersterMs = median(laeufe.map((l) => l.ersterMs));
   const berichtMs = median(laeufe.map((l) => l.berichtMs));
   const tabelleMs = median(laeufe.map((l) => l.tabelleMs));
+  const rechenwegMs = median(laeufe.map((l) => l.rechenwegMs));
+  const schuleMs = median(laeufe.map((l) => l.schuleMs));
   const pasten = [];
   for (let i = 0; i < LAEUFE; ++i) {
     pasten.push(await einfuegeLauf(engine, "file://" + path.resolve(BAU, "dreieck.html")));
@@ -246,7 +272,12 @@ for (const engine of engines.length ? engines : ENGINES) {
     `      paste of 200,000 lines ${zeilenMs.toFixed(1)} ms (goal 1000 ms), held at most ${zeilenHalt.toFixed(1)} ms ` +
       `(goal 200 ms); one line of 5 MB ${zeileMs.toFixed(1)} ms, held at most ${zeileHalt.toFixed(1)} ms`,
   );
+  console.log(
+    `      Rechenweg laid out after the ninth Enter: school triangle ${schuleMs.toFixed(1)} ms, ` +
+      `extreme triangle ${rechenwegMs.toFixed(1)} ms (goal 100 ms each)`,
+  );
   verfehlt ||= ersterMs > 1000 || ersterMs - leerMs > 100 || berichtMs > 200 || tabelleMs > 200;
+  verfehlt ||= rechenwegMs > 100 || schuleMs > 100;
   verfehlt ||= zeilenMs > 1000 || zeilenHalt > 200;
 }
 fs.rmSync(ordner, { recursive: true, force: true });

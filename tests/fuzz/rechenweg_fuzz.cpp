@@ -1,0 +1,37 @@
+// Feeds nine raw doubles to berechneRechenweg, and the same bytes as small
+// decimals, which have forms: no fault, an end in bounded time, and every
+// form right when squared back (rechenweg_pruefung.h).
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "rechenweg_pruefung.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
+    double x[9] = {};
+    if (groesse < sizeof x) {
+        return 0;
+    }
+    std::memcpy(x, daten, sizeof x);
+    std::string fehler = rechenweg_pruefung::pruefe({x[0], x[1], x[2]}, {x[3], x[4], x[5]}, {x[6], x[7], x[8]});
+    // Decimals of up to three places below 1000, as people type them.
+    std::int16_t k[9] = {};
+    std::memcpy(k, daten, sizeof k);
+    double d[9];
+    for (int i = 0; i < 9; ++i) {
+        d[i] = k[i] / 1000.0 * (k[i] % 3 == 0 ? 1000.0 : 1.0);
+    }
+    if (fehler.empty()) {
+        fehler = rechenweg_pruefung::pruefe({d[0], d[1], d[2]}, {d[3], d[4], d[5]}, {d[6], d[7], d[8]});
+    }
+    if (!fehler.empty()) {
+        std::fprintf(stderr, "%s\nA(%a, %a, %a) B(%a, %a, %a) C(%a, %a, %a)\n", fehler.c_str(), x[0], x[1], x[2], x[3],
+                     x[4], x[5], x[6], x[7], x[8]);
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,289 @@
+// Checks of berechneRechenweg on any nine doubles, shared by the unit tests
+// (on a seeded sample) and the fuzz target (on whatever it finds): every
+// form is in lowest terms with a square-free radicand, and, squared back,
+// equals the exact square of its value, worked out here afresh in exact
+// rationals from the coordinates as typed; a signed value has its sign; the
+// plane holds all three vertices, the circumcentre is as far from each and
+// the orthocentre on each height. Returns what went wrong, or "".
+#ifndef DREIECK_RECHENWEG_PRUEFUNG_H
+#define DREIECK_RECHENWEG_PRUEFUNG_H
+
+#include <string>
+#include <utility>
+
+#include "geometrie.h"
+#include "runden.h"
+
+namespace rechenweg_pruefung {
+
+using Zahl = Ganzzahl;
+
+// A fraction with n > 0, never reduced: compared by cross-multiplying.
+struct Bruch {
+    Zahl z;
+    Zahl n;
+    Bruch() : z(0), n(1) {}
+    Bruch(Zahl zaehler, Zahl nenner = 1) : z(std::move(zaehler)), n(std::move(nenner))
+    {
+        if (n < 0) {
+            z = -z;
+            n = -n;
+        }
+    }
+    std::string str() const { return z.str() + "/" + n.str(); }
+};
+
+inline Bruch operator+(const Bruch& a, const Bruch& b)
+{
+    return {a.z * b.n + b.z * a.n, a.n * b.n};
+}
+inline Bruch operator-(const Bruch& a, const Bruch& b)
+{
+    return {a.z * b.n - b.z * a.n, a.n * b.n};
+}
+inline Bruch operator-(const Bruch& a)
+{
+    return {-a.z, a.n};
+}
+inline Bruch operator*(const Bruch& a, const Bruch& b)
+{
+    return {a.z * b.z, a.n * b.n};
+}
+inline Bruch operator/(const Bruch& a, const Bruch& b)
+{
+    return {a.z * b.n, a.n * b.z};
+}
+inline bool operator==(const Bruch& a, const Bruch& b)
+{
+    return a.z * b.n == b.z * a.n;
+}
+inline bool operator!=(const Bruch& a, const Bruch& b)
+{
+    return !(a == b);
+}
+inline bool operator>(const Bruch& a, int b)
+{
+    return a.z > b * a.n;
+}
+inline bool operator<(const Bruch& a, int b)
+{
+    return a.z < b * a.n;
+}
+inline bool operator<=(const Bruch& a, int b)
+{
+    return !(a > b);
+}
+
+struct Punkt {
+    Bruch x[3];
+};
+
+inline Bruch wert(const Exakt& e)
+{
+    return {Zahl(e.zaehler), Zahl(e.nenner)};
+}
+
+inline Punkt punkt(const ExakterVektor& v)
+{
+    return {{wert(v.x1), wert(v.x2), wert(v.x3)}};
+}
+
+inline Punkt minus(const Punkt& p, const Punkt& q)
+{
+    return {{p.x[0] - q.x[0], p.x[1] - q.x[1], p.x[2] - q.x[2]}};
+}
+
+inline Bruch skalar(const Punkt& p, const Punkt& q)
+{
+    return p.x[0] * q.x[0] + p.x[1] * q.x[1] + p.x[2] * q.x[2];
+}
+
+inline Punkt kreuz(const Punkt& u, const Punkt& v)
+{
+    return {{u.x[1] * v.x[2] - u.x[2] * v.x[1], u.x[2] * v.x[0] - u.x[0] * v.x[2], u.x[0] * v.x[1] - u.x[1] * v.x[0]}};
+}
+
+inline bool da(const ExakterVektor& v)
+{
+    return v.x1.gibt && v.x2.gibt && v.x3.gibt;
+}
+
+// In lowest terms, the radicand free of the squares of small primes.
+inline std::string form(const char* name, const Exakt& e)
+{
+    if (!e.gibt) {
+        return "";
+    }
+    const Zahl z(e.zaehler);
+    const Zahl n(e.nenner);
+    const Zahl r(e.radikand);
+    if (n <= 0 || r < 1 || gcd(z, n) != 1 || (z == 0 && r != 1)) {
+        return std::string(name) + ": not in lowest terms: " + exaktText(e);
+    }
+    for (unsigned p = 2; p < 200; ++p) {
+        if (r % (p * p) == 0) {
+            return std::string(name) + ": radicand with a square: " + exaktText(e);
+        }
+    }
+    return "";
+}
+
+// The form, squared back, is `quadrat`, and its sign that of `vorzeichen`.
+inline std::string quadrat(const char* name, const Exakt& e, const Bruch& soll, int vorzeichen = 1)
+{
+    if (!e.gibt) {
+        return "";
+    }
+    const Bruch q = wert(e);
+    if (q * q * Bruch(Zahl(e.radikand)) != soll) {
+        return std::string(name) + ": " + exaktText(e) + " squared is not " + soll.str();
+    }
+    if ((q > 0 ? 1 : q < 0 ? -1 : 0) != (soll == Bruch(0) ? 0 : vorzeichen)) {
+        return std::string(name) + ": " + exaktText(e) + " has the wrong sign";
+    }
+    return "";
+}
+
+inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+{
+    const Rechenweg w = berechneRechenweg(A, B, C);
+    if (!w.gibt) {
+        return "";
+    }
+    std::string f;
+    auto weiter = [&f](const std::string& fehler) {
+        if (f.empty()) {
+            f = fehler;
+        }
+    };
+    const Exakt* alle[] = {&w.AB_Quadrat,
+                           &w.AC_Quadrat,
+                           &w.BC_Quadrat,
+                           &w.AB,
+                           &w.AC,
+                           &w.BC,
+                           &w.Skalar_BAC,
+                           &w.Skalar_ABC,
+                           &w.Skalar_BCA,
+                           &w.cos_BAC,
+                           &w.cos_ABC,
+                           &w.cos_BCA,
+                           &w.Kreuzprodukt_Quadrat,
+                           &w.Flaecheninhalt,
+                           &w.Normale_Faktor,
+                           &w.Ebene_d,
+                           &w.Hoehe_A,
+                           &w.Hoehe_B,
+                           &w.Hoehe_C,
+                           &w.Seitenhalbierende_A,
+                           &w.Seitenhalbierende_B,
+                           &w.Seitenhalbierende_C,
+                           &w.Umkreisradius,
+                           &w.Inkreisradius};
+    for (const Exakt* e : alle) {
+        weiter(form("a value", *e));
+    }
+    for (const ExakterVektor* v :
+         {&w.A, &w.B, &w.C, &w.Vektor_AB, &w.Vektor_AC, &w.Vektor_BC, &w.Kreuzprodukt, &w.Normale, &w.Schwerpunkt,
+          &w.Umkreismittelpunkt, &w.Inkreismittelpunkt, &w.Hoehenschnittpunkt}) {
+        for (const Exakt* e : {&v->x1, &v->x2, &v->x3}) {
+            weiter(form("a coordinate", *e));
+            if (e->gibt && e->radikand != "1") {
+                weiter("a coordinate with a root: " + exaktText(*e));
+            }
+        }
+    }
+    for (const Exakt& t : w.Umfang) {
+        weiter(form("a term of the perimeter", t));
+    }
+    // Afresh: the coordinates as typed, in exact rationals.
+    const Eckpunkt ecken[3] = {A, B, C};
+    Punkt P[3];
+    for (int i = 0; i < 3; ++i) {
+        const double x[3] = {ecken[i].x1, ecken[i].x2, ecken[i].x3};
+        for (int k = 0; k < 3; ++k) {
+            P[i].x[k] = wert(kuerzesteDezimale(x[k]));
+        }
+    }
+    const Punkt u = minus(P[1], P[0]);
+    const Punkt v = minus(P[2], P[0]);
+    const Punkt s = minus(P[2], P[1]);
+    const Bruch ab = skalar(u, u);
+    const Bruch ac = skalar(v, v);
+    const Bruch bc = skalar(s, s);
+    const Punkt n = kreuz(u, v);
+    const Bruch nn = skalar(n, n);
+    auto sign = [](const Bruch& x) { return x > 0 ? 1 : x < 0 ? -1 : 0; };
+    weiter(quadrat("AB", w.AB, ab));
+    weiter(quadrat("AC", w.AC, ac));
+    weiter(quadrat("BC", w.BC, bc));
+    const Bruch sa = skalar(u, v);
+    const Bruch sb = -skalar(u, s);
+    const Bruch sc = skalar(v, s);
+    weiter(quadrat("cos_BAC", w.cos_BAC, sa * sa / (ab * ac), sign(sa)));
+    weiter(quadrat("cos_ABC", w.cos_ABC, sb * sb / (ab * bc), sign(sb)));
+    weiter(quadrat("cos_BCA", w.cos_BCA, sc * sc / (ac * bc), sign(sc)));
+    weiter(quadrat("Flaecheninhalt", w.Flaecheninhalt, nn / Bruch(4)));
+    weiter(quadrat("Hoehe_A", w.Hoehe_A, nn / bc));
+    weiter(quadrat("Hoehe_B", w.Hoehe_B, nn / ac));
+    weiter(quadrat("Hoehe_C", w.Hoehe_C, nn / ab));
+    for (int p = 0; p < 3; ++p) {
+        Punkt m;
+        for (int k = 0; k < 3; ++k) {
+            m.x[k] = (P[(p + 1) % 3].x[k] + P[(p + 2) % 3].x[k]) / Bruch(2) - P[p].x[k];
+        }
+        const Exakt* e[3] = {&w.Seitenhalbierende_A, &w.Seitenhalbierende_B, &w.Seitenhalbierende_C};
+        weiter(quadrat("a median", *e[p], skalar(m, m)));
+    }
+    if (w.kollinear != (nn == Bruch(0))) {
+        weiter("collinear wrongly");
+    }
+    if (nn != Bruch(0)) {
+        weiter(quadrat("Umkreisradius", w.Umkreisradius, ab * ac * bc / (Bruch(4) * nn)));
+        if (da(w.Normale)) {
+            const Punkt N = punkt(w.Normale);
+            const Punkt x = kreuz(N, n);
+            if (skalar(x, x) != Bruch(0) || skalar(N, n) <= 0) {
+                weiter("the normal is not in the direction of the cross product");
+            }
+            if (w.Normale_Faktor.gibt && wert(w.Normale_Faktor) * N.x[0] != n.x[0]) {
+                weiter("the normal's factor");
+            }
+            for (int i = 0; i < 3 && w.Ebene_d.gibt; ++i) {
+                if (skalar(N, P[i]) != wert(w.Ebene_d)) {
+                    weiter("a vertex off the plane");
+                }
+            }
+        }
+        if (da(w.Umkreismittelpunkt)) {
+            const Punkt O = punkt(w.Umkreismittelpunkt);
+            const Bruch r2 = skalar(minus(O, P[0]), minus(O, P[0]));
+            if (r2 != skalar(minus(O, P[1]), minus(O, P[1])) || r2 != skalar(minus(O, P[2]), minus(O, P[2])) ||
+                skalar(n, minus(O, P[0])) != Bruch(0)) {
+                weiter("the circumcentre");
+            }
+        }
+        if (da(w.Hoehenschnittpunkt)) {
+            const Punkt H = punkt(w.Hoehenschnittpunkt);
+            if (skalar(minus(H, P[0]), s) != Bruch(0) || skalar(minus(H, P[1]), v) != Bruch(0) ||
+                skalar(n, minus(H, P[0])) != Bruch(0)) {
+                weiter("the orthocentre");
+            }
+        }
+    }
+    // Where the inradius has a form, all sides share one root: r (a + b + c)
+    // is twice the area.
+    if (w.Inkreisradius.gibt && w.AB.gibt && w.AC.gibt && w.BC.gibt && nn != Bruch(0)) {
+        const Bruch umfang = wert(w.AB) + wert(w.AC) + wert(w.BC);
+        const Bruch r = wert(w.Inkreisradius);
+        if (w.AB.radikand != w.AC.radikand || w.AB.radikand != w.BC.radikand ||
+            r * r * umfang * umfang * Bruch(Zahl(w.Inkreisradius.radikand)) * Bruch(Zahl(w.AB.radikand)) != nn) {
+            weiter("the inradius");
+        }
+    }
+    return f;
+}
+
+}  // namespace rechenweg_pruefung
+
+#endif
