@@ -29,8 +29,11 @@ const Ganzzahl formGrenze = boost::multiprecision::pow(Ganzzahl(10), 20);
 // A radicand beyond this is not tried: its form would run past the limit.
 const long radikandBits = 256;
 
-// z/n * sqrt(r): n > 0, gcd(z, n) = 1, r >= 1 square-free; gibt is false
-// where a root on the way could not be reduced.
+// z/n * sqrt(r): n > 0, r >= 1 square-free, r = 1 where z = 0; gibt is
+// false where a root on the way could not be reduced. The fraction is
+// reduced only when it is shown: on the way its integers can have
+// thousands of digits, where a greatest common divisor costs more than
+// everything else.
 struct Form {
     bool gibt;
     Ganzzahl z;
@@ -49,8 +52,27 @@ Form gekuerzt(Ganzzahl z, Ganzzahl n, const Ganzzahl& r)
         z = -z;
         n = -n;
     }
-    const Ganzzahl g = gcd(z, n);
-    return {true, z / g, n / g, z.is_zero() ? Ganzzahl(1) : r};
+    return {true, z, n, z.is_zero() ? Ganzzahl(1) : r};
+}
+
+// The greatest common divisor of a and b > 0, or false where b / gcd is at
+// least 2^67, past the 20 digits of a form. Euclid's remainders at least
+// halve every second step, so a quotient below 2^67 comes within 136
+// steps: a long run stops early instead of working through thousands of
+// digits.
+bool kurzerTeiler(Ganzzahl a, Ganzzahl b, Ganzzahl& g)
+{
+    a = abs(a);
+    for (int schritt = 0; schritt < 140; ++schritt) {
+        if (a.is_zero()) {
+            g = b;
+            return true;
+        }
+        Ganzzahl rest = b % a;
+        b = a;
+        a = rest;
+    }
+    return false;
 }
 
 Form bruch(const Ganzzahl& z, const Ganzzahl& n)
@@ -167,10 +189,17 @@ Form wurzel(Ganzzahl m)
 
 Exakt exakt(const Form& f)
 {
-    if (!f.gibt || abs(f.z) >= formGrenze || f.n >= formGrenze || f.r >= formGrenze) {
-        return {false, "", "", ""};
+    const Exakt keins = {false, "", "", ""};
+    Ganzzahl g;
+    if (!f.gibt || f.r >= formGrenze || !kurzerTeiler(f.z, f.n, g)) {
+        return keins;
     }
-    return {true, f.z.str(), f.n.str(), f.r.str()};
+    const Ganzzahl z = f.z / g;
+    const Ganzzahl n = f.n / g;
+    if (abs(z) >= formGrenze || n >= formGrenze) {
+        return keins;
+    }
+    return {true, z.str(), n.str(), f.r.str()};
 }
 
 ExakterVektor exakterVektor(const Vektor& v, const Ganzzahl& nenner)
@@ -399,8 +428,12 @@ Exakt kuerzesteDezimale(double x)
     if (x < 0.0) {
         d = -d;
     }
-    const Form f = q >= 0 ? bruch(Ganzzahl(d * zehnHoch(q)), 1) : bruch(d, zehnHoch(-q));
-    return {true, f.z.str(), f.n.str(), "1"};
+    if (q >= 0) {
+        return {true, Ganzzahl(d * zehnHoch(q)).str(), "1", "1"};
+    }
+    const Ganzzahl n = zehnHoch(-q);
+    const Ganzzahl t = gcd(d, n);
+    return {true, Ganzzahl(d / t).str(), Ganzzahl(n / t).str(), "1"};
 }
 
 Rechenweg berechneRechenweg(Eckpunkt A, Eckpunkt B, Eckpunkt C)
@@ -518,11 +551,21 @@ Rechenweg berechneRechenweg(Eckpunkt A, Eckpunkt B, Eckpunkt C)
         w.Hoehe_A = w.Hoehe_B = w.Hoehe_C = w.Inkreisradius = exakt(bruch(0, 1));
     } else {
         // The normal: the cross product's coprime integers, same direction.
-        const Ganzzahl teiler = gcd(gcd(abs(n.x1), abs(n.x2)), abs(n.x3));
-        const Vektor normale = {n.x1 / teiler, n.x2 / teiler, n.x3 / teiler};
-        w.Normale = exakterVektor(normale, 1);
-        w.Normale_Faktor = exakt(bruch(teiler, D2));
-        w.Ebene_d = exakt(bruch(skalarprodukt(normale, {g[0], g[1], g[2]}), D));
+        // Where a component over the divisor of two of them is past 2^67,
+        // so is one over the divisor of all three: no form.
+        Ganzzahl teiler = 0;
+        bool kurz = true;
+        for (const Ganzzahl* k : {&n.x1, &n.x2, &n.x3}) {
+            if (!k->is_zero()) {
+                kurz = kurz && (teiler.is_zero() ? (teiler = abs(*k), true) : kurzerTeiler(teiler, abs(*k), teiler));
+            }
+        }
+        if (kurz) {
+            const Vektor normale = {n.x1 / teiler, n.x2 / teiler, n.x3 / teiler};
+            w.Normale = exakterVektor(normale, 1);
+            w.Normale_Faktor = exakt(bruch(teiler, D2));
+            w.Ebene_d = exakt(bruch(skalarprodukt(normale, {g[0], g[1], g[2]}), D));
+        }
         // A height is twice the area over its side; the circumradius is the
         // product of the sides over four times the area.
         for (int p = 0; p < 3; ++p) {

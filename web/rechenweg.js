@@ -317,12 +317,15 @@ var Rechenweg = (function () {
       satz("Die drei Punkte liegen auf einer Geraden: Es gibt keinen Normalenvektor und keine Ebene.");
     } else if (w.Normale) {
       var n = teile(w.Normale);
-      var stuecke = [kreuz(), "="];
-      if (w.Normale_Faktor && w.Normale_Faktor !== "1") {
-        stuecke.push(wert("Normale_Faktor", w.Normale_Faktor, zahl(w.Normale_Faktor)), mo(MAL));
+      // The cross product as a multiple of the normal, where the factor has a form.
+      if (w.Normale_Faktor) {
+        var stuecke = [kreuz(), "="];
+        if (w.Normale_Faktor !== "1") {
+          stuecke.push(wert("Normale_Faktor", w.Normale_Faktor, zahl(w.Normale_Faktor)), mo(MAL));
+        }
+        stuecke.push(spalte(n));
+        setze(stuecke);
       }
-      stuecke.push(spalte(n));
-      setze(stuecke);
       setze([m("mover", [mi("n"), mo("\u2192")]), "=", wert("Normale", w.Normale, spalte(n))]);
       if (w.Ebene) {
         var ebene = teile(w.Ebene);
