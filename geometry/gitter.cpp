@@ -68,3 +68,11 @@ Vektor kreuzprodukt(const Vektor& u, const Vektor& v)
 {
     return {u.x2 * v.x3 - u.x3 * v.x2, u.x3 * v.x1 - u.x1 * v.x3, u.x1 * v.x2 - u.x2 * v.x1};
 }
+
+Ganzzahl doppelteSeitenhalbierende2(const Ganzzahl* const ecke[3], int p)
+{
+    const Ganzzahl* P = ecke[p];
+    const Ganzzahl* Q = ecke[(p + 1) % 3];
+    const Ganzzahl* R = ecke[(p + 2) % 3];
+    return quadratsumme({Q[0] + R[0] - 2 * P[0], Q[1] + R[1] - 2 * P[1], Q[2] + R[2] - 2 * P[2]});
+}

@@ -33,4 +33,8 @@ inline Ganzzahl quadratsumme(const Vektor& u)
 
 Vektor kreuzprodukt(const Vektor& u, const Vektor& v);
 
+// The squared length of twice the median from vertex p of the three grid
+// points in `ecke`: |Q + R - 2P|^2 for the other two, Q and R.
+Ganzzahl doppelteSeitenhalbierende2(const Ganzzahl* const ecke[3], int p);
+
 #endif

@@ -115,11 +115,7 @@ Kenngroessen berechneKenngroessen(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     // Twice the median from a vertex P is |Q + R - 2P|.
     double* const seitenhalbierende[3] = {&k.Seitenhalbierende_A, &k.Seitenhalbierende_B, &k.Seitenhalbierende_C};
     for (int p = 0; p < 3; ++p) {
-        const Ganzzahl* P = ecke[p];
-        const Ganzzahl* Q = ecke[(p + 1) % 3];
-        const Ganzzahl* R = ecke[(p + 2) % 3];
-        const Vektor doppelt = {Q[0] + R[0] - 2 * P[0], Q[1] + R[1] - 2 * P[1], Q[2] + R[2] - 2 * P[2]};
-        *seitenhalbierende[p] = gerundeteWurzel(quadratsumme(doppelt), 1, E - 1);
+        *seitenhalbierende[p] = gerundeteWurzel(doppelteSeitenhalbierende2(ecke, p), 1, E - 1);
     }
     if (q[0] == q[1] && q[1] == q[2]) {
         k.Art_Seiten = Seitenart::gleichseitig;

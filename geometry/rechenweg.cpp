@@ -125,9 +125,36 @@ unsigned teileAus(std::uint64_t& m, std::uint64_t d)
     return k;
 }
 
+// A square is one modulo 64, 63, 65 and 11: most numbers that are not fail
+// one of these at the cost of one short division, before a long root.
+bool vielleichtQuadrat(const Ganzzahl& m)
+{
+    static const std::uint32_t module[4] = {64, 63, 65, 11};
+    static const auto reste = [] {
+        std::vector<std::vector<bool>> r;
+        for (const std::uint32_t n : module) {
+            r.emplace_back(n, false);
+            for (std::uint32_t i = 0; i < n; ++i) {
+                r.back()[i * i % n] = true;
+            }
+        }
+        return r;
+    }();
+    const auto rest = integer_modulus(m, std::uint32_t{64 * 63 * 65 * 11});
+    for (int i = 0; i < 4; ++i) {
+        if (!reste[i][rest % module[i]]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // m = s^2 for some s, which goes to `s`.
 bool quadrat(const Ganzzahl& m, Ganzzahl& s)
 {
+    if (!vielleichtQuadrat(m)) {
+        return false;
+    }
     s = ganzeWurzel(m);
     return s * s == m;
 }
@@ -190,8 +217,14 @@ Form wurzel(Ganzzahl m)
 Exakt exakt(const Form& f)
 {
     const Exakt keins = {false, "", "", ""};
+    // Reduced, the fraction keeps its size: one of its ends is at least
+    // 2^67 where one has 68 bits more than the other.
+    const long laenge = bitlaenge(abs(f.z));
+    if (!f.gibt || f.r >= formGrenze || (!f.z.is_zero() && std::labs(laenge - bitlaenge(f.n)) >= 68)) {
+        return keins;
+    }
     Ganzzahl g;
-    if (!f.gibt || f.r >= formGrenze || !kurzerTeiler(f.z, f.n, g)) {
+    if (!kurzerTeiler(f.z, f.n, g)) {
         return keins;
     }
     const Ganzzahl z = f.z / g;
@@ -537,11 +570,7 @@ Rechenweg berechneRechenweg(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     // Twice a median from P is |Q + R - 2P|.
     Exakt* const seitenhalbierende[3] = {&w.Seitenhalbierende_A, &w.Seitenhalbierende_B, &w.Seitenhalbierende_C};
     for (int p = 0; p < 3; ++p) {
-        const Ganzzahl* P = ecke[p];
-        const Ganzzahl* Q = ecke[(p + 1) % 3];
-        const Ganzzahl* R = ecke[(p + 2) % 3];
-        const Vektor doppelt = {Q[0] + R[0] - 2 * P[0], Q[1] + R[1] - 2 * P[1], Q[2] + R[2] - 2 * P[2]};
-        *seitenhalbierende[p] = exakt(mal(wurzel(quadratsumme(doppelt)), bruch(1, Ganzzahl(2 * D))));
+        *seitenhalbierende[p] = exakt(mal(wurzel(doppelteSeitenhalbierende2(ecke, p)), bruch(1, Ganzzahl(2 * D))));
     }
     const Ganzzahl drei = 3 * D;
     w.Schwerpunkt = exakterVektor({g[0] + g[3] + g[6], g[1] + g[4] + g[7], g[2] + g[5] + g[8]}, drei);
