@@ -158,12 +158,14 @@
       zeichne: function (bericht) {
         if (lauf === z) {
           // The table first, so that the drawing sizes its labels for the
-          // room the table leaves it; no table without a drawing.
+          // room the table leaves it; the Rechenweg last, so that its
+          // formulas are laid out once, after the labels are placed; no
+          // table and no Rechenweg without a drawing.
           Tabelle.zeige(bericht.kenngroessen);
-          Rechenweg.zeige(bericht);
-          if (!Zeichnung.zeige(bericht)) {
+          if (Zeichnung.zeige(bericht)) {
+            Rechenweg.zeige(bericht);
+          } else {
             Tabelle.entferne();
-            Rechenweg.entferne();
           }
           // The screen has narrowed beside the drawing: its last line in view again.
           rolleNachUnten();
