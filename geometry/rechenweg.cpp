@@ -125,25 +125,34 @@ unsigned teileAus(std::uint64_t& m, std::uint64_t d)
     return k;
 }
 
-// A square is one modulo 64, 63, 65 and 11: most numbers that are not fail
-// one of these at the cost of one short division, before a long root.
+// A square is one modulo 64, 63, 65, 11 and the primes 17 to 37: most
+// numbers that are not fail one of these at the cost of two short
+// divisions, before a long root.
 bool vielleichtQuadrat(const Ganzzahl& m)
 {
-    static const std::uint32_t module[4] = {64, 63, 65, 11};
+    static const std::uint32_t module[2][6] = {{64, 63, 65, 11, 1, 1}, {17, 19, 23, 29, 31, 37}};
     static const auto reste = [] {
         std::vector<std::vector<bool>> r;
-        for (const std::uint32_t n : module) {
-            r.emplace_back(n, false);
-            for (std::uint32_t i = 0; i < n; ++i) {
-                r.back()[i * i % n] = true;
+        for (const auto& gruppe : module) {
+            for (const std::uint32_t n : gruppe) {
+                r.emplace_back(n, false);
+                for (std::uint32_t i = 0; i < n; ++i) {
+                    r.back()[i * i % n] = true;
+                }
             }
         }
         return r;
     }();
-    const auto rest = integer_modulus(m, std::uint32_t{64 * 63 * 65 * 11});
-    for (int i = 0; i < 4; ++i) {
-        if (!reste[i][rest % module[i]]) {
-            return false;
+    for (int g = 0; g < 2; ++g) {
+        std::uint32_t produkt = 1;
+        for (const std::uint32_t n : module[g]) {
+            produkt *= n;
+        }
+        const auto rest = integer_modulus(m, produkt);
+        for (int i = 0; i < 6; ++i) {
+            if (!reste[6 * g + i][rest % module[g][i]]) {
+                return false;
+            }
         }
     }
     return true;
@@ -162,9 +171,8 @@ bool quadrat(const Ganzzahl& m, Ganzzahl& s)
 // sqrt(m) for an integer m >= 0 as a * sqrt(r), r square-free.
 Form wurzel(Ganzzahl m)
 {
-    Ganzzahl s;
-    if (quadrat(m, s)) {
-        return {true, s, 1, 1};
+    if (m.is_zero()) {
+        return {true, 0, 1, 1};
     }
     Ganzzahl a = 1;
     Ganzzahl r = 1;
@@ -176,11 +184,16 @@ Form wurzel(Ganzzahl m)
             r *= d;
         }
     };
-    // Decimal input brings many twos and fives, whatever its size.
+    // Decimal input brings many twos and fives, whatever its size; without
+    // them, what is left is a square, or short enough to divide, or neither.
     const auto zweier = static_cast<unsigned>(lsb(m));
     m >>= zweier;
     nimm(2, zweier);
     nimm(5, teileAus(m, 5));
+    Ganzzahl s;
+    if (quadrat(m, s)) {
+        return {true, Ganzzahl(a * s), 1, r};
+    }
     if (bitlaenge(m) > radikandBits) {
         return keine();
     }
