@@ -223,7 +223,8 @@ def main():
     dreiecke = list(eigene(random.Random(20261215)))
     eingabe = "".join(" ".join(bits(x) for x in A + B + C) + "\n" for A, B, C in dreiecke)
     ausgabe = subprocess.run(PROGRAMM, input=eingabe.encode(), capture_output=True, timeout=600).stdout.decode()
-    zeilen = ausgabe.split("\n")
+    # A Windows driver ends its lines with CR LF.
+    zeilen = ausgabe.replace("\r\n", "\n").split("\n")
     abweichend = 0
     for (A, B, C), zeile in zip(dreiecke, zeilen + [""] * len(dreiecke)):
         ist = dict(f.split("=", 1) for f in zeile.split("\t") if f)
