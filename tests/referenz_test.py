@@ -236,6 +236,9 @@ def main():
             for a, b in zip(soll.splitlines(), ist.splitlines()):
                 if a != b:
                     print("  reference: %r\n  program:   %r" % (a, b))
+            if len(soll.splitlines()) != len(ist.splitlines()):
+                print("  reference: %d lines, program: %d lines, ending %r" % (
+                    len(soll.splitlines()), len(ist.splitlines()), ist[-80:]))
     print("%d passed, %d failed" % (anzahl - abweichend, abweichend))
     return 1 if abweichend else 0
 
