@@ -47,7 +47,8 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
 else()
   find_program(dreieck_node node REQUIRED)
 endif()
-set(dreieck_skripte ${CMAKE_CURRENT_SOURCE_DIR}/web/zeichnung.js ${CMAKE_CURRENT_SOURCE_DIR}/web/tabelle.js
+set(dreieck_skripte ${CMAKE_CURRENT_SOURCE_DIR}/web/bild.js ${CMAKE_CURRENT_SOURCE_DIR}/web/zeichnung.js
+                    ${CMAKE_CURRENT_SOURCE_DIR}/web/raumbild.js ${CMAKE_CURRENT_SOURCE_DIR}/web/tabelle.js
                     ${CMAKE_CURRENT_SOURCE_DIR}/web/rechenweg.js ${CMAKE_CURRENT_SOURCE_DIR}/web/terminal.js)
 execute_process(
   COMMAND ${dreieck_node} -e "for (const d of process.argv.slice(1)) console.log(\"'sha256-\" + require('crypto')
@@ -55,7 +56,9 @@ execute_process(
   OUTPUT_VARIABLE DREIECK_SKRIPT_HASHES COMMAND_ERROR_IS_FATAL ANY)
 string(STRIP "${DREIECK_SKRIPT_HASHES}" DREIECK_SKRIPT_HASHES)
 string(REPLACE "\n" " " DREIECK_SKRIPT_HASHES "${DREIECK_SKRIPT_HASHES}")
+file(READ web/bild.js DREIECK_BILD)
 file(READ web/zeichnung.js DREIECK_ZEICHNUNG)
+file(READ web/raumbild.js DREIECK_RAUMBILD)
 file(READ web/tabelle.js DREIECK_TABELLE)
 file(READ web/rechenweg.js DREIECK_RECHENWEG)
 file(READ web/terminal.js DREIECK_SKRIPT)

@@ -112,6 +112,14 @@ async function puppeteer(engine) {
         await seite.keyboard.up("Control");
       }
     },
+    // A drag with the mouse's main button, from (x, y) by (dx, dy), in
+    // the window's pixels, in steps as a hand moves.
+    async ziehe(x, y, dx, dy) {
+      await seite.mouse.move(x, y);
+      await seite.mouse.down();
+      await seite.mouse.move(x + dx, y + dy, { steps: 12 });
+      await seite.mouse.up();
+    },
     bild(pfad) {
       return seite.screenshot({ path: pfad });
     },
@@ -165,7 +173,9 @@ async function webkit() {
     .withCapabilities({ browserName: "MiniBrowser" })
     .build();
   const faehigkeiten = await d.getCapabilities();
-  const tasten = { Enter: Key.ENTER };
+  const tasten = {
+    Enter: Key.ENTER, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN,
+  };
   // The function's text, run with the arguments; a promise is awaited.
   const aufruf = (funktion) => `return (${funktion}).apply(null, arguments);`;
   return {
@@ -210,6 +220,13 @@ async function webkit() {
     taste(name, strg = false) {
       const a = d.actions();
       return (strg ? a.keyDown(Key.CONTROL).sendKeys(name).keyUp(Key.CONTROL) : a.sendKeys(tasten[name] || name)).perform();
+    },
+    async ziehe(x, y, dx, dy) {
+      const a = d.actions().move({ x: Math.round(x), y: Math.round(y), origin: "viewport" }).press();
+      for (let i = 1; i <= 12; ++i) {
+        a.move({ x: Math.round(x + (dx * i) / 12), y: Math.round(y + (dy * i) / 12), origin: "viewport", duration: 10 });
+      }
+      await a.release().perform();
     },
     async bild(pfad) {
       fs.writeFileSync(pfad, await d.takeScreenshot(), "base64");

@@ -60,6 +60,11 @@ const ZEICHNUNGEN = [
   // Its narrow angles have their degrees outside them.
   ["obtuse, turned in space", "1 2 3 -4 5 9 7 -1 2", null, ["A", "B", "C"], 1],
   ["acute, turned in space", "1 0 0 0 1 0 0 0 1.5", null, ["A", "B", "C"], 2],
+  // Thin: A's shorter side is 30 of the drawing's 400 units, its arc must
+  // not run past C.
+  ["thin", "0 0 0 1 0 0 0.075 0.01 0", null, ["A", "B", "C"]],
+  // toFixed writes exponents of its own from 1e21 on.
+  ["exactly 1e21", "0 0 0 1e21 0 0 0 1e21 0", [1, 1, Math.SQRT2], ["1.000000e+21", "1.414214e+21", "90.000000°"]],
   ["a vertex at infinity", "0 0 0 1e400 0 0 0 4 0", null, null],
   ["an infinite side", "-1e308 0 0 1e308 0 0 0 1 0", null, null],
 ];
@@ -201,6 +206,39 @@ function rechenweg() {
   };
 }
 
+// The triangle in space: the centres of the origin and the vertices by
+// name, the triangle's corners, the labels with their boxes, and the rest;
+// null where there is none (and then it takes no room).
+function raumbild() {
+  const svg = document.getElementById("raumbild");
+  const feld = document.getElementById("raumbildfeld");
+  if (!svg) {
+    return feld.hidden && feld.getBoundingClientRect().height === 0 ? null : "an empty picture";
+  }
+  const punkte = {};
+  for (const c of svg.querySelectorAll("circle[data-punkt]")) {
+    punkte[c.getAttribute("data-punkt")] = [Number(c.getAttribute("cx")), Number(c.getAttribute("cy"))];
+  }
+  const r = svg.getBoundingClientRect();
+  const nah = document.getElementById("nah");
+  const legende = document.getElementById("koordinaten");
+  return {
+    punkte,
+    dreieck: svg.querySelector("polygon.dreieck").getAttribute("points").trim().split(/\s+/).map((p) => p.split(",").map(Number)),
+    viewBox: svg.getAttribute("viewBox").split(/\s+/).map(Number),
+    texte: Array.from(svg.querySelectorAll("text")).map((t) => {
+      const b = t.getBBox();
+      return [t.textContent, t.getAttribute("class"), b.x, b.y, b.width, b.height];
+    }),
+    rolle: svg.getAttribute("role"),
+    name: document.getElementById(svg.getAttribute("aria-labelledby")).textContent,
+    fokussierbar: svg.tabIndex === 0,
+    legende: legende.hidden ? null : legende.textContent,
+    nah: nah.hidden ? null : nah.getAttribute("aria-pressed"),
+    rahmen: [r.left, r.top, r.right, r.bottom],
+  };
+}
+
 function rahmen(id) {
   const r = document.getElementById(id).getBoundingClientRect();
   return [r.left, r.top, r.right, r.bottom];
@@ -232,6 +270,40 @@ function schneidet(box, p, q) {
   }
   return t0 <= t1;
 }
+// Views of the picture in space, as maps from a point to the screen (y
+// down): the school's oblique view, x1 shortened to half a diagonal; that
+// view turned a quarter about x3 (its front to the right), and tilted a
+// quarter about x2 (its top toward the viewer).
+const SCHRAEGBILD = ([x1, x2, x3]) => [x2 - x1 / 2, x1 / 2 - x3];
+const GEDREHT = ([x1, x2, x3]) => [x1 + x2 / 2, -x2 / 2 - x3];
+const GEKIPPT = ([x1, x2, x3]) => [x2 - x3 / 2, x3 / 2 + x1];
+
+// The vertices stand where the view puts them: each at the origin (or at A)
+// plus s times the view of its coordinates (or of its difference to A),
+// with one scale s > 0 for all, to within `spiel` of the picture's size.
+// The coordinates are divided by the largest first, as 1e300 squared
+// overflows.
+function pruefeAnsicht(r, ecken, ansicht, spiel, vonA = false) {
+  const gross = Math.max(...ecken.flat().map(Math.abs));
+  const bezug = vonA ? r.punkte.A : r.punkte.O;
+  const soll = ecken.map((p) => ansicht(p.map((x, i) => (vonA ? x / 2 - ecken[0][i] / 2 : x) / gross)));
+  const ist = ["A", "B", "C"].map((n) => [r.punkte[n][0] - bezug[0], r.punkte[n][1] - bezug[1]]);
+  let oben = 0;
+  let unten = 0;
+  for (let i = 0; i < 3; ++i) {
+    oben += soll[i][0] * ist[i][0] + soll[i][1] * ist[i][1];
+    unten += soll[i][0] * soll[i][0] + soll[i][1] * soll[i][1];
+  }
+  const s = oben / unten;
+  assert.ok(s > 0, `scale ${s}`);
+  const groesse = Math.max(r.viewBox[2], r.viewBox[3]);
+  for (let i = 0; i < 3; ++i) {
+    const fehler = Math.hypot(ist[i][0] - s * soll[i][0], ist[i][1] - s * soll[i][1]);
+    assert.ok(fehler <= spiel * groesse, `${"ABC"[i]} stands ${fehler} off the view (${JSON.stringify(r.punkte)})`);
+  }
+  return s;
+}
+
 const innen = (r, aussen, spiel = 0.5) =>
   r[0] >= aussen[0] - spiel && r[1] >= aussen[1] - spiel && r[2] <= aussen[2] + spiel && r[3] <= aussen[3] + spiel;
 const getrennt = (a, b) => a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
@@ -391,6 +463,13 @@ describe(ENGINE, () => {
       const auf = (w, r) => Math.abs(kreuzprodukt(v, w, r)) < 1e-3 * abstand(v, w) * abstand(v, r);
       assert.ok((auf(p, von) && auf(q, bis)) || (auf(q, von) && auf(p, bis)),
                 `the arc at ${"ABC"[i]} does not run from side to side`);
+      // Within both sides, where they are long enough for an arc of the
+      // least radius.
+      const kuerzer = Math.min(abstand(v, p), abstand(v, q));
+      if (kuerzer >= 20) {
+        assert.ok(abstand(v, von) <= kuerzer + 1e-6 && abstand(v, bis) <= kuerzer + 1e-6,
+                  `the arc at ${"ABC"[i]} runs past the end of a side ${kuerzer} long`);
+      }
     }
     return { ecken: [A, B, C], beschriftung, z };
   }
@@ -468,6 +547,7 @@ describe(ENGINE, () => {
     await warteAuf(ENDE, stelle);
     await erwarteEnde();
     assert.equal(await b.werte(zeichnung), null);
+    assert.equal(await b.werte(raumbild), null);
     assert.equal(await b.werte(tabelle), null);
     assert.equal(await b.werte(rechenweg), null);
   });
@@ -482,6 +562,7 @@ describe(ENGINE, () => {
       await warteAuf(ENDE);
       if (texte === null) {
         assert.equal(await b.werte(zeichnung), null);
+        assert.equal(await b.werte(raumbild), null);
         assert.equal(await b.werte(tabelle), null);
         assert.equal(await b.werte(rechenweg), null);
       } else {
@@ -491,6 +572,174 @@ describe(ENGINE, () => {
       }
     });
   }
+
+  // Triangles for the picture in space, from 1e-300 to 1e300, far from
+  // the origin and on it: what its ticks' numbers must look like, as the
+  // report writes them, and whether it offers to show the triangle large.
+  const RAUMBILDER = [
+    ["school", "1 2 3 4 6 3 -1 4 7", /^\d+\.000000$/, null],
+    ["huge", "1e300 2e300 3e300 4e300 6e300 3e300 -1e300 4e300 7e300", /^\d\.\d{6}e\+300$/, null],
+    ["tiny", "1e-300 2e-300 3e-300 4e-300 6e-300 3e-300 -1e-300 4e-300 7e-300", /^-?\d\.\d{6}e-300$/, null],
+    ["subnormal", "0 0 0 3e-320 0 0 0 4e-320 0", /^\d\.\d{6}e-32\d$/, null],
+    ["negative, A at the origin", "0 0 0 -3 0 0 0 -2 -1", /^-?\d+\.\d00000$/, null],
+    ["far from the origin", "100 100 100 101 100 100 100 101 101", /^\d+\.000000$/, "false"],
+    ["collinear", "0 0 0 1 1 1 2 2 2", /^-?\d\.\d00000$/, null],
+  ];
+
+  for (const [name, zahlen, skala, nah] of RAUMBILDER) {
+    it(`draws the triangle in space in the school's oblique view: ${name}`, async () => {
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      const r = await b.werte(raumbild);
+      assert.equal(typeof r, "object", "no picture in space");
+      assert.ok(r !== null, "no picture in space");
+      assert.equal(r.rolle, "img");
+      assert.ok(r.fokussierbar);
+      const z = zahlen.split(" ").map(Number);
+      const ecken = [z.slice(0, 3), z.slice(3, 6), z.slice(6, 9)];
+      const koordinaten = ecken.map((p, i) => `${"ABC"[i]}(${p.map(String).join(" | ")})`);
+      for (const k of koordinaten) {
+        assert.ok(r.name.includes(k), `${k} not in its name ${r.name}`);
+        assert.ok(r.texte.some(([t]) => t === k) || (r.legende && r.legende.includes(k)), `${k} not shown`);
+      }
+      for (const zahl of r.viewBox.concat(Object.values(r.punkte).flat(), r.dreieck.flat())) {
+        assert.ok(Number.isFinite(zahl), JSON.stringify(r));
+      }
+      pruefeAnsicht(r, ecken, SCHRAEGBILD, 1e-6);
+      // The origin and the triangle in the picture, every label whole.
+      const feld = [r.viewBox[0], r.viewBox[1], r.viewBox[0] + r.viewBox[2], r.viewBox[1] + r.viewBox[3]];
+      for (const [n, p] of Object.entries(r.punkte)) {
+        assert.ok(innen([p[0], p[1], p[0], p[1]], feld, 1e-6), `${n} outside ${feld}`);
+      }
+      for (const [t, , x, y, breite, hoehe] of r.texte) {
+        assert.ok(innen([x, y, x + breite, y + hoehe], feld, 1e-6), `${t} cut off in ${feld}`);
+      }
+      assert.deepEqual(r.texte.filter(([, k]) => k === "achsenname").map(([t]) => t), ["x₁", "x₂", "x₃"]);
+      const ticks = r.texte.filter(([, k]) => k === "skala").map(([t]) => t);
+      assert.ok(ticks.length >= 2, `ticks ${ticks}`);
+      for (const t of ticks) {
+        assert.match(t, skala);
+      }
+      // Whole multiples of one step of 1, 2 or 5 times a power of ten (to
+      // the subnormals' few digits).
+      const werte = ticks.map(Number);
+      const hoechste = Math.floor(Math.log10(Math.max(...werte.map(Math.abs))));
+      assert.ok([0, 1, 2].some((j) => [1, 2, 5].some((m) => {
+        const schritt = m * 10 ** (hoechste - j);
+        return werte.every((w) => Math.abs(w / schritt - Math.round(w / schritt)) < 1e-3);
+      })), `ticks ${ticks}`);
+      assert.equal(r.nah, nah);
+      if (name === "collinear") {
+        const [p, q, w] = r.dreieck;
+        assert.ok(Math.abs(kreuzprodukt(p, q, w)) <= 1e-6 * abstand(p, w) ** 2, `not a segment: ${r.dreieck}`);
+      }
+    });
+  }
+
+  it("shows a triangle tiny beside its distance from the origin large, on request", async () => {
+    const zahlen = "1e10 1e10 1e10 10000000001 1e10 1e10 1e10 10000000000.5 10000000001";
+    await zeile(zahlen);
+    await warteAuf(ENDE);
+    const z = zahlen.split(" ").map(Number);
+    const ecken = [z.slice(0, 3), z.slice(3, 6), z.slice(6, 9)];
+    const ausdehnung = (r) => {
+      const xe = r.dreieck.map((p) => p[0]);
+      const ye = r.dreieck.map((p) => p[1]);
+      return Math.max(Math.max(...xe) - Math.min(...xe), Math.max(...ye) - Math.min(...ye)) / Math.max(r.viewBox[2], r.viewBox[3]);
+    };
+    let r = await b.werte(raumbild);
+    assert.equal(r.nah, "false");
+    assert.ok(ausdehnung(r) < 0.01, `${ausdehnung(r)}`);
+    await b.werte(() => document.getElementById("nah").click());
+    r = await b.werte(raumbild);
+    assert.equal(r.nah, "true");
+    assert.ok(ausdehnung(r) > 0.3, `${ausdehnung(r)}`);
+    assert.ok(!("O" in r.punkte));
+    pruefeAnsicht(r, ecken, SCHRAEGBILD, 1e-6, true);
+    // Turned, it stays large; the school view brings back the whole.
+    await b.werte(() => document.getElementById("raumbild").focus());
+    for (let i = 0; i < 18; ++i) await b.taste("ArrowRight");
+    pruefeAnsicht(await b.werte(raumbild), ecken, GEDREHT, 1e-6, true);
+    await b.werte(() => document.getElementById("schraegbild").click());
+    r = await b.werte(raumbild);
+    assert.equal(r.nah, "false");
+    pruefeAnsicht(r, ecken, SCHRAEGBILD, 1e-6);
+  });
+
+  it("turns the picture in space by keys and by dragging, as a parallel projection, and back to the school view", async () => {
+    const zahlen = "1 2 3 4 6 3 -1 4 7";
+    const ecken = [[1, 2, 3], [4, 6, 3], [-1, 4, 7]];
+    await zeile(zahlen);
+    await warteAuf(ENDE);
+    // The picture takes focus; each arrow key turns it by 5 degrees.
+    await b.werte(() => document.getElementById("raumbild").focus());
+    assert.equal(await fokus(), "raumbild");
+    const schritte = async (taste, n) => {
+      for (let i = 0; i < n; ++i) await b.taste(taste);
+    };
+    await schritte("ArrowRight", 9);
+    const halb = await b.werte(raumbild);
+    assert.throws(() => pruefeAnsicht(halb, ecken, SCHRAEGBILD, 0.01));
+    await schritte("ArrowRight", 9);
+    pruefeAnsicht(await b.werte(raumbild), ecken, GEDREHT, 1e-6);
+    await schritte("ArrowLeft", 18);
+    pruefeAnsicht(await b.werte(raumbild), ecken, SCHRAEGBILD, 1e-6);
+    await schritte("ArrowDown", 18);
+    pruefeAnsicht(await b.werte(raumbild), ecken, GEKIPPT, 1e-6);
+    await b.werte(() => document.getElementById("schraegbild").click());
+    pruefeAnsicht(await b.werte(raumbild), ecken, SCHRAEGBILD, 1e-6);
+    // A drag of 180 pixels turns by a quarter, to within a pixel's turn.
+    for (const [dx, dy, ansicht] of [[180, 0, GEDREHT], [0, 180, GEKIPPT]]) {
+      const r = (await b.werte(raumbild)).rahmen;
+      await b.ziehe((r[0] + r[2]) / 2 - dx / 2, (r[1] + r[3]) / 2 - dy / 2, dx, dy);
+      await schlafe(100);
+      pruefeAnsicht(await b.werte(raumbild), ecken, ansicht, 0.02);
+      assert.equal(await fokus(), "raumbild");
+      await b.werte(() => document.getElementById("schraegbild").click());
+      pruefeAnsicht(await b.werte(raumbild), ecken, SCHRAEGBILD, 1e-6);
+    }
+    // The keys turned the picture, not the page.
+    assert.deepEqual(await b.werte(() => [scrollX, scrollY]), [0, 0]);
+  });
+
+  it("follows the dark setting, both pictures included, with the contrast axe asks for", async () => {
+    // The page's dark rules, put in force as the system's setting would.
+    const farben = () => {
+      const hell = (farbe) => {
+        const [r, g, b] = farbe.match(/[\d.]+/g).map(Number);
+        return (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255;
+      };
+      const stil = (e, was) => hell(getComputedStyle(e)[was]);
+      return {
+        seite: stil(document.body, "backgroundColor"),
+        text: stil(document.body, "color"),
+        eingabe: stil(document.getElementById("eingabe"), "backgroundColor"),
+        zeichnung: stil(document.querySelector("#zeichnung text"), "fill"),
+        raumbild: stil(document.querySelector("#raumbild text"), "fill"),
+        achse: stil(document.querySelector("#raumbild .achse"), "stroke"),
+        flaeche: stil(document.querySelector("#raumbild .dreieck"), "fill"),
+      };
+    };
+    await zeile("0 0 0 3 0 0 0 4 0");
+    await warteAuf(ENDE);
+    const tag = await b.werte(farben);
+    await b.werte(() => {
+      for (const blatt of document.styleSheets) {
+        for (const regel of blatt.cssRules) {
+          if (regel.media && /prefers-color-scheme: dark/.test(regel.media.mediaText)) {
+            regel.media.mediaText = "all";
+          }
+        }
+      }
+    });
+    const nacht = await b.werte(farben);
+    assert.ok(tag.seite > 0.9 && tag.text < 0.1 && tag.zeichnung < 0.1 && tag.raumbild < 0.1, JSON.stringify(tag));
+    for (const [was, wert] of Object.entries(nacht)) {
+      assert.ok(was === "flaeche" ? wert < 0.5 : (["seite", "eingabe"].includes(was) ? wert < 0.2 : wert > 0.8),
+                `${was} ${wert} in the dark: ${JSON.stringify(nacht)}`);
+    }
+    assert.deepEqual(await pruefung(), [], "in the dark");
+  });
 
   // The further measures, exact: what the table must read for each row,
   // and the doubles behind its numbers.
@@ -676,7 +925,7 @@ describe(ENGINE, () => {
     // 300-digit numbers: only the closing prompt must be in view.
     ["1e300 0 0 0 1e300 0 0 0 1e300", ENDE],
   ]) {
-    it(`shows the report and the drawing together at 1280×800: ${zahlen}`, async () => {
+    it(`shows the report and both pictures together at 1280×800: ${zahlen}`, async () => {
       await b.fenster(1280, 800);
       await zeile(zahlen);
       await warteAuf(ENDE);
@@ -689,13 +938,23 @@ describe(ENGINE, () => {
       const schirm = await b.werte(rahmen, "bildschirm");
       const bericht = await b.werte(textrahmen, von, ENDE);
       const bild = (await b.werte(zeichnung)).rahmen;
+      const raum = (await b.werte(raumbild)).rahmen;
       assert.ok(innen(bericht, schirm) && innen(bericht, fenster), `report ${bericht}, screen ${schirm}`);
-      assert.ok(innen(bild, fenster), `drawing ${bild}`);
-      assert.ok(getrennt(bild, schirm), `drawing ${bild} over the screen ${schirm}`);
-      // The table under the drawing, in the window; it may scroll in itself.
+      // Both pictures whole in the window, beside the screen, apart, each
+      // large enough to read.
+      for (const r of [bild, raum]) {
+        assert.ok(innen(r, fenster) && getrennt(r, schirm), `picture ${r}, screen ${schirm}`);
+        assert.ok(r[2] - r[0] > 250 && r[3] - r[1] > 200, `picture ${r}`);
+      }
+      assert.ok(getrennt(bild, raum), `drawing ${bild}, picture in space ${raum}`);
+      // Under them the table, and the Rechenweg under it: the column
+      // scrolls to them as a whole, with nothing that scrolls inside it.
       const t = (await b.werte(tabelle)).rahmen;
-      assert.ok(innen(t, fenster) && getrennt(t, schirm) && getrennt(t, bild), `table ${t}, drawing ${bild}`);
-      assert.ok(t[3] - t[1] > 50, `table ${t}`);
+      assert.ok(t[1] >= Math.max(bild[3], raum[3]) && getrennt(t, schirm), `table ${t}, pictures ${bild} ${raum}`);
+      assert.ok((await b.werte(rechenweg)).rahmen[1] >= t[3]);
+      assert.deepEqual(await b.werte(() => Array.from(document.querySelectorAll("#zeichnungsfeld *"))
+        .filter((e) => /auto|scroll/.test(getComputedStyle(e).overflowY)).map((e) => e.id)), []);
+      assert.equal(await b.werte(() => getComputedStyle(document.getElementById("zeichnungsfeld")).overflowY), "auto");
     });
   }
 

@@ -175,7 +175,7 @@ var Rechenweg = (function () {
 
   // The decimal of a further measure, as the table writes it.
   function ungefaehr(x) {
-    return mn(Zeichnung.zahl(x));
+    return mn(Bild.zahl(x));
   }
 
   function entferne() {

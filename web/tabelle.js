@@ -12,7 +12,7 @@ var Tabelle = (function () {
     var e = document.createElement("span");
     e.className = "zahl";
     e.setAttribute("data-wert", Object.is(x, -0) ? "-0" : String(x));
-    e.textContent = Zeichnung.zahl(x);
+    e.textContent = Bild.zahl(x);
     return e;
   }
 

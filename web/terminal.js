@@ -7,6 +7,7 @@
   var eingabe = document.getElementById("eingabe");
   var neu = document.getElementById("neu");
   var komma = document.getElementById("komma");
+  var feld = document.getElementById("zeichnungsfeld");
   var kodierer = new TextEncoder();
   var lauf = null;
 
@@ -142,6 +143,8 @@
     zeilen = 0;
     zeichen = 0;
     Zeichnung.entferne();
+    Raumbild.entferne();
+    feld.hidden = true;
     Tabelle.entferne();
     Rechenweg.entferne();
     komma.hidden = true;
@@ -157,14 +160,15 @@
       },
       zeichne: function (bericht) {
         if (lauf === z) {
-          // The table first, so that the drawing sizes its labels for the
-          // room the table leaves it; the Rechenweg last, so that its
-          // formulas are laid out once, after the labels are placed; no
-          // table and no Rechenweg without a drawing.
+          // The pictures first, the Rechenweg last, so that its formulas
+          // are laid out once, after the labels are placed; no picture,
+          // table or Rechenweg without the flat drawing.
           Tabelle.zeige(bericht.kenngroessen);
           if (Zeichnung.zeige(bericht)) {
+            Raumbild.zeige(bericht);
             Rechenweg.zeige(bericht);
           } else {
+            feld.hidden = true;
             Tabelle.entferne();
           }
           // The screen has narrowed beside the drawing: its last line in view again.

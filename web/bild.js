@@ -1,0 +1,191 @@
+// What the two pictures beside the report share: SVG elements, numbers as
+// the report writes them, and labels placed apart from each other and off
+// the lines, measured all at once so that the page is laid out once per
+// picture, not once per label.
+"use strict";
+var Bild = (function () {
+  var SVG = "http://www.w3.org/2000/svg";
+
+  function element(name, eigenschaften, text) {
+    var e = document.createElementNS(SVG, name);
+    for (var k in eigenschaften) {
+      e.setAttribute(k, eigenschaften[k]);
+    }
+    if (text !== undefined) {
+      e.textContent = text;
+    }
+    return e;
+  }
+
+  // A number as the report writes it, but where that would be too long to
+  // read beside a line (a huge value) or reads 0 for a value that is not
+  // (a tiny one): seven significant digits. inf as the report writes it.
+  // From 1e21 on, toFixed writes exponents of its own.
+  function zahl(wert) {
+    if (!isFinite(wert)) {
+      return wert > 0 ? "inf" : "-inf";
+    }
+    var text = wert.toFixed(6);
+    if (Math.abs(wert) >= 1e21 || text.replace("-", "").length > 12 || (/^-?0\.0+$/.test(text) && wert !== 0)) {
+      return wert.toExponential(6);
+    }
+    return text;
+  }
+
+  function plus(p, q, s) {
+    return [p[0] + s * q[0], p[1] + s * q[1]];
+  }
+
+  function gedreht(u, winkel) {
+    var c = Math.cos(winkel);
+    var s = Math.sin(winkel);
+    return [c * u[0] - s * u[1], s * u[0] + c * u[1]];
+  }
+
+  function ueberlappen(a, b) {
+    return a.x < b.x + b.width + 2 && b.x < a.x + a.width + 2 && a.y < b.y + b.height + 2 && b.y < a.y + a.height + 2;
+  }
+
+  // The line pq crosses the box, grown by 1 (Liang and Barsky's clipping).
+  function kreuzt(box, p, q) {
+    var d = [q[0] - p[0], q[1] - p[1]];
+    var richtung = [-d[0], d[0], -d[1], d[1]];
+    var abstand = [p[0] - box.x + 1, box.x + box.width + 1 - p[0], p[1] - box.y + 1, box.y + box.height + 1 - p[1]];
+    var t0 = 0;
+    var t1 = 1;
+    for (var i = 0; i < 4; ++i) {
+      if (richtung[i] === 0) {
+        if (abstand[i] < 0) {
+          return false;
+        }
+      } else {
+        var t = abstand[i] / richtung[i];
+        if (richtung[i] < 0) {
+          t0 = Math.max(t0, t);
+        } else {
+          t1 = Math.min(t1, t);
+        }
+        if (t0 > t1) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  // The labels [text, class] as text elements in the picture, each with its
+  // box measured from its anchor. All are added before any is measured, so
+  // that the page is laid out once; a size already known from `bekannt`
+  // (text and class to box) is not measured again.
+  function texte(svg, liste, bekannt) {
+    var neu = liste.map(function (l) {
+      var t = element("text", { class: l[1], x: 0, y: 0 }, l[0]);
+      svg.appendChild(t);
+      return t;
+    });
+    return neu.map(function (t, i) {
+      var schluessel = liste[i][1] + "\n" + liste[i][0];
+      var mass = bekannt && bekannt.get(schluessel);
+      if (!mass) {
+        var b = t.getBBox();
+        mass = { x: b.x, y: b.y, width: b.width, height: b.height };
+        if (bekannt) {
+          bekannt.set(schluessel, mass);
+        }
+      }
+      return { element: t, mass: mass };
+    });
+  }
+
+  // Puts a label (from texte) at the first of its places (centres for a
+  // box of its size) that keeps it apart from the boxes in `belegt` and off
+  // the lines, nearer its own point (bezug[0]) than the others, so that it
+  // reads as belonging there; failing that, at the first place apart and
+  // off the lines; failing that, at the first, or nowhere where it may be
+  // left out. Returns its box, which `belegt` now holds, or null.
+  function setze(belegt, linien, bezug, label, orte, weglassbar) {
+    var mass = label.mass;
+    var hb = mass.width / 2;
+    var hh = mass.height / 2;
+    var kandidaten = orte.map(function (ort) {
+      var mitte = ort(hb, hh);
+      return { x: mitte[0] - hb, y: mitte[1] - hh, width: mass.width, height: mass.height, mitte: mitte };
+    });
+    function frei(k) {
+      return (
+        !belegt.some(function (b) {
+          return ueberlappen(b, k);
+        }) &&
+        !linien.some(function (s) {
+          return kreuzt(k, s[0], s[1]);
+        })
+      );
+    }
+    function abstand(k, p) {
+      return Math.sqrt((k.mitte[0] - p[0]) * (k.mitte[0] - p[0]) + (k.mitte[1] - p[1]) * (k.mitte[1] - p[1]));
+    }
+    function nah(k) {
+      return bezug.slice(1).every(function (p) {
+        return abstand(k, bezug[0]) < abstand(k, p);
+      });
+    }
+    var wahl =
+      kandidaten.filter(function (k) {
+        return frei(k) && nah(k);
+      })[0] || kandidaten.filter(frei)[0];
+    if (!wahl) {
+      if (weglassbar) {
+        label.element.parentNode.removeChild(label.element);
+        return null;
+      }
+      wahl = kandidaten[0];
+    }
+    // The box's corner where it was measured from the text's anchor.
+    label.element.setAttribute("x", wahl.x - mass.x);
+    label.element.setAttribute("y", wahl.y - mass.y);
+    var box = { x: wahl.x, y: wahl.y, width: wahl.width, height: wahl.height };
+    belegt.push(box);
+    return box;
+  }
+
+  // A place at distance `abstand` from point p in direction u, for the
+  // nearest edge of a box of half size (hb, hh).
+  function neben(p, u, abstand) {
+    return function (hb, hh) {
+      return plus(p, u, abstand + Math.abs(u[0]) * hb + Math.abs(u[1]) * hh);
+    };
+  }
+
+  // The smallest box, grown by `rand`, around the points and boxes, as a
+  // viewBox.
+  function umfang(punkte, boxen, rand) {
+    var x0 = Infinity;
+    var y0 = Infinity;
+    var x1 = -Infinity;
+    var y1 = -Infinity;
+    punkte.forEach(function (p) {
+      x0 = Math.min(x0, p[0]);
+      y0 = Math.min(y0, p[1]);
+      x1 = Math.max(x1, p[0]);
+      y1 = Math.max(y1, p[1]);
+    });
+    boxen.forEach(function (box) {
+      x0 = Math.min(x0, box.x);
+      y0 = Math.min(y0, box.y);
+      x1 = Math.max(x1, box.x + box.width);
+      y1 = Math.max(y1, box.y + box.height);
+    });
+    return [x0 - rand, y0 - rand, x1 - x0 + 2 * rand, y1 - y0 + 2 * rand].join(" ");
+  }
+
+  return {
+    element: element,
+    zahl: zahl,
+    plus: plus,
+    gedreht: gedreht,
+    texte: texte,
+    setze: setze,
+    neben: neben,
+    umfang: umfang,
+  };
+})();
