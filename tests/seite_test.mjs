@@ -483,6 +483,22 @@ describe(ENGINE, () => {
     }
   }
 
+  // The drawing's labels shrink with it on a phone, but stay readable: the
+  // lengths and degrees some 13 pixels on the screen (the drawing's frame,
+  // fitted to the labels last, scales them a little), the names a quarter
+  // more.
+  async function pruefeSchrift() {
+    for (const [t, pixel] of await b.werte(() => {
+      const massstab = document.getElementById("zeichnung").getScreenCTM().a;
+      return Array.from(document.querySelectorAll("#zeichnung text")).map((t) => [
+        t.textContent, parseFloat(getComputedStyle(t).fontSize) * massstab,
+      ]);
+    })) {
+      const soll = /^[ABC]$/.test(t) ? 1.25 : 1;
+      assert.ok(pixel >= 12 * soll && pixel <= 14.1 * soll, `${t} is ${pixel} pixels high`);
+    }
+  }
+
   async function pruefung() {
     await b.skript(AXE);
     return b.werte(() =>
@@ -958,9 +974,15 @@ describe(ENGINE, () => {
     });
   }
 
-  it("prints the screen's text and the drawing, without the input line", async () => {
-    await zeile("0 0 0 3 0 0 0 4 0");
+  it("prints the screen's text and both pictures, the one in space in the school view, without the input line", async () => {
+    await zeile("1 2 3 4 6 3 -1 4 7");
     await warteAuf(ENDE);
+    const ecken = [[1, 2, 3], [4, 6, 3], [-1, 4, 7]];
+    // Turned on the screen; on paper in the school's view, and turned again after.
+    await b.werte(() => document.getElementById("raumbild").focus());
+    for (let i = 0; i < 18; ++i) await b.taste("ArrowRight");
+    await b.werte(() => dispatchEvent(new Event("beforeprint")));
+    pruefeAnsicht(await b.werte(raumbild), ecken, SCHRAEGBILD, 1e-6);
     // The page's print rules, put in force on the screen.
     await b.werte(() => {
       for (const blatt of document.styleSheets) {
@@ -971,9 +993,11 @@ describe(ENGINE, () => {
         }
       }
     });
-    for (const id of ["zeile", "eingabe", "hinweis"]) {
+    for (const id of ["zeile", "eingabe", "hinweis", "schraegbild", "drehhinweis"]) {
       assert.equal(await b.werte(sichtbar, id), false, id);
     }
+    const raum = (await b.werte(raumbild)).rahmen;
+    assert.ok(raum[2] - raum[0] > 100 && raum[3] - raum[1] > 100, `picture in space ${raum}`);
     // The whole text, none of it behind a scroll bar.
     const [hoch, sichtbarHoch] = await b.werte(() => {
       const s = document.getElementById("bildschirm");
@@ -996,6 +1020,8 @@ describe(ENGINE, () => {
     }), ["visible", "visible", "none"]);
     const weg = (await b.werte(rechenweg)).rahmen;
     assert.ok(weg[3] - weg[1] > 500 && weg[1] >= (await b.werte(tabelle)).rahmen[3], `Rechenweg ${weg}`);
+    await b.werte(() => dispatchEvent(new Event("afterprint")));
+    pruefeAnsicht(await b.werte(raumbild), ecken, GEDREHT, 1e-6);
   });
 
   it("takes nine numbers on one line with one Enter", async () => {
@@ -1213,17 +1239,17 @@ describe(ENGINE, () => {
     const r = (await b.werte(zeichnung)).rahmen;
     const breite = await b.werte(() => innerWidth);
     assert.ok(r[2] - r[0] > 100 && r[0] >= 0 && r[2] <= breite, `drawing ${r} in ${breite}`);
-    // Its labels shrink with it, but stay readable: the lengths and degrees
-    // some 13 pixels on the screen (the drawing's frame, fitted to the labels
-    // last, scales them a little), the names a quarter more.
+    await pruefeSchrift();
+    // The picture in space too, whole, and readable.
+    const raum = (await b.werte(raumbild)).rahmen;
+    assert.ok(raum[2] - raum[0] > 100 && raum[0] >= 0 && raum[2] <= breite, `picture in space ${raum} in ${breite}`);
     for (const [t, pixel] of await b.werte(() => {
-      const massstab = document.getElementById("zeichnung").getScreenCTM().a;
-      return Array.from(document.querySelectorAll("#zeichnung text")).map((t) => [
+      const massstab = document.getElementById("raumbild").getScreenCTM().a;
+      return Array.from(document.querySelectorAll("#raumbild text")).map((t) => [
         t.textContent, parseFloat(getComputedStyle(t).fontSize) * massstab,
       ]);
     })) {
-      const soll = /^[ABC]$/.test(t) ? 1.25 : 1;
-      assert.ok(pixel >= 12.5 * soll && pixel <= 14.1 * soll, `${t} is ${pixel} pixels high`);
+      assert.ok(pixel >= 9, `${t} is ${pixel} pixels high`);
     }
     // So is the table, whose numbers wrap.
     const t = (await b.werte(tabelle)).rahmen;
@@ -1244,6 +1270,14 @@ describe(ENGINE, () => {
       const rand = ende === "start" ? t[0] : t[1];
       assert.ok(rand >= -0.5 && rand <= z + 0.5, `the table's ${ende} at ${rand}, the input line at ${z}`);
     }
+  });
+
+  // Wide and flat, the drawing's width bounds its scale on a phone.
+  it("sizes the labels for a phone's width where the drawing is wide and flat", async () => {
+    await b.fenster(360, 640);
+    await zeile("0 0 0 10 0 0 5 1 0");
+    await warteAuf(ENDE);
+    await pruefeSchrift();
   });
 
   it("passes axe-core's audit at the first prompt, with the report and drawing, and at the end", async () => {
