@@ -10,16 +10,19 @@
 // line showing, the time from opening the page to the first prompt, and the
 // time from the ninth Enter to the report on the extreme triangle of
 // startkosten.py, to the table of further measures beside its drawing, and
-// to the worked solution (Rechenweg) laid out, on that triangle and on the
+// to the worked solution (Rechenweg) laid out, and to both pictures (the
+// flat drawing and the one in space) laid out, on that triangle and on the
 // school triangle A(1|2|3), B(4|6|3), C(-1|4|7), taken by the page's own
-// clock; and that report's time in the native
+// clock, with the time an arrow key's turn of the picture in space takes to
+// be laid out; and that report's time in the native
 // program, through a pipe; and the time a paste of 200,000 lines takes to
 // run the dialogue to its end, with the longest the page was held at once
 // meanwhile, and the same for one line of 5 MB sent with Enter. Medians of
 // several runs. Goals: at most 512 KiB
 // for page and script, the first prompt within 1 s and at most 0.1 s after
 // the blank page's line, the extreme report and its table within 0.2 s,
-// each Rechenweg within 0.1 s,
+// each Rechenweg within 0.1 s, both pictures within 50 ms, a turn step
+// within a frame (16 ms),
 // the paste within 1 s, held at most 0.2 s at once. Needs
 // what tests/browser.mjs needs; runs itself under xvfb-run for WebKit where
 // there is no display. Exits 1 if a goal is missed.
@@ -42,7 +45,7 @@ if (!process.env.DISPLAY && spawnSync("sh", ["-c", "command -v xvfb-run"]).statu
   process.exit(lauf.status ?? 1);
 }
 
-const LAEUFE = 5;
+const LAEUFE = Number(process.env.LAEUFE || 5);
 const SCHULE = "1 2 3 4 6 3 -1 4 7".split(" ");
 // The extreme triangle of startkosten.py: coordinates from 1e308 to 4.9e-324.
 const EXTREM = "1e308 4.9e-324 -3.7e-200 -2.5e-310 1e308 7.1e150 1.3e-320 -6.02e23 9.9e307".split(" ");
@@ -89,6 +92,14 @@ function uhr(bericht) {
       window.__uhr.tabelle = performance.now();
     }
   }).observe(document.getElementById("kenngroessen"), { childList: true });
+  // Both pictures in the page and laid out.
+  new MutationObserver(() => {
+    const raum = document.getElementById("raumbild");
+    if (!("bilder" in window.__uhr) && document.getElementById("zeichnung") && raum) {
+      window.__uhr.breite = raum.getBoundingClientRect().width;
+      window.__uhr.bilder = performance.now();
+    }
+  }).observe(document.getElementById("bilder"), { subtree: true, childList: true });
   const weg = document.getElementById("rechenweg");
   new MutationObserver(() => {
     if (!("rechenweg" in window.__uhr) && !weg.hidden) {
@@ -110,8 +121,24 @@ async function dreieck(b, seite, zahlen) {
   await bis(b, 0, zeigt, "bildschirm", LETZTER_PROMPT);
   await b.tippe(zahlen[8]);
   await b.taste("Enter");
-  await bis(b, 0, () => "bericht" in window.__uhr && "tabelle" in window.__uhr && "rechenweg" in window.__uhr);
+  await bis(b, 0, () => ["bericht", "tabelle", "rechenweg", "bilder"].every((k) => k in window.__uhr));
   return b.werte(() => window.__uhr);
+}
+
+// In the page: the median time of a turn step of the picture in space by
+// an arrow key, until it is laid out again.
+function drehschritt() {
+  const svg = document.getElementById("raumbild");
+  const zeiten = [];
+  for (let i = 0; i < 40; ++i) {
+    const start = performance.now();
+    svg.dispatchEvent(new KeyboardEvent("keydown", { key: i % 4 < 2 ? "ArrowRight" : "ArrowDown", bubbles: true }));
+    svg.getBoundingClientRect();
+    svg.querySelector("text").getBBox();
+    zeiten.push(performance.now() - start);
+  }
+  zeiten.sort((a, b) => a - b);
+  return zeiten[zeiten.length >> 1];
 }
 
 async function einLauf(engine, leer, seite) {
@@ -131,6 +158,7 @@ async function einLauf(engine, leer, seite) {
     return {
       version: b.version, leerMs, ersterMs, berichtMs: u.bericht - u.enter, tabelleMs: u.tabelle - u.enter,
       rechenwegMs: u.rechenweg - u.enter, schuleMs: schule.rechenweg - schule.enter,
+      bilderMs: u.bilder - u.enter, schuleBilderMs: schule.bilder - schule.enter, drehMs: await b.werte(drehschritt),
     };
   } finally {
     await b.schliesse();
@@ -256,6 +284,7 @@ for (const engine of engines.length ? engines : ENGINES) {
   const tabelleMs = median(laeufe.map((l) => l.tabelleMs));
   const rechenwegMs = median(laeufe.map((l) => l.rechenwegMs));
   const schuleMs = median(laeufe.map((l) => l.schuleMs));
+  const [bilderMs, schuleBilderMs, drehMs] = ["bilderMs", "schuleBilderMs", "drehMs"].map((k) => median(laeufe.map((l) => l[k])));
   const pasten = [];
   for (let i = 0; i < LAEUFE; ++i) {
     pasten.push(await einfuegeLauf(engine, "file://" + path.resolve(BAU, "dreieck.html")));
@@ -277,7 +306,12 @@ for (const engine of engines.length ? engines : ENGINES) {
       `extreme triangle ${rechenwegMs.toFixed(1)} ms (goal 100 ms each)`,
   );
   verfehlt ||= ersterMs > 1000 || ersterMs - leerMs > 100 || berichtMs > 200 || tabelleMs > 200;
+  console.log(
+    `      both pictures shown after the ninth Enter: school triangle ${schuleBilderMs.toFixed(1)} ms, ` +
+      `extreme triangle ${bilderMs.toFixed(1)} ms (goal 50 ms each); a turn step ${drehMs.toFixed(1)} ms (goal 16 ms)`,
+  );
   verfehlt ||= rechenwegMs > 100 || schuleMs > 100;
+  verfehlt ||= bilderMs > 50 || schuleBilderMs > 50 || drehMs > 16;
   verfehlt ||= zeilenMs > 1000 || zeilenHalt > 200;
 }
 fs.rmSync(ordner, { recursive: true, force: true });

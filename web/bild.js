@@ -178,7 +178,36 @@ var Bild = (function () {
     return [x0 - rand, y0 - rand, x1 - x0 + 2 * rand, y1 - y0 + 2 * rand].join(" ");
   }
 
+  // Lays out, unseen, a label of each kind of both pictures with every
+  // character they use, and removes it: the first picture then finds its
+  // fonts loaded and its glyphs shaped, which on a fresh page takes longer
+  // than drawing it. Meant for a moment while the user types.
+  function vorwaermen() {
+    if (document.getElementById("zeichnung") || document.getElementById("raumbild")) {
+      return;
+    }
+    var probe = document.createElement("div");
+    probe.setAttribute("aria-hidden", "true");
+    probe.style.cssText = "position: fixed; left: 0; top: 0; width: 1px; height: 1px; overflow: hidden; visibility: hidden";
+    var texte = [];
+    [["zeichnung", ["name", "grad", "laenge"]], ["raumbild", ["name", "achsenname", "skala"]]].forEach(function (bild) {
+      var svg = element("svg", { id: bild[0] });
+      bild[1].forEach(function (klasse) {
+        var t = element("text", { class: klasse }, "ABCx\u2081\u2082\u2083 0123456789.e+-()|°");
+        svg.appendChild(t);
+        texte.push(t);
+      });
+      probe.appendChild(svg);
+    });
+    document.body.appendChild(probe);
+    texte.forEach(function (t) {
+      t.getBBox();
+    });
+    document.body.removeChild(probe);
+  }
+
   return {
+    vorwaermen: vorwaermen,
     element: element,
     zahl: zahl,
     plus: plus,

@@ -234,4 +234,5 @@
 
   neu.addEventListener("click", starte);
   starte();
+  setTimeout(Bild.vorwaermen, 0);
 })();
