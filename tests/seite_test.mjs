@@ -495,7 +495,7 @@ describe(ENGINE, () => {
       ]);
     })) {
       const soll = /^[ABC]$/.test(t) ? 1.25 : 1;
-      assert.ok(pixel >= 12 * soll && pixel <= 14.1 * soll, `${t} is ${pixel} pixels high`);
+      assert.ok(pixel >= 12.5 * soll && pixel <= 14.1 * soll, `${t} is ${pixel} pixels high`);
     }
   }
 
@@ -1240,6 +1240,12 @@ describe(ENGINE, () => {
     const breite = await b.werte(() => innerWidth);
     assert.ok(r[2] - r[0] > 100 && r[0] >= 0 && r[2] <= breite, `drawing ${r} in ${breite}`);
     await pruefeSchrift();
+    // The screen and the input line stay in view beside the pictures.
+    const fenster = [0, 0, breite, await b.werte(() => innerHeight)];
+    for (const id of ["bildschirm", "zeile"]) {
+      const r = await b.werte(rahmen, id);
+      assert.ok(innen(r, fenster) && r[3] - r[1] > 40, `${id} ${r} in ${fenster}`);
+    }
     // The picture in space too, whole, and readable.
     const raum = (await b.werte(raumbild)).rahmen;
     assert.ok(raum[2] - raum[0] > 100 && raum[0] >= 0 && raum[2] <= breite, `picture in space ${raum} in ${breite}`);

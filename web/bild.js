@@ -157,7 +157,7 @@ var Bild = (function () {
   }
 
   // The smallest box, grown by `rand`, around the points and boxes, as a
-  // viewBox.
+  // viewBox's four numbers.
   function umfang(punkte, boxen, rand) {
     var x0 = Infinity;
     var y0 = Infinity;
@@ -175,7 +175,7 @@ var Bild = (function () {
       x1 = Math.max(x1, box.x + box.width);
       y1 = Math.max(y1, box.y + box.height);
     });
-    return [x0 - rand, y0 - rand, x1 - x0 + 2 * rand, y1 - y0 + 2 * rand].join(" ");
+    return [x0 - rand, y0 - rand, x1 - x0 + 2 * rand, y1 - y0 + 2 * rand];
   }
 
   // Lays out, unseen, a label of each kind of both pictures with every

@@ -291,7 +291,7 @@ var Raumbild = (function () {
     if (nah) {
       ausdehnung = ausdehnung.concat(achsenkreuz(g, ecken, belegt, proj));
     }
-    bild.svg.setAttribute("viewBox", Bild.umfang(ausdehnung, belegt, RAND));
+    bild.svg.setAttribute("viewBox", Bild.umfang(ausdehnung, belegt, RAND).join(" "));
   }
 
   // The small axis cross left of the triangle large: each axis's
@@ -409,9 +409,10 @@ var Raumbild = (function () {
     feld.hidden = true;
   }
 
-  // Draws the triangle in space, in the school's view, beside the flat
-  // drawing: where there is one, the vertices are finite and apart.
-  function zeige(b) {
+  // Puts the empty picture in its place, beside the flat drawing: where
+  // there is one, the vertices are finite and apart. miss reads its size,
+  // zeige draws it in the school's view.
+  function bereite(b) {
     entferne();
     var n = normiert(b);
     if (!(n.gross > 0 && isFinite(n.gross))) {
@@ -448,22 +449,40 @@ var Raumbild = (function () {
     var inhalt = element("g", {});
     svg.appendChild(inhalt);
     feld.insertBefore(svg, feld.firstChild);
-    var rahmen = svg.getBoundingClientRect();
-    var a = achsen(n.ganz);
     bild = {
       svg: svg,
       inhalt: inhalt,
       normiert: n,
       punkte: texte,
       kurz: kurz,
-      achsen: a,
-      breite: rahmen.width || 400,
-      hoehe: rahmen.height || 300,
+      achsen: achsen(n.ganz),
       phi: 0,
       theta: 0,
       nah: false,
       ziehen: null,
     };
+    nahKnopf.hidden = !n.winzig;
+    nahKnopf.setAttribute("aria-pressed", "false");
+    svg.addEventListener("pointerdown", beimDruecken);
+    svg.addEventListener("pointermove", beimZiehen);
+    svg.addEventListener("pointerup", beimLoslassen);
+    svg.addEventListener("pointercancel", beimLoslassen);
+    svg.addEventListener("keydown", beiTaste);
+    return true;
+  }
+
+  function miss() {
+    var rahmen = bild.svg.getBoundingClientRect();
+    bild.breite = rahmen.width || 400;
+    bild.hoehe = rahmen.height || 300;
+  }
+
+  function zeige() {
+    if (!bild.breite) {
+      miss();
+    }
+    var n = bild.normiert;
+    var a = bild.achsen;
     // The tick step: ticks two label heights apart on x2 in the school
     // view, in the real units; a tick's number is left out where it would
     // touch another.
@@ -484,15 +503,7 @@ var Raumbild = (function () {
     var platz = einpassen(ecken.concat(enden), bild.breite, bild.hoehe);
     var pixel = platz([1, 0])[0] - platz([0, 0])[0];
     bild.schritt = schritt(((2 * SCHRIFT) / pixel) * n.gross);
-    nahKnopf.hidden = !n.winzig;
-    nahKnopf.setAttribute("aria-pressed", "false");
-    svg.addEventListener("pointerdown", beimDruecken);
-    svg.addEventListener("pointermove", beimZiehen);
-    svg.addEventListener("pointerup", beimLoslassen);
-    svg.addEventListener("pointercancel", beimLoslassen);
-    svg.addEventListener("keydown", beiTaste);
     neuZeichnen();
-    return true;
   }
 
   schraegbild.addEventListener("click", function () {
@@ -525,5 +536,5 @@ var Raumbild = (function () {
     }
   });
 
-  return { zeige: zeige, entferne: entferne };
+  return { bereite: bereite, miss: miss, zeige: zeige, entferne: entferne };
 })();

@@ -164,10 +164,16 @@
           // are laid out once, after the labels are placed; no picture,
           // table or Rechenweg without the flat drawing.
           Tabelle.zeige(bericht.kenngroessen);
-          if (Zeichnung.zeige(bericht)) {
-            Raumbild.zeige(bericht);
+          if (Zeichnung.bereite(bericht) && Raumbild.bereite(bericht)) {
+            // Both pictures in the page before either reads its size: the
+            // page is laid out once for both.
+            Raumbild.miss();
+            Zeichnung.zeige();
+            Raumbild.zeige();
             Rechenweg.zeige(bericht);
           } else {
+            Zeichnung.entferne();
+            Raumbild.entferne();
             feld.hidden = true;
             Tabelle.entferne();
           }
@@ -234,5 +240,6 @@
 
   neu.addEventListener("click", starte);
   starte();
-  setTimeout(Bild.vorwaermen, 0);
+  // At the first key typed: the user is busy for a while.
+  eingabe.addEventListener("input", Bild.vorwaermen, { once: true });
 })();
