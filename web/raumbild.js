@@ -134,19 +134,11 @@ var Raumbild = (function () {
   // Scale and offset that fit the projected points into w × h pixels,
   // less room for labels.
   function einpassen(punkte, w, h) {
-    var x0 = Infinity;
-    var y0 = Infinity;
-    var x1 = -Infinity;
-    var y1 = -Infinity;
-    punkte.forEach(function (p) {
-      x0 = Math.min(x0, p[0]);
-      y0 = Math.min(y0, p[1]);
-      x1 = Math.max(x1, p[0]);
-      y1 = Math.max(y1, p[1]);
-    });
-    var s = Math.min(Math.max(w - 120, 60) / Math.max(x1 - x0, 1e-9), Math.max(h - 60, 60) / Math.max(y1 - y0, 1e-9));
+    var box = Bild.umfang(punkte, [], 0);
+    var s = Math.min(Math.max(w - 120, 60) / Math.max(box[2], 1e-9), Math.max(h - 60, 60) / Math.max(box[3], 1e-9));
+    var mitte = [box[0] + box[2] / 2, box[1] + box[3] / 2];
     return function (p) {
-      return [(p[0] - (x0 + x1) / 2) * s + w / 2, (p[1] - (y0 + y1) / 2) * s + h / 2];
+      return [(p[0] - mitte[0]) * s + w / 2, (p[1] - mitte[1]) * s + h / 2];
     };
   }
 

@@ -59,6 +59,7 @@ var Zeichnung = (function () {
   }
 
   function entferne() {
+    bereit = null;
     var alt = document.getElementById("zeichnung");
     if (alt) {
       alt.parentNode.removeChild(alt);
@@ -86,11 +87,10 @@ var Zeichnung = (function () {
 
   // On a small screen the drawing shrinks; its labels less so: about 13
   // pixels at the scale the triangle and some room for labels would get.
-  function schriftgroesse(svg, g) {
+  function schriftgroesse(platz, g) {
     var xe = [g.A.ort[0], g.B.ort[0], g.C.ort[0]];
     var breite = Math.max.apply(null, xe) - Math.min.apply(null, xe);
     var hoehe = -g.C.ort[1];
-    var platz = svg.getBoundingClientRect();
     var massstab = Math.min(platz.width / (breite + 160), platz.height / (hoehe + 100));
     return Math.max(SCHRIFT, 13 / massstab);
   }
@@ -213,14 +213,17 @@ var Zeichnung = (function () {
     return belegt;
   }
 
-  // Draws the triangle where every drawn measure is finite; says whether it did.
-  function zeige(b) {
+  var bereit = null;
+
+  // Puts the empty drawing in its place where every drawn measure is
+  // finite, and says whether it did; zeige then draws it. Apart, so that
+  // both pictures stand in the page before either reads its size.
+  function bereite(b) {
     entferne();
     var m = masse(b);
     if (!m) {
       return false;
     }
-    var g = gestalt(b);
     var svg = element("svg", {
       id: "zeichnung",
       role: "img",
@@ -237,11 +240,21 @@ var Zeichnung = (function () {
       )
     );
     feld.hidden = false;
-    // First in its place, before the spatial picture.
+    // First in its place, before the picture in space.
     var platz = document.getElementById("bilder");
     platz.insertBefore(svg, platz.firstChild);
+    bereit = { svg: svg, m: m, g: gestalt(b) };
+    return true;
+  }
 
-    svg.setAttribute("font-size", schriftgroesse(svg, g));
+  function zeige() {
+    var svg = bereit.svg;
+    var m = bereit.m;
+    var g = bereit.g;
+    bereit = null;
+    var platz = svg.getBoundingClientRect();
+    var schrift = schriftgroesse(platz, g);
+    svg.setAttribute("font-size", schrift);
     var punkte = [g.A.ort, g.B.ort, g.C.ort];
     svg.appendChild(element("polygon", { class: "dreieck", points: punkte.map(String).join(" ") }));
     var ausdehnung = punkte.slice();
@@ -250,9 +263,25 @@ var Zeichnung = (function () {
       svg.appendChild(element("circle", { class: "ecke", cx: p[0], cy: p[1], r: 3 }));
     });
     var belegt = beschrifte(svg, g, m, boegen);
-    svg.setAttribute("viewBox", Bild.umfang(ausdehnung, belegt, RAND));
-    return true;
+    var rahmen = Bild.umfang(ausdehnung, belegt, RAND);
+    // Where the labels took more room than allowed for (a wide, flat
+    // triangle on a phone), again with the size they then need, at most
+    // twice: each time they take a little more room.
+    for (var mal = 0; mal < 2; ++mal) {
+      var pixel = schrift * Math.min(platz.width / rahmen[2], platz.height / rahmen[3]);
+      if (!(pixel < 12.5 && schrift > SCHRIFT)) {
+        break;
+      }
+      Array.prototype.slice.call(svg.querySelectorAll("text")).forEach(function (t) {
+        svg.removeChild(t);
+      });
+      schrift = (schrift * 13) / pixel;
+      svg.setAttribute("font-size", schrift);
+      belegt = beschrifte(svg, g, m, boegen);
+      rahmen = Bild.umfang(ausdehnung, belegt, RAND);
+    }
+    svg.setAttribute("viewBox", rahmen.join(" "));
   }
 
-  return { zeige: zeige, entferne: entferne };
+  return { bereite: bereite, zeige: zeige, entferne: entferne };
 })();
