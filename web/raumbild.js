@@ -124,7 +124,7 @@ var Raumbild = (function () {
     return l > 1e-9 ? [d[0] / l, d[1] / l] : null;
   }
 
-  // An arrowhead at `spitze`, pointing along the unit direction d.
+  // An arrowhead with its tip at p, pointing along the unit direction d.
   function spitze(p, d) {
     var n = [-d[1], d[0]];
     var ecken = [p, Bild.plus(Bild.plus(p, d, -10), n, 4), Bild.plus(Bild.plus(p, d, -10), n, -4)];
