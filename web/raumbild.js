@@ -115,6 +115,17 @@ var Raumbild = (function () {
     });
   }
 
+  // Each axis's two ends, as the view `proj` puts them.
+  function enden(achsen, proj) {
+    return achsen.map(function (a, i) {
+      var von = [0, 0, 0];
+      var bis = [0, 0, 0];
+      von[i] = a[0];
+      bis[i] = a[1];
+      return [proj(von), proj(bis)];
+    });
+  }
+
   function linie(von, bis, klasse) {
     return element("line", { class: klasse, x1: von[0], y1: von[1], x2: bis[0], y2: bis[1] });
   }
@@ -171,13 +182,7 @@ var Raumbild = (function () {
     var achsenenden = [];
     var hilfslinien = [];
     if (!nah) {
-      bild.achsen.forEach(function (a, i) {
-        var von = [0, 0, 0];
-        var bis = [0, 0, 0];
-        von[i] = a[0];
-        bis[i] = a[1];
-        achsenenden.push([proj(von), proj(bis)]);
-      });
+      achsenenden = enden(bild.achsen, proj);
       // Down to the x1x2 plane, and from there parallel to the axes.
       ECKEN.forEach(function (e) {
         var p = punkte[e];
@@ -479,20 +484,10 @@ var Raumbild = (function () {
     // view, in the real units; a tick's number is left out where it would
     // touch another.
     var probe = projektion(0, 0);
-    var enden = [].concat.apply(
-      [],
-      a.map(function (s, i) {
-        var von = [0, 0, 0];
-        var bis = [0, 0, 0];
-        von[i] = s[0];
-        bis[i] = s[1];
-        return [probe(von), probe(bis)];
-      })
-    );
     var ecken = ECKEN.map(function (e) {
       return probe(n.ganz[e]);
     });
-    var platz = einpassen(ecken.concat(enden), bild.breite, bild.hoehe);
+    var platz = einpassen(ecken.concat([].concat.apply([], enden(a, probe))), bild.breite, bild.hoehe);
     var pixel = platz([1, 0])[0] - platz([0, 0])[0];
     bild.schritt = schritt(((2 * SCHRIFT) / pixel) * n.gross);
     neuZeichnen();
