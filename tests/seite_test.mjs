@@ -224,6 +224,8 @@ function raumbild() {
   const legende = document.getElementById("koordinaten");
   return {
     punkte,
+    hilfslinien: Array.from(svg.querySelectorAll("line.hilfslinie")).map((l) =>
+      ["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k)))),
     dreieck: svg.querySelector("polygon.dreieck").getAttribute("points").trim().split(/\s+/).map((p) => p.split(",").map(Number)),
     viewBox: svg.getAttribute("viewBox").split(/\s+/).map(Number),
     texte: Array.from(svg.querySelectorAll("text")).map((t) => {
@@ -621,7 +623,21 @@ describe(ENGINE, () => {
       for (const zahl of r.viewBox.concat(Object.values(r.punkte).flat(), r.dreieck.flat())) {
         assert.ok(Number.isFinite(zahl), JSON.stringify(r));
       }
-      pruefeAnsicht(r, ecken, SCHRAEGBILD, 1e-6);
+      const s = pruefeAnsicht(r, ecken, SCHRAEGBILD, 1e-6);
+      // The dashed lines that place each vertex: down to the x1x2 plane,
+      // and from there parallel to the axes, where they have a length.
+      const gross = Math.max(...ecken.flat().map(Math.abs));
+      const schirm = (q) => SCHRAEGBILD(q.map((x) => x / gross)).map((x, i) => r.punkte.O[i] + s * x);
+      const soll = ecken.flatMap(([x1, x2, x3]) => [
+        [[x1, x2, x3], [x1, x2, 0], x3], [[x1, x2, 0], [x1, 0, 0], x2], [[x1, x2, 0], [0, x2, 0], x1],
+      ].filter(([, , laenge]) => laenge !== 0).map(([p, q]) => schirm(p).concat(schirm(q))));
+      const groesse = Math.max(r.viewBox[2], r.viewBox[3]);
+      const gleich = (l, m) => l.every((x, i) => Math.abs(x - m[i]) <= 1e-6 * groesse);
+      assert.equal(r.hilfslinien.length, soll.length, JSON.stringify(r.hilfslinien));
+      for (const l of soll) {
+        assert.ok(r.hilfslinien.some((m) => gleich(l, m) || gleich(l, m.slice(2).concat(m.slice(0, 2)))),
+                  `no dashed line ${l} among ${JSON.stringify(r.hilfslinien)}`);
+      }
       // The origin and the triangle in the picture, every label whole.
       const feld = [r.viewBox[0], r.viewBox[1], r.viewBox[0] + r.viewBox[2], r.viewBox[1] + r.viewBox[3]];
       for (const [n, p] of Object.entries(r.punkte)) {
@@ -672,6 +688,8 @@ describe(ENGINE, () => {
     assert.ok(ausdehnung(r) > 0.3, `${ausdehnung(r)}`);
     assert.ok(!("O" in r.punkte));
     pruefeAnsicht(r, ecken, SCHRAEGBILD, 1e-6, true);
+    // The axes' directions beside it, each named.
+    assert.deepEqual(r.texte.filter(([, k]) => k === "achsenname").map(([t]) => t), ["x₁", "x₂", "x₃"]);
     // Turned, it stays large; the school view brings back the whole.
     await b.werte(() => document.getElementById("raumbild").focus());
     for (let i = 0; i < 18; ++i) await b.taste("ArrowRight");
