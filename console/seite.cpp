@@ -5,6 +5,7 @@
 
 #include "dialog.h"
 #include "geometrie.h"
+#include "rechenweg.h"
 
 namespace {
 

@@ -39,11 +39,6 @@ Ecke ecke(const Ganzzahl& kreuz2, const Ganzzahl& skalar)
     return {skalar.sign() < 0 ? -betrag : betrag, winkel(kreuz2, skalar)};
 }
 
-bool endlich(Eckpunkt P)
-{
-    return std::isfinite(P.x1) && std::isfinite(P.x2) && std::isfinite(P.x3);
-}
-
 // All measures of a triangle with finite vertices.
 Ergebnis genau(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
@@ -121,6 +116,11 @@ Ergebnis schlicht(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 }
 
 }  // namespace
+
+bool endlich(Eckpunkt P)
+{
+    return std::isfinite(P.x1) && std::isfinite(P.x2) && std::isfinite(P.x3);
+}
 
 double abstand(Eckpunkt P, Eckpunkt Q)
 {

@@ -69,6 +69,15 @@ Vektor kreuzprodukt(const Vektor& u, const Vektor& v)
     return {u.x2 * v.x3 - u.x3 * v.x2, u.x3 * v.x1 - u.x1 * v.x3, u.x1 * v.x2 - u.x2 * v.x1};
 }
 
+Vektor umkreisVersatz(const Vektor& u, const Vektor& v, const Vektor& n)
+{
+    const Ganzzahl uu = quadratsumme(u);
+    const Ganzzahl vv = quadratsumme(v);
+    const Vektor a = kreuzprodukt(v, n);
+    const Vektor b = kreuzprodukt(n, u);
+    return {uu * a.x1 + vv * b.x1, uu * a.x2 + vv * b.x2, uu * a.x3 + vv * b.x3};
+}
+
 Ganzzahl doppelteSeitenhalbierende2(const Ganzzahl* const ecke[3], int p)
 {
     const Ganzzahl* P = ecke[p];

@@ -33,6 +33,12 @@ inline Ganzzahl quadratsumme(const Vektor& u)
 
 Vektor kreuzprodukt(const Vektor& u, const Vektor& v);
 
+// For the edges u = AB and v = AC of a triangle and n = u x v, the
+// circumcentre less A times 2|n|^2: |u|^2 v x n + |v|^2 n x u. Both the
+// further measures and the worked solution place the circumcentre and the
+// orthocentre with it.
+Vektor umkreisVersatz(const Vektor& u, const Vektor& v, const Vektor& n);
+
 // The squared length of twice the median from vertex p of the three grid
 // points in `ecke`: |Q + R - 2P|^2 for the other two, Q and R.
 Ganzzahl doppelteSeitenhalbierende2(const Ganzzahl* const ecke[3], int p);

@@ -19,11 +19,6 @@ namespace {
 
 const double keinWert = std::numeric_limits<double>::quiet_NaN();
 
-bool endlich(Eckpunkt P)
-{
-    return std::isfinite(P.x1) && std::isfinite(P.x2) && std::isfinite(P.x3);
-}
-
 Ganzzahl mal2hoch(const Ganzzahl& x, long s)
 {
     const Ganzzahl betrag = abs(x) << static_cast<unsigned>(s);
@@ -157,17 +152,16 @@ Kenngroessen berechneKenngroessen(Eckpunkt A, Eckpunkt B, Eckpunkt C)
             k.Ebene_d = gerundeterBruch(skalarprodukt(n, {ecke[0][0], ecke[0][1], ecke[0][2]}), 1, 3 * E);
             // The circumcentre is A + (|AB|^2 AC x n + |AC|^2 n x AB) / 2K; the
             // orthocentre is A + B + C less twice the circumcentre.
-            const Vektor a = kreuzprodukt(AzuC, n);
-            const Vektor b = kreuzprodukt(n, AzuB);
-            const Ganzzahl weg[3] = {q[2] * a.x1 + q[1] * b.x1, q[2] * a.x2 + q[1] * b.x2, q[2] * a.x3 + q[1] * b.x3};
+            const Vektor versatz = umkreisVersatz(AzuB, AzuC, n);
+            const Ganzzahl* const weg[3] = {&versatz.x1, &versatz.x2, &versatz.x3};
             double* const umkreismitte[3] = {&k.Umkreismittelpunkt.x1, &k.Umkreismittelpunkt.x2,
                                              &k.Umkreismittelpunkt.x3};
             double* const hoehenschnitt[3] = {&k.Hoehenschnittpunkt.x1, &k.Hoehenschnittpunkt.x2,
                                               &k.Hoehenschnittpunkt.x3};
             for (int i = 0; i < 3; ++i) {
-                *umkreismitte[i] = gerundeterBruch(Ganzzahl(2 * K * ecke[0][i] + weg[i]), Ganzzahl(2 * K), E);
+                *umkreismitte[i] = gerundeterBruch(Ganzzahl(2 * K * ecke[0][i] + *weg[i]), Ganzzahl(2 * K), E);
                 *hoehenschnitt[i] =
-                    gerundeterBruch(Ganzzahl((ecke[1][i] + ecke[2][i] - ecke[0][i]) * K - weg[i]), K, E);
+                    gerundeterBruch(Ganzzahl((ecke[1][i] + ecke[2][i] - ecke[0][i]) * K - *weg[i]), K, E);
             }
         }
 

@@ -11,7 +11,9 @@
 #include <string>
 #include <utility>
 
+#include "dezimal.h"
 #include "geometrie.h"
+#include "rechenweg.h"
 #include "runden.h"
 
 namespace rechenweg_pruefung {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "exakt.h"
 #include "geometrie.h"
+#include "rechenweg.h"
 #include "rechenweg_pruefung.h"
 #include "runden.h"
 
@@ -201,6 +203,23 @@ const Fall faelle[] = {
      {10000019000, 90000171, 60000114},
      {0, 0, 1},
      {{"AB", "-"}, {"AB_Quadrat", "-"}, {"Vektor_AB", "(10000019000, 90000171, 60000114)"}}},
+    // BC = 5e15 and AC = 1 reduce, AB's radicand keeps an 82-bit cofactor
+    // past the trial divisors: no perimeter, not 5e15 + 1 without AB.
+    {"a perimeter whose one side has no form",
+     {0, 0, 0},
+     {3000000000000001, 4000000000000000, 0},
+     {1, 0, 0},
+     {{"AB", "-"}, {"AC", "1"}, {"BC", "5000000000000000"}, {"Umfang", "-"}}},
+    // Each side has 20 digits, 3e19 + 9e19 has 21: no perimeter, not
+    // 3e19*sqrt(10) alone.
+    {"a perimeter whose combined term runs past 20 digits",
+     {0, 0, 0},
+     {3e19, 0, 0},
+     {0, 9e19, 0},
+     {{"AB", "30000000000000000000"},
+      {"AC", "90000000000000000000"},
+      {"BC", "30000000000000000000*sqrt(10)"},
+      {"Umfang", "-"}}},
     {"integers of 20 digits are shown, of 21 not",
      {0, 0, 0},
      {12345678901234567890.0, 0, 0},
@@ -249,6 +268,26 @@ TEST(Rechenweg, SwappingBAndCSwapsTheValues)
     EXPECT_EQ(wert(s, "Umkreismittelpunkt"), wert(t, "Umkreismittelpunkt"));
     EXPECT_EQ(wert(s, "Normale"), "(-8, 6, -7)");
     EXPECT_EQ(wert(s, "Ebene"), "(-8, 6, -7, -17)");
+}
+
+// Roots reduced by trial division: a radicand of 90 bits whose square
+// factors 3^2 ... 19^2, each found by the step that tests three divisors
+// at once, leave 51 bits that are certainly square-free.
+TEST(Rechenweg, RootsOfLongRadicandsReduced)
+{
+    const struct {
+        const char* radikand;
+        const char* form;
+    } faelle[] = {
+        {"1059291511809868962860754519", "969969*sqrt(1125899906842679)"},
+        {"940839867546879026727", "969969*sqrt(1000000007)"},
+        {"1000000007", "sqrt(1000000007)"},
+        {"12", "2*sqrt(3)"},
+        {"0", "0"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(exaktText(exakt(wurzel(Ganzzahl(f.radikand)))), f.form) << f.radikand;
+    }
 }
 
 TEST(Rechenweg, ExactTextOfEachShape)

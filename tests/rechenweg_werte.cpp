@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "geometrie.h"
+#include "rechenweg.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "dialog.h"
 #include "geometrie.h"
+#include "rechenweg.h"
 #include "seite.h"
 
 namespace {

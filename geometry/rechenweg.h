@@ -1,0 +1,139 @@
+// The worked solution of a triangle as a school writes it: every value
+// exact, from the coordinates as typed, or absent.
+#ifndef DREIECK_RECHENWEG_H
+#define DREIECK_RECHENWEG_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exakt.h"
+#include "geometrie.h"
+
+// The worked solution of a triangle with three distinct vertices: every
+// value exact, from the coordinates as typed, each read as the shortest
+// decimal that gives back its double (0.1 is 1/10).
+struct Rechenweg {
+    bool gibt;  // false where two vertices coincide or a coordinate is not finite
+    ExakterVektor A;
+    ExakterVektor B;
+    ExakterVektor C;
+    ExakterVektor Vektor_AB;
+    ExakterVektor Vektor_AC;
+    ExakterVektor Vektor_BC;
+    // The sums of squares under the sides' roots: AB = sqrt(AB_Quadrat).
+    Exakt AB_Quadrat;
+    Exakt AC_Quadrat;
+    Exakt BC_Quadrat;
+    Exakt AB;
+    Exakt AC;
+    Exakt BC;
+    // The dot products of the edge vectors leaving each vertex.
+    Exakt Skalar_BAC;
+    Exakt Skalar_ABC;
+    Exakt Skalar_BCA;
+    Exakt cos_BAC;
+    Exakt cos_ABC;
+    Exakt cos_BCA;
+    // Whole degrees where the angle is exact (0, 30, 45, 60, 90, 120, 135,
+    // 150, 180), otherwise -1.
+    int Winkel_BAC;
+    int Winkel_ABC;
+    int Winkel_BCA;
+    ExakterVektor Kreuzprodukt;  // AB x AC
+    Exakt Kreuzprodukt_Quadrat;  // its squared length
+    Exakt Flaecheninhalt;
+    bool kollinear;  // then no normal, plane, circumcircle or orthocentre
+    // The normal: coprime integers, Kreuzprodukt = Normale_Faktor * Normale;
+    // the plane is Normale . X = Ebene_d.
+    Exakt Normale_Faktor;
+    ExakterVektor Normale;
+    Exakt Ebene_d;
+    // The perimeter's terms: the rational one first, then by rising radicand,
+    // one for each; empty where a side has no form.
+    std::vector<Exakt> Umfang;
+    Exakt Hoehe_A;
+    Exakt Hoehe_B;
+    Exakt Hoehe_C;
+    Exakt Seitenhalbierende_A;
+    Exakt Seitenhalbierende_B;
+    Exakt Seitenhalbierende_C;
+    Exakt Umkreisradius;
+    Exakt Inkreisradius;  // exact only where the sides share one root
+    ExakterVektor Schwerpunkt;
+    ExakterVektor Umkreismittelpunkt;
+    ExakterVektor Inkreismittelpunkt;
+    ExakterVektor Hoehenschnittpunkt;
+};
+
+// The worked solution of the triangle ABC, every value exact or absent.
+Rechenweg berechneRechenweg(Eckpunkt A, Eckpunkt B, Eckpunkt C);
+
+// An exact angle in whole degrees; -1 where the angle has none.
+struct Grad {
+    int wert;
+};
+
+// The plane n . X = d.
+struct ExakteEbene {
+    ExakterVektor n;
+    Exakt d;
+};
+
+// The one list of a worked solution's values by name, in the order a
+// school works them out: f(name, value) for each, where the value is an
+// Exakt, an ExakterVektor (a vector or a point), a Grad, an ExakteEbene or
+// the perimeter's terms (a std::vector<Exakt>). Whoever reads a solution
+// by name, text or page, goes through this list; nothing else names them.
+template <class F>
+void jederWert(const Rechenweg& w, F&& f)
+{
+    f("A", w.A);
+    f("B", w.B);
+    f("C", w.C);
+    f("Vektor_AB", w.Vektor_AB);
+    f("Vektor_AC", w.Vektor_AC);
+    f("Vektor_BC", w.Vektor_BC);
+    f("AB_Quadrat", w.AB_Quadrat);
+    f("AC_Quadrat", w.AC_Quadrat);
+    f("BC_Quadrat", w.BC_Quadrat);
+    f("AB", w.AB);
+    f("AC", w.AC);
+    f("BC", w.BC);
+    f("Skalar_BAC", w.Skalar_BAC);
+    f("Skalar_ABC", w.Skalar_ABC);
+    f("Skalar_BCA", w.Skalar_BCA);
+    f("cos_BAC", w.cos_BAC);
+    f("cos_ABC", w.cos_ABC);
+    f("cos_BCA", w.cos_BCA);
+    f("Winkel_BAC", Grad{w.Winkel_BAC});
+    f("Winkel_ABC", Grad{w.Winkel_ABC});
+    f("Winkel_BCA", Grad{w.Winkel_BCA});
+    f("Kreuzprodukt", w.Kreuzprodukt);
+    f("Kreuzprodukt_Quadrat", w.Kreuzprodukt_Quadrat);
+    f("Flaecheninhalt", w.Flaecheninhalt);
+    f("Normale_Faktor", w.Normale_Faktor);
+    f("Normale", w.Normale);
+    f("Ebene", ExakteEbene{w.Normale, w.Ebene_d});
+    f("Umfang", w.Umfang);
+    f("Hoehe_A", w.Hoehe_A);
+    f("Hoehe_B", w.Hoehe_B);
+    f("Hoehe_C", w.Hoehe_C);
+    f("Seitenhalbierende_A", w.Seitenhalbierende_A);
+    f("Seitenhalbierende_B", w.Seitenhalbierende_B);
+    f("Seitenhalbierende_C", w.Seitenhalbierende_C);
+    f("Umkreisradius", w.Umkreisradius);
+    f("Inkreisradius", w.Inkreisradius);
+    f("Schwerpunkt", w.Schwerpunkt);
+    f("Umkreismittelpunkt", w.Umkreismittelpunkt);
+    f("Inkreismittelpunkt", w.Inkreismittelpunkt);
+    f("Hoehenschnittpunkt", w.Hoehenschnittpunkt);
+}
+
+// Each value that has a form, by name, as text: a number as exaktText
+// writes it, a vector or point "(a, b, c)", the plane "(n1, n2, n3, d)",
+// the perimeter its terms joined by " + ", an exact angle its degrees. All
+// of a solution that does not exist is left out.
+std::vector<std::pair<std::string, std::string>> rechenwegTexte(const Rechenweg& w);
+
+#endif
