@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "dialog.h"
 #include "geometrie.h"
@@ -60,6 +61,73 @@ public:
 private:
     std::string& aus_;
     bool erstes_ = true;
+};
+
+// An exact value crosses as its parts, never as text to be read back: a
+// number {"z", "n", "r"} for z/n * sqrt(r), each a decimal string; a vector
+// or point an array of three numbers; the plane {"n", "d"}; the perimeter
+// the array of its terms; an exact angle its degrees. A value without a
+// form is left out.
+struct AlsJson {
+    Objekt& o;
+
+    static bool da(const ExakterVektor& v) { return v.x1.gibt && v.x2.gibt && v.x3.gibt; }
+    static void zahl(std::string& aus, const Exakt& x)
+    {
+        Objekt t(aus);
+        t.text("z", x.zaehler);
+        t.text("n", x.nenner);
+        t.text("r", x.radikand);
+    }
+    static void vektor(std::string& aus, const ExakterVektor& v)
+    {
+        aus += '[';
+        zahl(aus, v.x1);
+        aus += ',';
+        zahl(aus, v.x2);
+        aus += ',';
+        zahl(aus, v.x3);
+        aus += ']';
+    }
+
+    void operator()(const char* name, const Exakt& x)
+    {
+        if (x.gibt) {
+            zahl(o.feld(name), x);
+        }
+    }
+    void operator()(const char* name, const ExakterVektor& v)
+    {
+        if (da(v)) {
+            vektor(o.feld(name), v);
+        }
+    }
+    void operator()(const char* name, Grad g)
+    {
+        if (g.wert >= 0) {
+            o.feld(name) += std::to_string(g.wert);
+        }
+    }
+    void operator()(const char* name, const ExakteEbene& e)
+    {
+        if (da(e.n) && e.d.gibt) {
+            Objekt t(o.feld(name));
+            vektor(t.feld("n"), e.n);
+            zahl(t.feld("d"), e.d);
+        }
+    }
+    void operator()(const char* name, const std::vector<Exakt>& terme)
+    {
+        if (!terme.empty()) {
+            std::string& aus = o.feld(name);
+            aus += '[';
+            for (std::size_t i = 0; i < terme.size(); ++i) {
+                aus += i > 0 ? "," : "";
+                zahl(aus, terme[i]);
+            }
+            aus += ']';
+        }
+    }
 };
 
 const char* name(Seitenart art)
@@ -154,8 +222,9 @@ std::string seitendaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, const Ergebnis& e)
         {
             // The worked solution's exact forms by name; none where it has none.
             Objekt r(o.feld("rechenweg"));
-            for (const auto& [n, text] : rechenwegTexte(berechneRechenweg(A, B, C))) {
-                r.text(n, text);
+            const Rechenweg w = berechneRechenweg(A, B, C);
+            if (w.gibt) {
+                jederWert(w, AlsJson{r});
             }
         }
     }

@@ -123,6 +123,28 @@ async function puppeteer(engine) {
     bild(pfad) {
       return seite.screenshot({ path: pfad });
     },
+    // The page printed on A4, as the engine prints it: a PDF.
+    pdf() {
+      return seite.pdf({ format: "A4" });
+    },
+    // The fonts the engine drew the first element of the selector with,
+    // by family name; Chromium's DevTools protocol tells, Firefox's not.
+    async schriften(selektor) {
+      if (engine !== "chromium") {
+        return null;
+      }
+      const cdp = await seite.createCDPSession();
+      try {
+        await cdp.send("DOM.enable");
+        await cdp.send("CSS.enable");
+        const { root } = await cdp.send("DOM.getDocument", { depth: -1 });
+        const { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector: selektor });
+        const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
+        return fonts.map((f) => [f.familyName, f.glyphCount]);
+      } finally {
+        await cdp.detach();
+      }
+    },
     async fehler() {
       const alle = fehler.concat(await seite.evaluate(() => (window.__fehler ? window.__fehler.splice(0) : [])));
       fehler = [];
@@ -230,6 +252,14 @@ async function webkit() {
     },
     async bild(pfad) {
       fs.writeFileSync(pfad, await d.takeScreenshot(), "base64");
+    },
+    // WebKitWebDriver has no command that prints a page, nor one that
+    // names the fonts drawn.
+    pdf() {
+      return null;
+    },
+    schriften() {
+      return null;
     },
     async fehler() {
       return d.executeScript("return window.__fehler ? window.__fehler.splice(0) : []");

@@ -18,7 +18,7 @@ if (!seite) {
   process.exit(2);
 }
 const quelle = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "web");
-const SKRIPTE = ["bild.js", "zeichnung.js", "raumbild.js", "tabelle.js", "rechenweg.js", "terminal.js"];
+const SKRIPTE = ["schreibweise.js", "bild.js", "zeichnung.js", "raumbild.js", "tabelle.js", "rechenweg.js", "seite.js", "terminal.js"];
 const html = fs.readFileSync(seite, "utf8");
 const test = path.join(path.dirname(new URL(import.meta.url).pathname), "seite_test.mjs");
 

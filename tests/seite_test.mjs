@@ -9,8 +9,10 @@
 // set, that is a failure. SCREENSHOT, if given, is where the page is
 // photographed with the report of the 3-4-5 triangle and its drawing.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import { createRequire } from "node:module";
+import os from "node:os";
 import path from "node:path";
 import { after, afterEach, before, beforeEach, describe, it } from "node:test";
 
@@ -43,19 +45,19 @@ const schlafe = (ms) => new Promise((r) => setTimeout(r, ms));
 // angles too (2).
 const ZEICHNUNGEN = [
   // A needle: A's angle 5.7e-8 degrees, a right angle at B.
-  ["needle", "0 0 0 1 0 0 1 1e-9 0", [1, 1, 1e-9], ["1.000000", "1.000000e-9", "0.000000°", "90.000000°"], 1],
+  ["needle", "0 0 0 1 0 0 1 1e-9 0", [1, 1, 1e-9], ["1.000000", "1.000000·10⁻⁹", "0.000000°", "90.000000°"], 1],
   ["huge", "0 0 0 3e300 0 0 0 4e300 0", [3, 4, 5],
-   ["3.000000e+300", "4.000000e+300", "5.000000e+300", "90.000000°", "53.130102°", "36.869898°"], 2],
-  // The side's double is 6072 subnormal steps: 2.999967e-320.
+   ["3.000000·10³⁰⁰", "4.000000·10³⁰⁰", "5.000000·10³⁰⁰", "90.000000°", "53.130102°", "36.869898°"], 2],
+  // The side's double is 6072 subnormal steps: 2.999967·10⁻³²⁰.
   ["subnormal", "0 0 0 3e-320 0 0 0 4e-320 0", [3, 4, 5],
-   ["2.999967e-320", "3.999955e-320", "4.999944e-320", "90.000000°", "53.130102°", "36.869898°"], 2],
+   ["2.999967·10⁻³²⁰", "3.999955·10⁻³²⁰", "4.999944·10⁻³²⁰", "90.000000°", "53.130102°", "36.869898°"], 2],
   ["collinear", "0 0 0 1 0 0 2 0 0", [1, 2, 1], ["1.000000", "2.000000", "0.000000°", "180.000000°"]],
   // 20, 21 and 139 degrees: the arcs bend the right way at a wide angle too.
   ["obtuse at C", "0 0 0 1 0 0 0.5133 0.1868 0", null, ["A", "B", "C"]],
   // Obtuse at A, 2 degrees at B: C's arc must bend the right way.
   ["obtuse and narrow", "0 0 0 1 0 0 -0.02507 0.0358 0", null, ["A", "B", "C"]],
   // A length of 12 characters as the report writes it, and one of 13.
-  ["long sides", "0 0 0 12345.5 0 0 0 123456.5 0", null, ["12345.500000", "1.234565e+5", "1.240722e+5"]],
+  ["long sides", "0 0 0 12345.5 0 0 0 123456.5 0", null, ["12345.500000", "1.234565·10⁵", "1.240722·10⁵"]],
   ["collinear, A in the middle", "0 0 0 1 0 0 -2 0 0", [1, 2, 3], ["180.000000°"]],
   // Its narrow angles have their degrees outside them.
   ["obtuse, turned in space", "1 2 3 -4 5 9 7 -1 2", null, ["A", "B", "C"], 1],
@@ -64,7 +66,7 @@ const ZEICHNUNGEN = [
   // not run past C.
   ["thin", "0 0 0 1 0 0 0.075 0.01 0", null, ["A", "B", "C"]],
   // toFixed writes exponents of its own from 1e21 on.
-  ["exactly 1e21", "0 0 0 1e21 0 0 0 1e21 0", [1, 1, Math.SQRT2], ["1.000000e+21", "1.414214e+21", "90.000000°"]],
+  ["exactly 1e21", "0 0 0 1e21 0 0 0 1e21 0", [1, 1, Math.SQRT2], ["1.000000·10²¹", "1.414214·10²¹", "90.000000°"]],
   ["a vertex at infinity", "0 0 0 1e400 0 0 0 4 0", null, null],
   ["an infinite side", "-1e308 0 0 1e308 0 0 0 1 0", null, null],
 ];
@@ -123,62 +125,13 @@ function textrahmen(von, bis) {
   return [r.left, r.top, r.right, r.bottom];
 }
 
-// The table of further measures by row: its text and its numbers' exact
-// doubles; null where there is none (and then it takes no room).
-function tabelle() {
-  const feld = document.getElementById("kenngroessen");
-  const t = feld.querySelector("table");
-  if (!t) {
-    return feld.hidden && feld.getBoundingClientRect().height === 0 ? null : "an empty table";
-  }
-  const zeilen = {};
-  // In order: a driver may hand an object's keys back in any order.
-  const reihe = [];
-  for (const tr of t.tBodies[0].rows) {
-    reihe.push(tr.cells[0].textContent);
-    zeilen[tr.cells[0].textContent] = {
-      kopf: tr.cells[0].tagName + " " + tr.cells[0].scope,
-      text: tr.cells[1].textContent,
-      werte: Array.from(tr.cells[1].querySelectorAll("[data-wert]")).map((e) => e.getAttribute("data-wert")),
-    };
-  }
-  const r = feld.getBoundingClientRect();
-  return {
-    titel: t.caption.textContent,
-    spalten: Array.from(t.tHead.rows[0].cells).map((c) => c.tagName + " " + c.scope),
-    reihe,
-    zeilen,
-    rahmen: [r.left, r.top, r.right, r.bottom],
-  };
-}
-
-// The worked solution: each value it states by name with its exact form,
-// what is wrong with how one is typeset, and each formula's text with the
-// names it states; null where there is none (and then it takes no room).
-function rechenweg() {
-  const feld = document.getElementById("rechenweg");
-  if (feld.hidden || !feld.firstChild) {
-    return feld.hidden && feld.getBoundingClientRect().height === 0 && !feld.firstChild ? null : "an empty Rechenweg";
-  }
+// What the column beside the screen states in words and formulas: the
+// table of further measures (welche = "tabelle") or the worked solution
+// ("rechenweg"); null where there is none (and then it takes no room).
+// Both read formulas alike: √(…) for a root, [a/b] for a fraction, ^ and _
+// for powers and indices, a column's rows as a; b; c.
+function angaben(welche) {
   const MATHML = "http://www.w3.org/1998/Math/MathML";
-  const SPALTEN = ["Vektor_AB", "Vektor_AC", "Vektor_BC", "Kreuzprodukt", "Normale"];
-  const werte = {};
-  const fehler = [];
-  for (const e of feld.querySelectorAll("[data-name]")) {
-    const name = e.getAttribute("data-name");
-    const exakt = e.getAttribute("data-exakt");
-    if (name in werte) fehler.push(`${name} stated twice`);
-    werte[name] = exakt;
-    if (e.namespaceURI !== MATHML || !e.closest("math")) fehler.push(`${name} is no MathML`);
-    if (/sqrt/.test(exakt) !== (e.querySelector("msqrt") !== null)) fehler.push(`${name}: ${exakt} and its roots`);
-    if (/\//.test(exakt) !== (e.querySelector("mfrac") !== null)) fehler.push(`${name}: ${exakt} and its fractions`);
-    if (SPALTEN.includes(name)) {
-      const tabelle = e.querySelector("mtable");
-      if (!tabelle || tabelle.querySelectorAll("mtr").length !== 3) fehler.push(`${name} is no column`);
-    }
-  }
-  // A formula's text with its structure: √(…) for a root, [a/b] for a
-  // fraction, ^ and _ for powers and indices, a column as (a; b; c).
   const lies = (k) => {
     if (k.nodeType === Node.TEXT_NODE) return k.data.replace(/\u2062/g, "");
     const teile = Array.from(k.childNodes).map(lies);
@@ -187,22 +140,81 @@ function rechenweg() {
       case "mfrac": return "[" + teile[0] + "/" + teile[1] + "]";
       case "msup": return teile[0] + "^" + teile[1];
       case "msub": return teile[0] + "_" + teile[1];
-      case "mtable": return "(" + teile.join("; ") + ")";
+      case "mtable": return teile.join("; ");
       default: return teile.join("");
     }
   };
+  // Each exact value by name: its form, its text, what is wrong with it.
+  const SPALTEN = ["Vektor_AB", "Vektor_AC", "Vektor_BC", "Kreuzprodukt", "Normale"];
+  const exakte = (feld, spalten) => {
+    const werte = {};
+    const texte = {};
+    const fehler = [];
+    for (const e of feld.querySelectorAll("[data-name]")) {
+      const name = e.getAttribute("data-name");
+      const exakt = e.getAttribute("data-exakt");
+      if (name in werte) fehler.push(`${name} stated twice`);
+      werte[name] = exakt;
+      texte[name] = lies(e);
+      if (e.namespaceURI !== MATHML || !e.closest("math")) fehler.push(`${name} is no MathML`);
+      if (/sqrt/.test(exakt) !== (e.querySelector("msqrt") !== null)) fehler.push(`${name}: ${exakt} and its roots`);
+      if (/\//.test(exakt) !== (e.querySelector("mfrac") !== null)) fehler.push(`${name}: ${exakt} and its fractions`);
+      if (spalten && SPALTEN.includes(name)) {
+        const tabelle = e.querySelector("mtable");
+        if (!tabelle || tabelle.querySelectorAll("mtr").length !== 3) fehler.push(`${name} is no column`);
+      }
+    }
+    return { werte, texte, fehler };
+  };
+  const rahmen = (feld) => {
+    const r = feld.getBoundingClientRect();
+    return [r.left, r.top, r.right, r.bottom];
+  };
+
+  if (welche === "tabelle") {
+    const feld = document.getElementById("kenngroessen");
+    const t = feld.querySelector("table");
+    if (!t) {
+      return feld.hidden && feld.getBoundingClientRect().height === 0 ? null : "an empty table";
+    }
+    const zeilen = {};
+    // In order: a driver may hand an object's keys back in any order.
+    const reihe = [];
+    for (const tr of t.tBodies[0].rows) {
+      reihe.push(tr.cells[0].textContent);
+      zeilen[tr.cells[0].textContent] = {
+        kopf: tr.cells[0].tagName + " " + tr.cells[0].scope,
+        text: lies(tr.cells[1]),
+        werte: Array.from(tr.cells[1].querySelectorAll("[data-wert]")).map((e) => e.getAttribute("data-wert")),
+      };
+    }
+    return {
+      titel: t.caption.textContent,
+      spalten: Array.from(t.tHead.rows[0].cells).map((c) => c.tagName + " " + c.scope),
+      reihe,
+      zeilen,
+      exakt: exakte(feld, false),
+      rahmen: rahmen(feld),
+    };
+  }
+
+  const feld = document.getElementById("rechenweg");
+  if (feld.hidden || !feld.firstChild) {
+    return feld.hidden && feld.getBoundingClientRect().height === 0 && !feld.firstChild ? null : "an empty Rechenweg";
+  }
+  const { werte, texte, fehler } = exakte(feld, true);
   const formeln = Array.from(feld.querySelectorAll("math")).map((m) => [
     lies(m),
     Array.from(m.querySelectorAll("[data-name]")).map((e) => e.getAttribute("data-name")),
   ]);
-  const r = feld.getBoundingClientRect();
   return {
     titel: feld.querySelector("h2").textContent,
     werte,
+    texte,
     fehler,
     formeln,
     saetze: Array.from(feld.querySelectorAll("p")).map((p) => p.textContent),
-    rahmen: [r.left, r.top, r.right, r.bottom],
+    rahmen: rahmen(feld),
   };
 }
 
@@ -306,6 +318,14 @@ function pruefeAnsicht(r, ecken, ansicht, spiel, vonA = false) {
   return s;
 }
 
+// A number as a school writes it, "−2", "0.5" or "1.5·10⁻⁸", read back.
+function ausSchule(t) {
+  const potenz = /^(−?)(?:([\d.]+)·)?10([⁰¹²³⁴⁵⁶⁷⁸⁹⁻]+)$/.exec(t);
+  if (!potenz) return Number(t.replace("−", "-"));
+  const hoch = [...potenz[3]].map((z) => (z === "⁻" ? "-" : "⁰¹²³⁴⁵⁶⁷⁸⁹".indexOf(z))).join("");
+  return Number(`${potenz[1] ? "-" : ""}${potenz[2] || "1"}e${hoch}`);
+}
+
 const innen = (r, aussen, spiel = 0.5) =>
   r[0] >= aussen[0] - spiel && r[1] >= aussen[1] - spiel && r[2] <= aussen[2] + spiel && r[3] <= aussen[3] + spiel;
 const getrennt = (a, b) => a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
@@ -317,14 +337,14 @@ describe(ENGINE, () => {
   const laeuft = () => b.werte(() => !document.getElementById("eingabe").disabled && document.getElementById("neu").hidden);
   const fokus = () => b.werte(() => document.activeElement && document.activeElement.id);
 
-  // Waits until `gesucht` shows on the screen at or after `nach`; returns
-  // where it ends.
+  // Waits until `gesucht` shows on the screen at or after `nach`, and
+  // what the page shows beside it has come; returns where it ends.
   async function warteAuf(gesucht, nach = 0) {
     const bis = Date.now() + FRIST;
     for (;;) {
-      const t = await text();
+      const [t, fertig] = await b.werte(() => [document.getElementById("bildschirm").textContent, Seite.fertig()]);
       const stelle = t.indexOf(gesucht, nach);
-      if (stelle >= 0) {
+      if (stelle >= 0 && fertig) {
         return stelle + gesucht.length;
       }
       assert.ok(Date.now() < bis, `${JSON.stringify(gesucht)} did not show; the screen:\n${t.slice(-600)}`);
@@ -566,8 +586,8 @@ describe(ENGINE, () => {
     await erwarteEnde();
     assert.equal(await b.werte(zeichnung), null);
     assert.equal(await b.werte(raumbild), null);
-    assert.equal(await b.werte(tabelle), null);
-    assert.equal(await b.werte(rechenweg), null);
+    assert.equal(await b.werte(angaben, "tabelle"), null);
+    assert.equal(await b.werte(angaben, "rechenweg"), null);
   });
 
   for (const [name, zahlen, seiten, texte, raum] of ZEICHNUNGEN) {
@@ -581,27 +601,29 @@ describe(ENGINE, () => {
       if (texte === null) {
         assert.equal(await b.werte(zeichnung), null);
         assert.equal(await b.werte(raumbild), null);
-        assert.equal(await b.werte(tabelle), null);
-        assert.equal(await b.werte(rechenweg), null);
+        assert.equal(await b.werte(angaben, "tabelle"), null);
+        assert.equal(await b.werte(angaben, "rechenweg"), null);
       } else {
         await pruefeZeichnung(seiten, texte, raum);
-        assert.equal(typeof (await b.werte(tabelle)), "object");
-        assert.deepEqual((await b.werte(rechenweg)).fehler, []);
+        assert.equal(typeof (await b.werte(angaben, "tabelle")), "object");
+        assert.deepEqual((await b.werte(angaben, "rechenweg")).fehler, []);
       }
     });
   }
 
   // Triangles for the picture in space, from 1e-300 to 1e300, far from
-  // the origin and on it: what its ticks' numbers must look like, as the
-  // report writes them, and whether it offers to show the triangle large.
+  // the origin and on it: what its ticks' numbers must look like, as a
+  // school labels an axis, and whether it offers to show the triangle large.
+  const HOCH = "[⁰¹²³⁴⁵⁶⁷⁸⁹]";
   const RAUMBILDER = [
-    ["school", "1 2 3 4 6 3 -1 4 7", /^\d+\.000000$/, null],
-    ["huge", "1e300 2e300 3e300 4e300 6e300 3e300 -1e300 4e300 7e300", /^\d\.\d{6}e\+300$/, null],
-    ["tiny", "1e-300 2e-300 3e-300 4e-300 6e-300 3e-300 -1e-300 4e-300 7e-300", /^-?\d\.\d{6}e-300$/, null],
-    ["subnormal", "0 0 0 3e-320 0 0 0 4e-320 0", /^\d\.\d{6}e-32\d$/, null],
-    ["negative, A at the origin", "0 0 0 -3 0 0 0 -2 -1", /^-?\d+\.\d00000$/, null],
-    ["far from the origin", "100 100 100 101 100 100 100 101 101", /^\d+\.000000$/, "false"],
-    ["collinear", "0 0 0 1 1 1 2 2 2", /^-?\d\.\d00000$/, null],
+    ["school", "1 2 3 4 6 3 -1 4 7", /^−?\d+$/, null],
+    ["huge", "1e300 2e300 3e300 4e300 6e300 3e300 -1e300 4e300 7e300", new RegExp(`^−?(\\d·)?10³⁰${HOCH}$`), null],
+    ["tiny", "1e-300 2e-300 3e-300 4e-300 6e-300 3e-300 -1e-300 4e-300 7e-300",
+     new RegExp(`^−?(\\d·)?10⁻(³⁰⁰|²⁹⁹)$`), null],
+    ["subnormal", "0 0 0 3e-320 0 0 0 4e-320 0", new RegExp(`^(\\d·)?10⁻³²${HOCH}$`), null],
+    ["negative, A at the origin", "0 0 0 -3 0 0 0 -2 -1", /^−?\d+(\.\d)?$/, null],
+    ["far from the origin", "100 100 100 101 100 100 100 101 101", /^\d+$/, "false"],
+    ["collinear", "0 0 0 1 1 1 2 2 2", /^−?\d(\.\d)?$/, null],
   ];
 
   for (const [name, zahlen, skala, nah] of RAUMBILDER) {
@@ -615,7 +637,7 @@ describe(ENGINE, () => {
       assert.ok(r.fokussierbar);
       const z = zahlen.split(" ").map(Number);
       const ecken = [z.slice(0, 3), z.slice(3, 6), z.slice(6, 9)];
-      const koordinaten = ecken.map((p, i) => `${"ABC"[i]}(${p.map(String).join(" | ")})`);
+      const koordinaten = ecken.map((p, i) => `${"ABC"[i]}(${p.map((x) => String(x).replace(/^-/, "−")).join(" | ")})`);
       for (const k of koordinaten) {
         assert.ok(r.name.includes(k), `${k} not in its name ${r.name}`);
         assert.ok(r.texte.some(([t]) => t === k) || (r.legende && r.legende.includes(k)), `${k} not shown`);
@@ -654,7 +676,7 @@ describe(ENGINE, () => {
       }
       // Whole multiples of one step of 1, 2 or 5 times a power of ten (to
       // the subnormals' few digits).
-      const werte = ticks.map(Number);
+      const werte = ticks.map(ausSchule);
       const hoechste = Math.floor(Math.log10(Math.max(...werte.map(Math.abs))));
       assert.ok([0, 1, 2].some((j) => [1, 2, 5].some((m) => {
         const schritt = m * 10 ** (hoechste - j);
@@ -780,59 +802,62 @@ describe(ENGINE, () => {
   const TABELLEN = [
     ["3-4-5", "0 0 0 3 0 0 0 4 0", {
       Art: ["rechtwinklig, unregelmäßig", []],
-      Umfang: ["12.000000", ["12"]],
-      Höhen: ["h_a = 2.400000, h_b = 3.000000, h_c = 4.000000", ["2.4", "3", "4"]],
-      Seitenhalbierende: ["s_a = 2.500000, s_b = 3.605551, s_c = 4.272002",
+      Umfang: ["u=12≈12.000000", ["12"]],
+      Höhen: ["h_a=[12/5]≈2.400000, h_b=3≈3.000000, h_c=4≈4.000000", ["2.4", "3", "4"]],
+      Seitenhalbierende: ["s_a=[5/2]≈2.500000, s_b=√(13)≈3.605551, s_c=[√(73)/2]≈4.272002",
                           ["2.5", String(Math.sqrt(13)), String(Math.sqrt(18.25))]],
-      Umkreis: ["Mittelpunkt (1.500000 | 2.000000 | 0.000000), Radius 2.500000", ["1.5", "2", "0", "2.5"]],
-      Inkreis: ["Mittelpunkt (1.000000 | 1.000000 | 0.000000), Radius 1.000000", ["1", "1", "0", "1"]],
-      Schwerpunkt: ["(1.000000 | 1.333333 | 0.000000)", ["1", String(4 / 3), "0"]],
-      Höhenschnittpunkt: ["(0.000000 | 0.000000 | 0.000000)", ["0", "0", "0"]],
-      Normalenvektor: ["(0.000000 | 0.000000 | 12.000000)", ["0", "0", "12"]],
-      Ebene: ["0.000000·x1 + 0.000000·x2 + 12.000000·x3 = 0.000000", ["0", "0", "12", "0"]],
+      Umkreis: ["U=([3/2]|2|0), r_U=[5/2]≈2.500000", ["2.5"]],
+      Inkreis: ["I=(1|1|0), r_I=1≈1.000000", ["1"]],
+      Schwerpunkt: ["S=(1|[4/3]|0)", []],
+      Höhenschnittpunkt: ["H=(0|0|0)", []],
+      Normalenvektor: ["n→=(0|0|1)", []],
+      Ebene: ["E:x_3=0", []],
     }],
     // A right angle at B, sides 1, 1e-9 and a hair over 1: the heights and
-    // the inradius where a double formula loses them.
+    // the inradius where a double formula loses them; an incentre with no
+    // exact form, in decimals.
     ["needle", "0 0 0 1 0 0 1 1e-9 0", {
       Art: ["rechtwinklig, unregelmäßig", []],
-      Umfang: ["2.000000", ["2.000000001"]],
-      Höhen: ["h_a = 1.000000, h_b = 1.000000e-9, h_c = 1.000000e-9", ["1", "1e-9", "1e-9"]],
-      Umkreis: ["Mittelpunkt (0.500000 | 5.000000e-10 | 0.000000), Radius 0.500000", ["0.5", "5e-10", "0", "0.5"]],
-      Inkreis: ["Mittelpunkt (1.000000 | 5.000000e-10 | 0.000000), Radius 5.000000e-10",
+      Umfang: ["u=[1000000001/1000000000]+[√(1000000000000000001)/1000000000]≈2.000000", ["2.000000001"]],
+      Höhen: ["h_a=1≈1.000000, h_b=[√(1000000000000000001)/1000000000000000001]≈1.000000·10⁻⁹, " +
+              "h_c=[1/1000000000]≈1.000000·10⁻⁹", ["1", "1e-9", "1e-9"]],
+      Umkreis: ["U=([1/2]|[1/2000000000]|0), r_U=[√(1000000000000000001)/2000000000]≈0.500000", ["0.5"]],
+      Inkreis: ["I≈(1.000000|5.000000·10⁻¹⁰|0.000000), r_I≈5.000000·10⁻¹⁰",
                 ["0.9999999995", "4.9999999975e-10", "0", "4.9999999975e-10"]],
-      Schwerpunkt: ["(0.666667 | 3.333333e-10 | 0.000000)", [String(2 / 3), "3.3333333333333337e-10", "0"]],
-      Höhenschnittpunkt: ["(1.000000 | 0.000000 | 0.000000)", ["1", "0", "0"]],
-      Ebene: ["0.000000·x1 + 0.000000·x2 + 1.000000e-9·x3 = 0.000000", ["0", "0", "1e-9", "0"]],
+      Schwerpunkt: ["S=([2/3]|[1/3000000000]|0)", []],
+      Höhenschnittpunkt: ["H=(1|0|0)", []],
+      Ebene: ["E:x_3=0", []],
     }],
-    // A normal with three different components.
+    // A normal with three different components, one of them negative.
     ["obtuse, turned in space", "1 2 3 -4 5 9 7 -1 2", {
       Art: ["stumpfwinklig, unregelmäßig", []],
-      Höhen: ["h_a = 2.408520, h_b = 5.096887, h_c = 4.131759",
+      Höhen: ["h_a=[√(246170)/206]≈2.408520, h_b=[√(54970)/46]≈5.096887, h_c=[√(3346)/14]≈4.131759",
               ["2.408520474022674", "5.096887370696474", "4.131758532565592"]],
-      Seitenhalbierende: ["s_a = 2.549510, s_b = 11.247222, s_c = 10.416333",
+      Seitenhalbierende: ["s_a=[√(26)/2]≈2.549510, s_b=[√(506)/2]≈11.247222, s_c=[√(434)/2]≈10.416333",
                           ["2.5495097567963922", "11.247221879201993", "10.41633332799983"]],
-      Umkreis: ["Mittelpunkt (5.924686 | 0.644351 | 13.615063), Radius 11.780063",
-                ["5.924686192468619", "0.6443514644351465", "13.615062761506277", "11.780062583746636"]],
-      Inkreis: ["Mittelpunkt (1.552103 | 1.838897 | 4.095783), Radius 1.171758",
+      Umkreis: ["U=([1416/239]|[154/239]|[3254/239]), r_U=[√(7926674)/239]≈11.780063", ["11.780062583746636"]],
+      Inkreis: ["I≈(1.552103|1.838897|4.095783), r_I≈1.171758",
                 ["1.5521034426611897", "1.8388966714243102", "4.095782818023822", "1.1717580226286688"]],
-      Höhenschnittpunkt: ["(-7.849372 | 4.711297 | -13.230126)",
-                          ["-7.849372384937238", "4.7112970711297075", "-13.230125523012552"]],
-      Normalenvektor: ["(15.000000 | 31.000000 | -3.000000)", ["15", "31", "-3"]],
-      Ebene: ["15.000000·x1 + 31.000000·x2 + -3.000000·x3 = 68.000000", ["15", "31", "-3", "68"]],
+      Höhenschnittpunkt: ["H=(−[1876/239]|[1126/239]|−[3162/239])", []],
+      Normalenvektor: ["n→=(15|31|−3)", []],
+      Ebene: ["E:15x_1+31x_2−3x_3=68", []],
     }],
     ["collinear", "0 0 0 1 0 0 2 0 0", {
       Art: ["entartet, gleichschenklig", []],
-      Höhen: ["h_a = 0.000000, h_b = 0.000000, h_c = 0.000000", ["0", "0", "0"]],
+      Höhen: ["h_a=0≈0.000000, h_b=0≈0.000000, h_c=0≈0.000000", ["0", "0", "0"]],
       Umkreis: ["existiert nicht", []],
-      Inkreis: ["Mittelpunkt (1.000000 | 0.000000 | 0.000000), Radius 0.000000", ["1", "0", "0", "0"]],
+      Inkreis: ["I=(1|0|0), r_I=0≈0.000000", ["0"]],
       Höhenschnittpunkt: ["existiert nicht", []],
-      Normalenvektor: ["(0.000000 | 0.000000 | 0.000000)", ["0", "0", "0"]],
+      Normalenvektor: ["existiert nicht", []],
       Ebene: ["existiert nicht", []],
     }],
-    // Beyond the doubles, and the negative zero of a tiny negative centroid.
+    // Beyond the doubles and past 20 digits: decimals, the normal named as
+    // the cross product it is; the negative zero of a tiny negative centroid.
     ["huge and tiny", "0 0 0 3e300 0 0 0 4e300 -5e-324", {
-      Normalenvektor: ["(0.000000 | 1.482197e-23 | inf)", ["0", String(3e300 * 5e-324), "Infinity"]],
-      Schwerpunkt: ["(1.000000e+300 | 1.333333e+300 | 0.000000)", ["1e+300", String(4e300 / 3), "-0"]],
+      Umfang: ["u≈1.200000·10³⁰¹", ["1.2e+301"]],
+      Normalenvektor: ["AB→×AC→≈(0.000000|1.482197·10⁻²³|inf)", ["0", String(3e300 * 5e-324), "Infinity"]],
+      Schwerpunkt: ["S≈(1.000000·10³⁰⁰|1.333333·10³⁰⁰|0.000000)", ["1e+300", String(4e300 / 3), "-0"]],
+      Ebene: ["E:1.482197·10⁻²³x_2+infx_3=0.000000", [String(3e300 * 5e-324), "Infinity", "0"]],
     }],
   ];
 
@@ -840,7 +865,7 @@ describe(ENGINE, () => {
     it(`shows the further measures exactly, in a table: ${name}`, async () => {
       await zeile(zahlen);
       await warteAuf(ENDE);
-      const t = await b.werte(tabelle);
+      const t = await b.werte(angaben, "tabelle");
       assert.ok(t && typeof t === "object", `no table: ${t}`);
       assert.equal(t.titel, "Weitere Größen");
       assert.deepEqual(t.spalten, ["TH col", "TH col"]);
@@ -906,7 +931,7 @@ describe(ENGINE, () => {
     it(`shows the worked solution, every value exact: ${name}`, async () => {
       await zeile(zahlen);
       await warteAuf(ENDE);
-      const r = await b.werte(rechenweg);
+      const r = await b.werte(angaben, "rechenweg");
       assert.ok(r && typeof r === "object", `no Rechenweg: ${r}`);
       assert.equal(r.titel, "Rechenweg");
       assert.deepEqual(r.fehler, []);
@@ -924,10 +949,86 @@ describe(ENGINE, () => {
     });
   }
 
+  // One voice: every value the table states exactly, the Rechenweg states
+  // in the same form and the same text; every sign a school's.
+  for (const [name, zahlen, exakt] of [
+    ["school", "1 2 3 4 6 3 -1 4 7", { Umfang: "5 + 3*sqrt(5) + 2*sqrt(6)", Normale: "(8, -6, 7)", Ebene: "(8, -6, 7, 17)" }],
+    ["decimals", "0.1 0.2 0.3 1 1 1 2 0.5 -1", { Ebene: "(-1, 2, -1, 0)" }],
+    ["an exact 60° angle", "1 0 0 0 1 0 0 0 1", { Umfang: "3*sqrt(2)", Inkreisradius: "1/6*sqrt(6)" }],
+    ["collinear", "0 0 0 1 0 0 2 0 0", { Umfang: "4", Inkreismittelpunkt: "(1, 0, 0)" }],
+    ["1e300", "1e300 0 0 0 1e300 0 0 0 1e300", { Normale: "(1, 1, 1)" }],
+  ]) {
+    it(`states each value in the table as the Rechenweg does: ${name}`, async () => {
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      const t = await b.werte(angaben, "tabelle");
+      const r = await b.werte(angaben, "rechenweg");
+      assert.deepEqual(t.exakt.fehler, []);
+      for (const [n, form] of Object.entries(exakt)) {
+        assert.equal(t.exakt.werte[n], form, n);
+      }
+      for (const [n, form] of Object.entries(t.exakt.werte)) {
+        assert.equal(r.werte[n], form, `${n} in the Rechenweg`);
+        // A column in the Rechenweg is a point in the table: the same numbers.
+        const zahlen = (text) => text.replace(/[()|;]/g, " ").trim().split(/\s+/).join(" ");
+        assert.equal(zahlen(t.exakt.texte[n]), zahlen(r.texte[n]), n);
+      }
+      // Every decimal the same wherever it stands, and every sign a school's.
+      const alle = Object.values(t.zeilen).map((z) => z.text).concat(r.formeln.map(([f]) => f));
+      for (const text of alle) {
+        assert.ok(!/-/.test(text), `a hyphen for a minus: ${text}`);
+        assert.ok(!/[+−][−+]/.test(text), `a sign after a sign: ${text}`);
+        assert.ok(!/(^|[^\d.])1x_/.test(text) && !/(^|[^\d.])0x_/.test(text), `a coefficient 1 or 0: ${text}`);
+      }
+      const dezimale = (text) => text.match(/≈[^,≈=]+/g) || [];
+      const inTabelle = Object.values(t.zeilen).flatMap((z) => dezimale(z.text));
+      const imRechenweg = r.formeln.flatMap(([f]) => dezimale(f));
+      for (const d of inTabelle) {
+        assert.ok(imRechenweg.some((e) => e.startsWith(d) || d.startsWith(e)), `${d} not in the Rechenweg`);
+      }
+    });
+  }
+
+  // Set in a math font, as the engine drew it: a column's brackets span its
+  // three rows, and a thin space stands between cos and α. Without a math
+  // font an engine takes the text font, where no bracket or arrow
+  // stretches; Chromium also names the font it drew with. (The arrow over
+  // AB spans it in every engine, but Chromium keeps the arrow's box at the
+  // glyph's own width, so its box tells nothing.)
+  it("sets the formulas in a math font", async () => {
+    await zeile("1 2 3 4 6 3 -1 4 7");
+    await warteAuf(ENDE);
+    // A formula out of view is laid out only once it has come into view.
+    await b.werte(() => document.querySelector("#rechenweg [data-name=Vektor_AB]").scrollIntoView());
+    await schlafe(200);
+    const m = await b.werte(() => {
+      const feld = document.getElementById("rechenweg");
+      const rahmen = (e) => e.getBoundingClientRect();
+      const spalte = feld.querySelector("[data-name=Vektor_AB] mtable");
+      const klammer = spalte.previousElementSibling;
+      const cos = Array.from(feld.querySelectorAll("mi")).find((e) => e.textContent === "cos");
+      const alpha = Array.from(feld.querySelectorAll("mi")).find((e) => e.textContent === "\u03b1");
+      const schrift = parseFloat(getComputedStyle(cos).fontSize);
+      return {
+        klammer: [klammer.textContent, rahmen(klammer).height / rahmen(spalte).height],
+        abstand: (rahmen(alpha).left - rahmen(cos).right) / schrift,
+      };
+    });
+    assert.equal(m.klammer[0], "(");
+    assert.ok(m.klammer[1] >= 0.9, `the bracket spans ${m.klammer[1]} of the column`);
+    assert.ok(m.abstand >= 0.1, `cos and α ${m.abstand} em apart`);
+    const schriften = await b.schriften("#rechenweg math");
+    if (schriften) {
+      const MATHE = ["Cambria Math", "STIX Two Math", "Latin Modern Math", "DejaVu Math TeX Gyre"];
+      const [erste] = schriften.sort((x, y) => y[1] - x[1]);
+      assert.ok(MATHE.includes(erste[0]), `most glyphs from ${JSON.stringify(schriften)}`);
+    }
+  });
+
   it("states what has no exact form as the report's number, and what does not exist as such", async () => {
     await zeile("0 0 0 1 0 0 2 0 0");
     await warteAuf(ENDE);
-    const gerade = await b.werte(rechenweg);
+    const gerade = await b.werte(angaben, "rechenweg");
     assert.deepEqual(gerade.fehler, []);
     assert.equal(gerade.werte.Winkel_BAC, "0");
     assert.equal(gerade.werte.Winkel_ABC, "180");
@@ -942,7 +1043,7 @@ describe(ENGINE, () => {
     await b.oeffne(URL_SEITE);
     await zeile("1e300 0 0 0 1e300 0 0 0 1e300");
     await warteAuf(ENDE);
-    const gross = await b.werte(rechenweg);
+    const gross = await b.werte(angaben, "rechenweg");
     assert.deepEqual(gross.fehler, []);
     assert.deepEqual(gross.werte, {
       Winkel_BAC: "60", Winkel_ABC: "60", Winkel_BCA: "60",
@@ -983,14 +1084,50 @@ describe(ENGINE, () => {
       assert.ok(getrennt(bild, raum), `drawing ${bild}, picture in space ${raum}`);
       // Under them the table, and the Rechenweg under it: the column
       // scrolls to them as a whole, with nothing that scrolls inside it.
-      const t = (await b.werte(tabelle)).rahmen;
+      const t = (await b.werte(angaben, "tabelle")).rahmen;
       assert.ok(t[1] >= Math.max(bild[3], raum[3]) && getrennt(t, schirm), `table ${t}, pictures ${bild} ${raum}`);
-      assert.ok((await b.werte(rechenweg)).rahmen[1] >= t[3]);
+      assert.ok((await b.werte(angaben, "rechenweg")).rahmen[1] >= t[3]);
       assert.deepEqual(await b.werte(() => Array.from(document.querySelectorAll("#zeichnungsfeld *"))
         .filter((e) => /auto|scroll/.test(getComputedStyle(e).overflowY)).map((e) => e.id)), []);
       assert.equal(await b.werte(() => getComputedStyle(document.getElementById("zeichnungsfeld")).overflowY), "auto");
     });
   }
+
+  // The page as the engine prints it, read back from its PDF by poppler's
+  // pdftotext, page by page: a worksheet on at most 3 A4 pages, the table
+  // in one piece, no heading alone or at a page's foot. WebDriver has no
+  // way to print in WebKit.
+  it("prints the school triangle as a worksheet of at most three A4 pages", async (t) => {
+    await zeile("1 2 3 4 6 3 -1 4 7");
+    await warteAuf(ENDE);
+    const pdf = await b.pdf();
+    if (!pdf) {
+      t.diagnostic(`${ENGINE} prints no PDF through its driver`);
+      return;
+    }
+    const datei = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "druck-")), "seite.pdf");
+    fs.writeFileSync(datei, pdf);
+    const seiten = execFileSync("pdftotext", ["-layout", datei, "-"], { encoding: "utf8" })
+      .split("\f")
+      .map((text) => text.split("\n").map((z) => z.trim()).filter(Boolean))
+      .filter((zeilen) => zeilen.length > 0);
+    assert.ok(seiten.length >= 2 && seiten.length <= 3, `${seiten.length} pages`);
+    const TITEL = ["Rechenweg", "Eckpunkte", "Verbindungsvektoren", "Seitenlängen", "Winkel", "Flächeninhalt",
+                   "Normalenvektor und Ebene", "Weitere Größen", "Größe Wert"];
+    const titel = (z) => TITEL.includes(z.replace(/\s+/g, " "));
+    seiten.forEach((zeilen, i) => {
+      assert.ok(!zeilen.every(titel), `page ${i + 1} holds only headings: ${zeilen}`);
+      assert.ok(!titel(zeilen[zeilen.length - 1]), `page ${i + 1} ends with a heading: ${zeilen.slice(-3)}`);
+    });
+    // The report first, the table with its caption and every row on one page.
+    assert.ok(seiten[0][0].startsWith("Dieses Programm berechnet"), seiten[0][0]);
+    const auf = (muster) => seiten.findIndex((zeilen) => zeilen.some((z) => muster.test(z)));
+    const tabelle = ["Weitere Größen", "Größe\\s+Wert", "Art", "Umfang", "Höhen", "Seitenhalbierende", "Umkreis",
+                     "Inkreis", "Schwerpunkt", "Höhenschnittpunkt", "Normalenvektor", "Ebene"]
+      .map((name) => auf(new RegExp(`^${name}(\\s|$)`)));
+    assert.ok(tabelle.every((s) => s >= 0 && s === tabelle[0]), `the table over pages ${tabelle}`);
+    assert.ok(auf(/^Rechenweg$/) >= tabelle[0], "no Rechenweg after the table");
+  });
 
   it("prints the screen's text and both pictures, the one in space in the school view, without the input line", async () => {
     await zeile("1 2 3 4 6 3 -1 4 7");
@@ -1029,15 +1166,16 @@ describe(ENGINE, () => {
       const t = document.getElementById("kenngroessen");
       return [t.scrollHeight, t.clientHeight];
     });
-    assert.ok(tabelleHoch <= tabelleSichtbar && tabelleHoch > 100, `${tabelleHoch} > ${tabelleSichtbar}`);
-    assert.ok((await b.werte(tabelle)).rahmen[1] >= r[3], "the table is not under the drawing");
+    // scrollHeight rounds a fractional height up, clientHeight down.
+    assert.ok(tabelleHoch <= tabelleSichtbar + 1 && tabelleHoch > 100, `${tabelleHoch} > ${tabelleSichtbar}`);
+    assert.ok((await b.werte(angaben, "tabelle")).rahmen[1] >= r[3], "the table is not under the drawing");
     // And the whole worked solution, under the table.
     assert.deepEqual(await b.werte(() => {
       const s = getComputedStyle(document.getElementById("angaben"));
       return [s.overflowX, s.overflowY, s.maxHeight];
     }), ["visible", "visible", "none"]);
-    const weg = (await b.werte(rechenweg)).rahmen;
-    assert.ok(weg[3] - weg[1] > 500 && weg[1] >= (await b.werte(tabelle)).rahmen[3], `Rechenweg ${weg}`);
+    const weg = (await b.werte(angaben, "rechenweg")).rahmen;
+    assert.ok(weg[3] - weg[1] > 500 && weg[1] >= (await b.werte(angaben, "tabelle")).rahmen[3], `Rechenweg ${weg}`);
     await b.werte(() => dispatchEvent(new Event("afterprint")));
     pruefeAnsicht(await b.werte(raumbild), ecken, GEDREHT, 1e-6);
   });
@@ -1194,8 +1332,8 @@ describe(ENGINE, () => {
     assert.ok((await text()).startsWith("Dieses Programm"));
     assert.ok(!(await text()).includes("Das Dreieck"));
     assert.equal(await b.werte(zeichnung), null);
-    assert.equal(await b.werte(tabelle), null);
-    assert.equal(await b.werte(rechenweg), null);
+    assert.equal(await b.werte(angaben, "tabelle"), null);
+    assert.equal(await b.werte(angaben, "rechenweg"), null);
     assert.equal(await fokus(), "eingabe");
     await zeile("0 0 0 3 0 0 0 4 0");
     await warteAuf("und den Flaecheninhalt= 6.000000");
@@ -1276,7 +1414,7 @@ describe(ENGINE, () => {
       assert.ok(pixel >= 9, `${t} is ${pixel} pixels high`);
     }
     // So is the table, whose numbers wrap.
-    const t = (await b.werte(tabelle)).rahmen;
+    const t = (await b.werte(angaben, "tabelle")).rahmen;
     assert.ok(t[0] >= 0 && t[2] <= breite, `table ${t} in ${breite}`);
     const [tabelleWeit, tabelleBreit] = await b.werte(() => {
       const e = document.getElementById("kenngroessen");

@@ -70,14 +70,28 @@ TEST(Seitendaten, EveryValueByItsName)
     EXPECT_EQ(feld(feld(json, "bericht"), "Flaecheninhalt"), "\"12.206556\"");
     EXPECT_EQ(feld(json, "Art_Winkel"), "\"spitzwinklig\"");
     EXPECT_EQ(feld(feld(json, "kenngroessen"), "Normale"), "[16,-12,14]");
-    EXPECT_EQ(feld(feld(json, "rechenweg"), "cos_BAC"), "\"1/30*sqrt(6)\"");
-    EXPECT_EQ(feld(feld(json, "rechenweg"), "Umfang"), "\"5 + 3*sqrt(5) + 2*sqrt(6)\"");
-    EXPECT_EQ(feld(feld(json, "rechenweg"), "Ebene"), "\"(8, -6, 7, 17)\"");
-    // Every value of the worked solution once, in its own object.
+    // The worked solution's forms as their parts, never as text to parse.
     const std::string rechenweg = feld(json, "rechenweg");
+    EXPECT_EQ(feld(rechenweg, "cos_BAC"), R"({"z":"1","n":"30","r":"6"})");
+    EXPECT_EQ(feld(rechenweg, "Umfang"),
+              R"([{"z":"5","n":"1","r":"1"},{"z":"3","n":"1","r":"5"},{"z":"2","n":"1","r":"6"}])");
+    EXPECT_EQ(feld(rechenweg, "Ebene"),
+              R"({"n":[{"z":"8","n":"1","r":"1"},{"z":"-6","n":"1","r":"1"},{"z":"7","n":"1","r":"1"}],)"
+              R"("d":{"z":"17","n":"1","r":"1"}})");
+    EXPECT_EQ(feld(rechenweg, "Vektor_AC"),
+              R"([{"z":"-2","n":"1","r":"1"},{"z":"2","n":"1","r":"1"},{"z":"4","n":"1","r":"1"}])");
+    // An exact angle as its degrees; none where the angle has none.
+    EXPECT_EQ(feld(feld(seite({0, 0, 0}, {0.5, 0, 0}, {0, 0.25, 0}), "rechenweg"), "Winkel_BAC"), "90");
+    EXPECT_EQ(feld(rechenweg, "Winkel_BAC"), "missing");
+    // Every value with a form once, and none without.
     for (const auto& [name, text] : rechenwegTexte(berechneRechenweg({1, 2, 3}, {4, 6, 3}, {-1, 4, 7}))) {
-        EXPECT_NE(rechenweg.find("\"" + name + "\":\"" + text + "\""), std::string::npos) << name;
+        const std::string schluessel = "\"" + name + "\":";
+        const auto stelle = rechenweg.find(schluessel);
+        EXPECT_NE(stelle, std::string::npos) << name;
+        EXPECT_EQ(rechenweg.find(schluessel, stelle + 1), std::string::npos) << name << " twice";
     }
+    EXPECT_EQ(feld(rechenweg, "Inkreisradius"), "missing");
+    EXPECT_EQ(feld(feld(seite({1e300, 0, 0}, {0, 1e300, 0}, {0, 0, 1e300}), "rechenweg"), "AB"), "missing");
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.back(), '}');
 }

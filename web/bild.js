@@ -1,7 +1,6 @@
-// What the two pictures beside the report share: SVG elements, numbers as
-// the report writes them, and labels placed apart from each other and off
-// the lines, measured all at once so that the page is laid out once per
-// picture, not once per label.
+// What the two pictures beside the report share: SVG elements, and labels
+// placed apart from each other and off the lines, measured all at once so
+// that the page is laid out once per picture, not once per label.
 "use strict";
 var Bild = (function () {
   var SVG = "http://www.w3.org/2000/svg";
@@ -15,21 +14,6 @@ var Bild = (function () {
       e.textContent = text;
     }
     return e;
-  }
-
-  // A number as the report writes it, but where that would be too long to
-  // read beside a line (a huge value) or reads 0 for a value that is not
-  // (a tiny one): seven significant digits. inf as the report writes it.
-  // From 1e21 on, toFixed writes exponents of its own.
-  function zahl(wert) {
-    if (!isFinite(wert)) {
-      return wert > 0 ? "inf" : "-inf";
-    }
-    var text = wert.toFixed(6);
-    if (Math.abs(wert) >= 1e21 || text.replace("-", "").length > 12 || (/^-?0\.0+$/.test(text) && wert !== 0)) {
-      return wert.toExponential(6);
-    }
-    return text;
   }
 
   function plus(p, q, s) {
@@ -193,7 +177,7 @@ var Bild = (function () {
     [["zeichnung", ["name", "grad", "laenge"]], ["raumbild", ["name", "achsenname", "skala"]]].forEach(function (bild) {
       var svg = element("svg", { id: bild[0] });
       bild[1].forEach(function (klasse) {
-        var t = element("text", { class: klasse }, "ABCx\u2081\u2082\u2083 0123456789.e+-()|°");
+        var t = element("text", { class: klasse }, "ABCx\u2081\u2082\u2083 0123456789.e+-\u2212\u00b7\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079\u207b()|°");
         svg.appendChild(t);
         texte.push(t);
       });
@@ -209,7 +193,6 @@ var Bild = (function () {
   return {
     vorwaermen: vorwaermen,
     element: element,
-    zahl: zahl,
     plus: plus,
     gedreht: gedreht,
     texte: texte,

@@ -76,21 +76,19 @@ var Raumbild = (function () {
   }
 
   // The school's step between ticks: 1, 2 or 5 times a power of ten, at
-  // least `mindestens`.
+  // least `mindestens`; its value, and the value as stufe·10^hoch, so that
+  // a tick's number is written from whole numbers, not from a sum of
+  // rounded steps.
   function schritt(mindestens) {
-    var zehner = Math.pow(10, Math.floor(Math.log10(mindestens)));
+    var hoch = Math.floor(Math.log10(mindestens));
+    var zehner = Math.pow(10, hoch);
     var stufen = [1, 2, 5, 10];
     for (var i = 0; i < stufen.length; ++i) {
       if (stufen[i] * zehner >= mindestens) {
-        return stufen[i] * zehner;
+        return { wert: stufen[i] * zehner, stufe: stufen[i], hoch: hoch };
       }
     }
-    return 10 * zehner;
-  }
-
-  // A coordinate as typed: the shortest text that reads back to it.
-  function koordinate(x) {
-    return Object.is(x, -0) ? "0" : String(x);
+    return { wert: 10 * zehner, stufe: 10, hoch: hoch };
   }
 
   // The whole view's axes: from below the least coordinate (or 0) to past
@@ -228,8 +226,8 @@ var Raumbild = (function () {
         achsennamen.push({ text: "x" + INDEX[i], ende: a[1], d: d });
         // Ticks, where they are far enough apart to be told apart.
         var laenge = Math.sqrt((a[1][0] - a[0][0]) * (a[1][0] - a[0][0]) + (a[1][1] - a[0][1]) * (a[1][1] - a[0][1]));
-        var s = bild.schritt / n.gross;
-        if (!isFinite(bild.schritt) || (laenge / (bild.achsen[i][1] - bild.achsen[i][0])) * s < 6) {
+        var s = bild.schritt.wert / n.gross;
+        if (!isFinite(bild.schritt.wert) || (laenge / (bild.achsen[i][1] - bild.achsen[i][0])) * s < 6) {
           return;
         }
         var quer = [-d[1], d[0]];
@@ -239,7 +237,7 @@ var Raumbild = (function () {
             q[i] = k * s;
             var p = platz(proj(q));
             g.appendChild(linie(Bild.plus(p, quer, -4), Bild.plus(p, quer, 4), "strich"));
-            striche.push({ text: Bild.zahl(k * bild.schritt), p: p, quer: quer });
+            striche.push({ text: Schreibweise.kurz(k * bild.schritt.stufe, bild.schritt.hoch), p: p, quer: quer });
           }
         }
       });
@@ -420,7 +418,7 @@ var Raumbild = (function () {
       return b[e];
     });
     var texte = ECKEN.map(function (e, i) {
-      return e + "(" + eckpunkte[i].map(koordinate).join(" | ") + ")";
+      return e + "(" + eckpunkte[i].map(Schreibweise.koordinate).join(" | ") + ")";
     });
     // Long coordinates stand under the picture, where they can wrap.
     var kurz = texte.some(function (t) {

@@ -1,47 +1,100 @@
 // The further measures of the reported triangle, as a table beside the
 // drawing: its kind, perimeter, heights, medians, circles, centres, normal
-// and plane. Every value is the double the program worked out exactly; each
-// number's element carries it in data-wert, as the shortest text that reads
-// back to the same double.
+// and plane. Each value reads as it does in the Rechenweg: its exact form
+// where it has one, marked with the same data-name and data-exakt, and the
+// decimal beside it; each decimal's element carries in data-wert the double
+// the program worked out exactly.
 "use strict";
 var Tabelle = (function () {
+  var S = Schreibweise;
   var feld = document.getElementById("kenngroessen");
   var ARTEN = { unregelmaessig: "unregelmäßig" };
 
-  function wert(x) {
-    var e = document.createElement("span");
-    e.className = "zahl";
-    e.setAttribute("data-wert", Object.is(x, -0) ? "-0" : String(x));
-    e.textContent = Bild.zahl(x);
+  // An inline formula from its pieces.
+  function formel(stuecke) {
+    var e = S.m("math", stuecke);
+    return e;
+  }
+  function pfeil(von, bis) {
+    var e = S.m("mover", [S.zeile(S.mi(von), S.mi(bis)), S.mo("\u2192")]);
+    e.setAttribute("accent", "true");
     return e;
   }
 
-  // A row's cell from pieces: text, numbers and points (arrays of three).
-  function zelle(teile) {
-    var td = document.createElement("td");
-    teile.forEach(function (t) {
-      if (typeof t === "number") {
-        td.appendChild(wert(t));
-      } else if (Array.isArray(t)) {
-        td.appendChild(document.createTextNode("("));
-        t.forEach(function (x, i) {
-          if (i > 0) {
-            td.appendChild(document.createTextNode(" | "));
-          }
-          td.appendChild(wert(x));
-        });
-        td.appendChild(document.createTextNode(")"));
-      } else {
-        td.appendChild(document.createTextNode(t));
-      }
-    });
-    return td;
+  // A measure as the Rechenweg ends it: its symbol and what it comes to.
+  function mass(links, name, w, k) {
+    return formel([links].concat(S.ergebnis(name, w[name], k[name])));
   }
 
-  function fehlt(teile) {
-    return teile.some(function (t) {
-      return typeof t === "number" ? isNaN(t) : Array.isArray(t) && t.some(isNaN);
+  function normale(w, k) {
+    if (k.Art_Winkel === "entartet") {
+      return null;
+    }
+    if (w.Normale) {
+      return formel([S.m("mover", [S.mi("n"), S.mo("\u2192")]), S.mo("="), S.exakt("Normale", w.Normale)]);
+    }
+    // Past 20 digits: the cross product's decimals, named as what they are.
+    return formel([S.zeile(pfeil("A", "B"), S.mo("\u00d7"), pfeil("A", "C")), S.mo("\u2248"),
+                   S.dezimalpunkt(k.Normale)]);
+  }
+
+  function ebene(w, k) {
+    if (k.Art_Winkel === "entartet" || isNaN(k.Ebene_d)) {
+      return null;
+    }
+    var e = S.zeile(S.mi("E"), S.mo(":"));
+    return formel([e, w.Ebene ? S.exakt("Ebene", w.Ebene) : S.dezimalebene(k.Normale, k.Ebene_d)]);
+  }
+
+  // The rows: a name and the cell's pieces (formulas and text), or null
+  // where the measure does not exist.
+  function zeilen(w, k) {
+    var klein = function (e) {
+      return e.toLowerCase();
+    };
+    var je = function (name, grund) {
+      return ["A", "B", "C"].map(function (e) {
+        return mass(S.symbol(grund, klein(e)), name + "_" + e, w, k);
+      });
+    };
+    var fehlt = function (x) {
+      return Array.isArray(x) ? x.some(isNaN) : isNaN(x);
+    };
+    var kreis = function (mitte, zeichen, radius) {
+      return fehlt(k[mitte]) || fehlt(k[radius])
+        ? null
+        : [mass(S.mi(zeichen), mitte, w, k), mass(S.symbol("r", zeichen), radius, w, k)];
+    };
+    var punkt = function (zeichen, name) {
+      return fehlt(k[name]) ? null : [mass(S.mi(zeichen), name, w, k)];
+    };
+    return [
+      ["Art", [k.Art_Winkel + ", " + (ARTEN[k.Art_Seiten] || k.Art_Seiten)]],
+      ["Umfang", [mass(S.mi("u"), "Umfang", w, k)]],
+      ["Höhen", je("Hoehe", "h")],
+      ["Seitenhalbierende", je("Seitenhalbierende", "s")],
+      ["Umkreis", kreis("Umkreismittelpunkt", "U", "Umkreisradius")],
+      ["Inkreis", kreis("Inkreismittelpunkt", "I", "Inkreisradius")],
+      ["Schwerpunkt", punkt("S", "Schwerpunkt")],
+      ["Höhenschnittpunkt", punkt("H", "Hoehenschnittpunkt")],
+      ["Normalenvektor", [normale(w, k)]],
+      ["Ebene", [ebene(w, k)]],
+    ];
+  }
+
+  function zelle(teile) {
+    var td = document.createElement("td");
+    if (!teile || teile.indexOf(null) >= 0) {
+      td.textContent = "existiert nicht";
+      return td;
+    }
+    teile.forEach(function (t, i) {
+      if (i > 0) {
+        td.appendChild(document.createTextNode(", "));
+      }
+      td.appendChild(typeof t === "string" ? document.createTextNode(t) : t);
     });
+    return td;
   }
 
   function entferne() {
@@ -49,24 +102,8 @@ var Tabelle = (function () {
     feld.hidden = true;
   }
 
-  function zeige(k) {
+  function zeige(b) {
     entferne();
-    var n = k.Normale;
-    var zeilen = [
-      ["Art", [k.Art_Winkel + ", " + (ARTEN[k.Art_Seiten] || k.Art_Seiten)]],
-      ["Umfang", [k.Umfang]],
-      ["Höhen", ["h_a = ", k.Hoehe_A, ", h_b = ", k.Hoehe_B, ", h_c = ", k.Hoehe_C]],
-      [
-        "Seitenhalbierende",
-        ["s_a = ", k.Seitenhalbierende_A, ", s_b = ", k.Seitenhalbierende_B, ", s_c = ", k.Seitenhalbierende_C],
-      ],
-      ["Umkreis", ["Mittelpunkt ", k.Umkreismittelpunkt, ", Radius ", k.Umkreisradius]],
-      ["Inkreis", ["Mittelpunkt ", k.Inkreismittelpunkt, ", Radius ", k.Inkreisradius]],
-      ["Schwerpunkt", [k.Schwerpunkt]],
-      ["Höhenschnittpunkt", [k.Hoehenschnittpunkt]],
-      ["Normalenvektor", [n]],
-      ["Ebene", [n[0], "·x1 + ", n[1], "·x2 + ", n[2], "·x3 = ", k.Ebene_d]],
-    ];
     var tabelle = document.createElement("table");
     var titel = document.createElement("caption");
     titel.textContent = "Weitere Größen";
@@ -79,14 +116,14 @@ var Tabelle = (function () {
       kopf.appendChild(th);
     });
     var rumpf = tabelle.createTBody();
-    zeilen.forEach(function (z) {
+    zeilen(b.rechenweg, b.kenngroessen).forEach(function (z) {
       var tr = rumpf.insertRow();
       tr.setAttribute("data-groesse", z[0]);
       var th = document.createElement("th");
       th.scope = "row";
       th.textContent = z[0];
       tr.appendChild(th);
-      tr.appendChild(fehlt(z[1]) ? zelle(["existiert nicht"]) : zelle(z[1]));
+      tr.appendChild(zelle(z[1]));
     });
     feld.appendChild(tabelle);
     feld.hidden = false;

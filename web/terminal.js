@@ -1,13 +1,13 @@
 // The page is a terminal for the program: the screen shows its bytes as
 // Latin-1, the input line gives it whole lines, as a terminal in canonical
-// mode does, and echoes them. Ctrl-D on an empty line ends the input.
+// mode does, and echoes them. Ctrl-D on an empty line ends the input. What
+// stands beside the screen is the page's (seite.js).
 "use strict";
 (function () {
   var bildschirm = document.getElementById("bildschirm");
   var eingabe = document.getElementById("eingabe");
   var neu = document.getElementById("neu");
   var komma = document.getElementById("komma");
-  var feld = document.getElementById("zeichnungsfeld");
   var kodierer = new TextEncoder();
   var lauf = null;
 
@@ -142,11 +142,7 @@
     bildschirm.textContent = "";
     zeilen = 0;
     zeichen = 0;
-    Zeichnung.entferne();
-    Raumbild.entferne();
-    feld.hidden = true;
-    Tabelle.entferne();
-    Rechenweg.entferne();
+    Seite.entferne();
     komma.hidden = true;
     eingabe.value = "";
     eingabe.disabled = false;
@@ -160,25 +156,8 @@
       },
       zeichne: function (bericht) {
         if (lauf === z) {
-          // The pictures first, the Rechenweg last, so that its formulas
-          // are laid out once, after the labels are placed; no picture,
-          // table or Rechenweg without the flat drawing.
-          Tabelle.zeige(bericht.kenngroessen);
-          if (Zeichnung.bereite(bericht) && Raumbild.bereite(bericht)) {
-            // Both pictures in the page before either reads its size: the
-            // page is laid out once for both.
-            Raumbild.miss();
-            Zeichnung.zeige();
-            Raumbild.zeige();
-            Rechenweg.zeige(bericht);
-          } else {
-            Zeichnung.entferne();
-            Raumbild.entferne();
-            feld.hidden = true;
-            Tabelle.entferne();
-          }
-          // The screen has narrowed beside the drawing: its last line in view again.
-          rolleNachUnten();
+          // The screen narrows beside the pictures: its last line in view again.
+          Seite.zeige(bericht, rolleNachUnten);
         }
       },
       lies: function (platz) {

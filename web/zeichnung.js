@@ -16,12 +16,6 @@ var Zeichnung = (function () {
   var gedreht = Bild.gedreht;
   var neben = Bild.neben;
 
-  // A length or an angle as the report writes it: six decimals, rounded
-  // from the exact value, ties away from zero (both are never negative).
-  function wieImBericht(wert) {
-    return wert.toFixed(6);
-  }
-
   function kreuz(u, v) {
     return u[0] * v[1] - u[1] * v[0];
   }
@@ -78,8 +72,9 @@ var Zeichnung = (function () {
       return null;
     }
     return {
-      seiten: { A: Bild.zahl(b.BC), B: Bild.zahl(b.AC), C: Bild.zahl(b.AB) },
-      winkel: { A: wieImBericht(b.Winkel_BAC), B: wieImBericht(b.Winkel_ABC), C: wieImBericht(b.Winkel_BCA) },
+      seiten: { A: Schreibweise.dezimal(b.BC), B: Schreibweise.dezimal(b.AC), C: Schreibweise.dezimal(b.AB) },
+      // The angles as the report wrote them.
+      winkel: { A: b.bericht.Winkel_BAC, B: b.bericht.Winkel_ABC, C: b.bericht.Winkel_BCA },
       bogen: { A: b.Bogen_BAC, B: b.Bogen_ABC, C: b.Bogen_BCA },
       rechter: { A: b.cos_BAC === 0, B: b.cos_ABC === 0, C: b.cos_BCA === 0 },
     };

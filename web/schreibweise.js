@@ -1,0 +1,370 @@
+// The page's one voice: every number, point, vector, plane and sign that the
+// page shows beside the program's own text is written here, so that a value
+// reads the same in the table, the Rechenweg and both pictures. A minus is
+// a school's "−"; no "+ −", no coefficient 1, no term with the coefficient 0.
+//
+// An exact value comes from the program as its parts, never as text to be
+// read back: a number {z, n, r} for z/n·√r, each a decimal string; a vector
+// or point an array of three numbers; the plane {n, d}; the perimeter the
+// array of its terms; an exact angle its degrees. ARTEN names each value's
+// kind, once.
+"use strict";
+var Schreibweise = (function () {
+  var MATHML = "http://www.w3.org/1998/Math/MathML";
+  var MINUS = "\u2212";
+  var MAL = "\u00b7";
+  var HOCH = "\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079";
+
+  // The worked solution's values by name, and the kind of each.
+  var ARTEN = {
+    A: "vektor", B: "vektor", C: "vektor",
+    Vektor_AB: "vektor", Vektor_AC: "vektor", Vektor_BC: "vektor",
+    AB_Quadrat: "zahl", AC_Quadrat: "zahl", BC_Quadrat: "zahl",
+    AB: "zahl", AC: "zahl", BC: "zahl",
+    Skalar_BAC: "zahl", Skalar_ABC: "zahl", Skalar_BCA: "zahl",
+    cos_BAC: "zahl", cos_ABC: "zahl", cos_BCA: "zahl",
+    Winkel_BAC: "grad", Winkel_ABC: "grad", Winkel_BCA: "grad",
+    Kreuzprodukt: "vektor", Kreuzprodukt_Quadrat: "zahl", Flaecheninhalt: "zahl",
+    Normale_Faktor: "zahl", Normale: "vektor", Ebene: "ebene", Umfang: "summe",
+    Hoehe_A: "zahl", Hoehe_B: "zahl", Hoehe_C: "zahl",
+    Seitenhalbierende_A: "zahl", Seitenhalbierende_B: "zahl", Seitenhalbierende_C: "zahl",
+    Umkreisradius: "zahl", Inkreisradius: "zahl",
+    Schwerpunkt: "vektor", Umkreismittelpunkt: "vektor", Inkreismittelpunkt: "vektor", Hoehenschnittpunkt: "vektor",
+  };
+
+  function mitMinus(text) {
+    return text.replace(/-/g, MINUS);
+  }
+
+  function hochgestellt(k) {
+    return (k < 0 ? "\u207b" : "") + String(Math.abs(k)).replace(/\d/g, function (d) {
+      return HOCH[d];
+    });
+  }
+
+  // A number as the report writes it, six places, but where that would be
+  // too long to read beside a line (a huge value) or reads 0 for a value
+  // that is not (a tiny one): seven significant digits times a power of
+  // ten. From 1e21 on, toFixed writes exponents of its own.
+  function dezimal(wert) {
+    if (!isFinite(wert)) {
+      return wert > 0 ? "inf" : MINUS + "inf";
+    }
+    var text = wert.toFixed(6);
+    if (Math.abs(wert) >= 1e21 || text.replace("-", "").length > 12 || (/^-?0\.0+$/.test(text) && wert !== 0)) {
+      // As a school writes it: 1.234565·10⁵.
+      var teile = wert.toExponential(6).split("e");
+      text = teile[0] + MAL + "10" + hochgestellt(Number(teile[1]));
+    }
+    return mitMinus(text);
+  }
+
+  // A coordinate as typed: the shortest text that reads back to it, with
+  // a school's minus in front (an exponent stays as typed: 1e-300).
+  function koordinate(x) {
+    return Object.is(x, -0) ? "0" : String(x).replace(/^-/, MINUS);
+  }
+
+  // ganz·10^hoch, for a whole number ganz, as a school labels an axis:
+  // 2, 0.5, −20, and past six digits 2·10³⁰⁰, 1.5·10⁻⁸.
+  function kurz(ganz, hoch) {
+    if (ganz === 0) {
+      return "0";
+    }
+    var ziffern = String(Math.abs(ganz));
+    while (ziffern.length > 1 && ziffern.charAt(ziffern.length - 1) === "0") {
+      ziffern = ziffern.slice(0, -1);
+      ++hoch;
+    }
+    var vorzeichen = ganz < 0 ? MINUS : "";
+    var stellen = ziffern.length;
+    if (hoch >= 0 && stellen + hoch <= 6) {
+      return vorzeichen + ziffern + "0".repeat(hoch);
+    }
+    if (hoch < 0 && Math.max(stellen, -hoch) + 1 <= 7) {
+      var vorne = stellen + hoch;
+      return vorzeichen + (vorne > 0 ? ziffern.slice(0, vorne) : "0") + "." + "0".repeat(Math.max(0, -vorne)) +
+        ziffern.slice(Math.max(0, vorne));
+    }
+    var mantisse = ziffern.charAt(0) + (stellen > 1 ? "." + ziffern.slice(1) : "");
+    var zehner = "10" + hochgestellt(hoch + stellen - 1);
+    return vorzeichen + (mantisse === "1" ? zehner : mantisse + MAL + zehner);
+  }
+
+  // Exact numbers {z, n, r}: the sign is z's.
+  function negativ(e) {
+    return BigInt(e.z) < 0n;
+  }
+  function negiert(e) {
+    return { z: String(-BigInt(e.z)), n: e.n, r: e.r };
+  }
+  function betrag(e) {
+    return negativ(e) ? negiert(e) : e;
+  }
+  function istZahl(e, wert) {
+    return e.n === "1" && e.r === "1" && e.z === wert;
+  }
+
+  // The exact value's text, as the program's tests write it: "3", "-1/2",
+  // "2*sqrt(6)", "-sqrt(3)", "1/30*sqrt(6)"; "(a, b, c)"; the plane
+  // "(n1, n2, n3, d)"; the perimeter "a + b"; an angle its degrees.
+  function zahlText(e) {
+    var q = e.n === "1" ? e.z : e.z + "/" + e.n;
+    if (e.r === "1") {
+      return q;
+    }
+    var wurzel = "sqrt(" + e.r + ")";
+    return q === "1" ? wurzel : q === "-1" ? "-" + wurzel : q + "*" + wurzel;
+  }
+  function vektorText(v) {
+    return "(" + v.map(zahlText).join(", ") + ")";
+  }
+  var TEXTE = {
+    zahl: zahlText,
+    vektor: vektorText,
+    grad: String,
+    ebene: function (e) {
+      return vektorText(e.n.concat([e.d]));
+    },
+    summe: function (terme) {
+      return terme.map(zahlText).join(" + ");
+    },
+  };
+  function text(name, wert) {
+    return TEXTE[ARTEN[name]](wert);
+  }
+
+  // MathML: an element with children, elements or text.
+  function m(art, kinder) {
+    var e = document.createElementNS(MATHML, art);
+    (kinder || []).forEach(function (k) {
+      e.appendChild(typeof k === "string" ? document.createTextNode(k) : k);
+    });
+    return e;
+  }
+  function mn(t) {
+    return m("mn", [t]);
+  }
+  function mo(t) {
+    return m("mo", [t]);
+  }
+  function mi(t) {
+    return m("mi", [t]);
+  }
+  function zeile() {
+    return m("mrow", Array.prototype.slice.call(arguments));
+  }
+  function klammer(inhalt) {
+    return zeile(mo("("), inhalt, mo(")"));
+  }
+  function bruch(oben, unten) {
+    return m("mfrac", [oben, unten]);
+  }
+  function wurzel(inhalt) {
+    return m("msqrt", [inhalt]);
+  }
+  function index(grund, unten) {
+    return m("msub", [mi(grund), mn(unten)]);
+  }
+  // A measure's symbol: h with index a, r with index U.
+  function symbol(grund, unten) {
+    return m("msub", [mi(grund), mi(unten)]);
+  }
+
+  // An exact number: p/q as a fraction, p·√r over q with the root in the
+  // numerator, a leading minus sign.
+  function zahl(e, ohneVorzeichen) {
+    var b = betrag(e);
+    var oben;
+    if (b.r === "1") {
+      oben = mn(b.z);
+    } else if (b.z === "1") {
+      oben = wurzel(mn(b.r));
+    } else {
+      oben = zeile(mn(b.z), mo("\u2062"), wurzel(mn(b.r)));
+    }
+    var wert = b.n === "1" ? oben : bruch(oben, mn(b.n));
+    return negativ(e) && !ohneVorzeichen ? zeile(mo(MINUS), wert) : wert;
+  }
+  // A factor in a product or a base of a power: in brackets where negative
+  // or a fraction.
+  function faktor(e) {
+    return negativ(e) || e.n !== "1" ? klammer(zahl(e)) : zahl(e);
+  }
+  // A column of three numbers in stretching brackets.
+  function spalte(v) {
+    var tabelle = m(
+      "mtable",
+      v.map(function (k) {
+        return m("mtr", [m("mtd", [zahl(k)])]);
+      })
+    );
+    return zeile(mo("("), tabelle, mo(")"));
+  }
+  // A point as the school writes it: (a | b | c).
+  function punkt(v) {
+    var kinder = [mo("(")];
+    v.forEach(function (k, i) {
+      if (i > 0) {
+        kinder.push(mo("|"));
+      }
+      kinder.push(zahl(k));
+    });
+    kinder.push(mo(")"));
+    return m("mrow", kinder);
+  }
+  // A point of decimals: (a | b | c), each number with its double.
+  function dezimalpunkt(x) {
+    var kinder = [mo("(")];
+    x.forEach(function (k, i) {
+      if (i > 0) {
+        kinder.push(mo("|"));
+      }
+      kinder.push(dezimalzahl(k));
+    });
+    kinder.push(mo(")"));
+    return m("mrow", kinder);
+  }
+  // A decimal, marked with the double it stands for.
+  function dezimalzahl(x) {
+    var e = mn(dezimal(x));
+    e.setAttribute("data-wert", Object.is(x, -0) ? "-0" : String(x));
+    return e;
+  }
+  // A sum of terms {negativ, inhalt}, each negative one a subtraction.
+  function summe(terme) {
+    var kinder = [];
+    terme.forEach(function (t, i) {
+      if (i > 0 || t.negativ) {
+        kinder.push(mo(t.negativ ? MINUS : "+"));
+      }
+      kinder.push(t.inhalt);
+    });
+    return m("mrow", kinder);
+  }
+  // The perimeter's exact terms as a sum.
+  function terme(liste) {
+    return summe(
+      liste.map(function (t) {
+        return { negativ: negativ(t), inhalt: zahl(t, true) };
+      })
+    );
+  }
+  // The plane's equation n1·x1 + n2·x2 + n3·x3 = d, from its coefficients
+  // as exact numbers or decimals: no term with 0, no coefficient 1.
+  function gleichung(koeffizienten, rechts, null_, eins, minus, schreibe) {
+    var liste = [];
+    koeffizienten.forEach(function (c, i) {
+      if (null_(c)) {
+        return;
+      }
+      var x = index("x", String(i + 1));
+      var b = minus(c) ? negiere(c) : c;
+      liste.push({ negativ: minus(c), inhalt: eins(b) ? x : zeile(schreibe(b), mo("\u2062"), x) });
+    });
+    return zeile(summe(liste), mo("="), schreibe(rechts));
+    function negiere(c) {
+      return typeof c === "number" ? -c : negiert(c);
+    }
+  }
+  function ebene(e) {
+    return gleichung(
+      e.n,
+      e.d,
+      function (c) {
+        return c.z === "0";
+      },
+      function (c) {
+        return istZahl(c, "1");
+      },
+      negativ,
+      zahl
+    );
+  }
+  function dezimalebene(n, d) {
+    return gleichung(
+      n,
+      d,
+      function (c) {
+        return c === 0;
+      },
+      function () {
+        return false;
+      },
+      function (c) {
+        return c < 0;
+      },
+      dezimalzahl
+    );
+  }
+
+  // The element that states an exact value, marked with its name and form.
+  function wert(name, w, inhalt) {
+    var e = zeile(inhalt);
+    e.setAttribute("data-name", name);
+    e.setAttribute("data-exakt", text(name, w));
+    return e;
+  }
+  // The exact value by its kind: a vector as a column, a point as a point.
+  function exakt(name, w, alsSpalte) {
+    var art = ARTEN[name];
+    var inhalt =
+      art === "zahl" ? zahl(w)
+      : art === "vektor" ? (alsSpalte ? spalte(w) : punkt(w))
+      : art === "ebene" ? ebene(w)
+      : art === "summe" ? terme(w)
+      : zeile(mn(String(w)), mo("\u00b0"));
+    return wert(name, w, inhalt);
+  }
+
+  // What a further measure comes to, the same in the table and in the
+  // Rechenweg: "= exact ≈ decimal" for a number, "= exact" or
+  // "≈ (decimals)" for a point, ": existiert nicht" where there is none.
+  function ergebnis(name, w, x) {
+    var punktartig = Array.isArray(x);
+    if (punktartig ? x.some(isNaN) : isNaN(x)) {
+      return [m("mtext", [": existiert nicht"])];
+    }
+    var stuecke = [];
+    if (w) {
+      stuecke.push(mo("="), exakt(name, w));
+    }
+    if (!punktartig || !w) {
+      stuecke.push(mo("\u2248"), punktartig ? dezimalpunkt(x) : dezimalzahl(x));
+    }
+    return stuecke;
+  }
+
+  return {
+    MINUS: MINUS,
+    MAL: MAL,
+    ARTEN: ARTEN,
+    dezimal: dezimal,
+    koordinate: koordinate,
+    kurz: kurz,
+    negativ: negativ,
+    negiert: negiert,
+    text: text,
+    m: m,
+    mn: mn,
+    mo: mo,
+    mi: mi,
+    zeile: zeile,
+    klammer: klammer,
+    bruch: bruch,
+    wurzel: wurzel,
+    index: index,
+    symbol: symbol,
+    zahl: zahl,
+    faktor: faktor,
+    spalte: spalte,
+    punkt: punkt,
+    summe: summe,
+    wert: wert,
+    exakt: exakt,
+    dezimalzahl: dezimalzahl,
+    dezimalpunkt: dezimalpunkt,
+    dezimalebene: dezimalebene,
+    ergebnis: ergebnis,
+  };
+})();
