@@ -8,19 +8,20 @@
 // each engine (chromium, firefox, webkit; all by default), each time in a
 // freshly started browser: the time from opening a blank page to its one
 // line showing, the time from opening the page to the first prompt, and the
-// time from the ninth Enter to the report on the extreme triangle of
-// startkosten.py, to the table of further measures beside its drawing, and
-// to the worked solution (Rechenweg) laid out, and to both pictures (the
-// flat drawing and the one in space) laid out, on that triangle and on the
-// school triangle A(1|2|3), B(4|6|3), C(-1|4|7), taken by the page's own
-// clock, with the time an arrow key's turn of the picture in space takes to
-// be laid out; and that report's time in the native
+// time from the ninth Enter to the next paint of the report on the extreme
+// triangle of startkosten.py, of the table of further measures beside its
+// drawing, of the worked solution (Rechenweg), and of both pictures (the
+// flat drawing and the one in space), on that triangle and on the school
+// triangle A(1|2|3), B(4|6|3), C(-1|4|7), taken by the page's own clock,
+// with the time an arrow key's turn of the picture in space takes to be
+// laid out; and that report's time in the native
 // program, through a pipe; and the time a paste of 200,000 lines takes to
 // run the dialogue to its end, with the longest the page was held at once
 // meanwhile, and the same for one line of 5 MB sent with Enter. Medians of
 // several runs. Goals: at most 512 KiB
 // for page and script, the first prompt within 1 s and at most 0.1 s after
-// the blank page's line, the extreme report and its table within 0.2 s,
+// the blank page's line, the school triangle's report painted within a
+// frame (16 ms), the extreme report and its table within 0.2 s,
 // each Rechenweg within 0.1 s, both pictures within 50 ms, a turn step
 // within a frame (16 ms),
 // the paste within 1 s, held at most 0.2 s at once. Needs
@@ -77,35 +78,46 @@ async function bis(b, seit, gesucht, ...argumente) {
   return performance.now() - seit;
 }
 
-// The page's own clock at the last Enter (a form submit), when the report
-// shows, when the table does, and when the Rechenweg is shown and laid out.
+// The page's own clock at the last Enter (a form submit), and at the
+// next paint after the report shows, the table does, both pictures do and
+// the Rechenweg does: taken in the frame that paints the change, once its
+// layout is done, since a change that is in the page but not yet painted
+// is nothing a person sees.
 function uhr(bericht) {
-  window.__uhr = {};
-  document.addEventListener("submit", () => (window.__uhr.enter = performance.now()), true);
+  const u = (window.__uhr = {});
+  const gemalt = (name, vorher) => {
+    if (!(name in u) && !u["_" + name]) {
+      u["_" + name] = true;
+      requestAnimationFrame(() => {
+        if (vorher) vorher();
+        document.body.getBoundingClientRect();
+        u[name] = performance.now();
+      });
+    }
+  };
+  document.addEventListener("submit", () => (u.enter = performance.now()), true);
   new MutationObserver(() => {
-    if (!("bericht" in window.__uhr) && document.getElementById("bildschirm").textContent.includes(bericht)) {
-      window.__uhr.bericht = performance.now();
+    if (document.getElementById("bildschirm").textContent.includes(bericht)) {
+      gemalt("bericht");
     }
   }).observe(document.getElementById("bildschirm"), { subtree: true, childList: true, characterData: true });
   new MutationObserver(() => {
-    if (!("tabelle" in window.__uhr) && document.querySelector("#kenngroessen table")) {
-      window.__uhr.tabelle = performance.now();
+    if (document.querySelector("#kenngroessen table")) {
+      gemalt("tabelle");
     }
   }).observe(document.getElementById("kenngroessen"), { childList: true });
-  // Both pictures in the page and laid out.
+  // Both pictures in the page and drawn.
   new MutationObserver(() => {
     const raum = document.getElementById("raumbild");
-    if (!("bilder" in window.__uhr) && document.getElementById("zeichnung") && raum) {
-      window.__uhr.breite = raum.getBoundingClientRect().width;
-      window.__uhr.bilder = performance.now();
+    if (document.getElementById("zeichnung") && raum && raum.querySelector("polygon")) {
+      gemalt("bilder", () => (u.breite = raum.getBoundingClientRect().width));
     }
   }).observe(document.getElementById("bilder"), { subtree: true, childList: true });
   const weg = document.getElementById("rechenweg");
   new MutationObserver(() => {
-    if (!("rechenweg" in window.__uhr) && !weg.hidden) {
+    if (!weg.hidden) {
       // Reading its height lays it out, MathML and all.
-      window.__uhr.hoehe = weg.offsetHeight;
-      window.__uhr.rechenweg = performance.now();
+      gemalt("rechenweg", () => (u.hoehe = weg.offsetHeight));
     }
   }).observe(weg, { attributes: true });
 }
@@ -158,6 +170,7 @@ async function einLauf(engine, leer, seite) {
     return {
       version: b.version, leerMs, ersterMs, berichtMs: u.bericht - u.enter, tabelleMs: u.tabelle - u.enter,
       rechenwegMs: u.rechenweg - u.enter, schuleMs: schule.rechenweg - schule.enter,
+      schuleBerichtMs: schule.bericht - schule.enter,
       bilderMs: u.bilder - u.enter, schuleBilderMs: schule.bilder - schule.enter, drehMs: await b.werte(drehschritt),
     };
   } finally {
@@ -284,7 +297,8 @@ for (const engine of engines.length ? engines : ENGINES) {
   const tabelleMs = median(laeufe.map((l) => l.tabelleMs));
   const rechenwegMs = median(laeufe.map((l) => l.rechenwegMs));
   const schuleMs = median(laeufe.map((l) => l.schuleMs));
-  const [bilderMs, schuleBilderMs, drehMs] = ["bilderMs", "schuleBilderMs", "drehMs"].map((k) => median(laeufe.map((l) => l[k])));
+  const [bilderMs, schuleBilderMs, drehMs, schuleBerichtMs] = ["bilderMs", "schuleBilderMs", "drehMs", "schuleBerichtMs"]
+    .map((k) => median(laeufe.map((l) => l[k])));
   const pasten = [];
   for (let i = 0; i < LAEUFE; ++i) {
     pasten.push(await einfuegeLauf(engine, "file://" + path.resolve(BAU, "dreieck.html")));
@@ -301,6 +315,8 @@ for (const engine of engines.length ? engines : ENGINES) {
     `      paste of 200,000 lines ${zeilenMs.toFixed(1)} ms (goal 1000 ms), held at most ${zeilenHalt.toFixed(1)} ms ` +
       `(goal 200 ms); one line of 5 MB ${zeileMs.toFixed(1)} ms, held at most ${zeileHalt.toFixed(1)} ms`,
   );
+  console.log(`      the school triangle's report painted after the ninth Enter: ${schuleBerichtMs.toFixed(1)} ms (goal 16 ms)`);
+  verfehlt ||= schuleBerichtMs > 16;
   console.log(
     `      Rechenweg laid out after the ninth Enter: school triangle ${schuleMs.toFixed(1)} ms, ` +
       `extreme triangle ${rechenwegMs.toFixed(1)} ms (goal 100 ms each)`,

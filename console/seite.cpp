@@ -10,6 +10,19 @@
 
 namespace {
 
+// "[a,b,c]", each written by f.
+template <class T, class F>
+void dreier(std::string& aus, const T& a, const T& b, const T& c, F f)
+{
+    aus += '[';
+    f(aus, a);
+    aus += ',';
+    f(aus, b);
+    aus += ',';
+    f(aus, c);
+    aus += ']';
+}
+
 // A JSON object written field by field; every name and text here is plain
 // ASCII without quotes or backslashes.
 class Objekt {
@@ -31,17 +44,7 @@ public:
 
     void zahl(const std::string& name, double x) { schreibe(feld(name), x); }
 
-    void punkt(const std::string& name, Eckpunkt P)
-    {
-        std::string& aus = feld(name);
-        aus += '[';
-        schreibe(aus, P.x1);
-        aus += ',';
-        schreibe(aus, P.x2);
-        aus += ',';
-        schreibe(aus, P.x3);
-        aus += ']';
-    }
+    void punkt(const std::string& name, Eckpunkt P) { dreier(feld(name), P.x1, P.x2, P.x3, schreibe); }
 
     void text(const std::string& name, const std::string& wert) { feld(name) += '"' + wert + '"'; }
 
@@ -79,16 +82,7 @@ struct AlsJson {
         t.text("n", x.nenner);
         t.text("r", x.radikand);
     }
-    static void vektor(std::string& aus, const ExakterVektor& v)
-    {
-        aus += '[';
-        zahl(aus, v.x1);
-        aus += ',';
-        zahl(aus, v.x2);
-        aus += ',';
-        zahl(aus, v.x3);
-        aus += ']';
-    }
+    static void vektor(std::string& aus, const ExakterVektor& v) { dreier(aus, v.x1, v.x2, v.x3, zahl); }
 
     void operator()(const char* name, const Exakt& x)
     {

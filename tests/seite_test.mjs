@@ -238,6 +238,10 @@ function raumbild() {
     punkte,
     hilfslinien: Array.from(svg.querySelectorAll("line.hilfslinie")).map((l) =>
       ["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k)))),
+    achsen: Array.from(svg.querySelectorAll("line.achse")).map((l) =>
+      ["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k)))),
+    striche: Array.from(svg.querySelectorAll("line.strich")).map((l) =>
+      ["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k)))),
     dreieck: svg.querySelector("polygon.dreieck").getAttribute("points").trim().split(/\s+/).map((p) => p.split(",").map(Number)),
     viewBox: svg.getAttribute("viewBox").split(/\s+/).map(Number),
     texte: Array.from(svg.querySelectorAll("text")).map((t) => {
@@ -683,6 +687,33 @@ describe(ENGINE, () => {
         return werte.every((w) => Math.abs(w / schritt - Math.round(w / schritt)) < 1e-3);
       })), `ticks ${ticks}`);
       assert.equal(r.nah, nah);
+      // Every label apart from every other, and the vertices' off the
+      // triangle's sides.
+      const boxen = r.texte.map(([t, k, x, y, breite, hoehe]) => [t, k, [x, y, x + breite, y + hoehe]]);
+      boxen.forEach(([t, k, box], i) => {
+        for (const [u, , andere] of boxen.slice(i + 1)) {
+          assert.ok(getrennt(box, andere), `${t} on ${u}`);
+        }
+        if (k === "name" && name !== "collinear") {
+          for (const [p, q] of [[r.dreieck[0], r.dreieck[1]], [r.dreieck[1], r.dreieck[2]], [r.dreieck[2], r.dreieck[0]]]) {
+            assert.ok(!schneidet(box, p, q), `${t} on the side ${p} ${q}`);
+          }
+        }
+      });
+      // Ticks at least 6 units apart, as many as can be told apart: on
+      // every axis of the school triangle, on one axis at least elsewhere.
+      const proAchse = r.achsen.map(([x1, y1, x2, y2]) => {
+        const laenge = Math.hypot(x2 - x1, y2 - y1);
+        const auf = r.striche.map(([a, b, c, d]) => [(a + c) / 2, (b + d) / 2])
+          .filter((m) => Math.abs(kreuzprodukt([x1, y1], [x2, y2], m)) <= 1e-6 * laenge * laenge)
+          .map((m) => Math.hypot(m[0] - x1, m[1] - y1)).sort((u, v) => u - v);
+        for (let i = 1; i < auf.length; ++i) {
+          assert.ok(auf[i] - auf[i - 1] >= 6, `ticks ${auf[i] - auf[i - 1]} apart`);
+        }
+        return auf.length;
+      });
+      assert.equal(proAchse.length, 3);
+      assert.ok(name === "school" ? proAchse.every((n) => n >= 2) : proAchse.some((n) => n >= 2), `ticks ${proAchse}`);
       if (name === "collinear") {
         const [p, q, w] = r.dreieck;
         assert.ok(Math.abs(kreuzprodukt(p, q, w)) <= 1e-6 * abstand(p, w) ** 2, `not a segment: ${r.dreieck}`);
@@ -1219,6 +1250,17 @@ describe(ENGINE, () => {
     const stelle = await warteAuf(prompt(NAMEN[8]));
     await warteAuf("Mindestens 2 Eckpunkte sind gleich!", stelle);
     await erwarteEnde();
+  });
+
+  it("ends nothing at another Ctrl key on an empty line", async () => {
+    await warteAuf(prompt(NAMEN[0]));
+    for (const taste of ["a", "z"]) {
+      await b.taste(taste, true);
+    }
+    await erwarteWartend();
+    assert.ok(!(await text()).includes(prompt(NAMEN[1])), "a read returned");
+    await zeile("0 0 0 3 0 0 0 4 0");
+    await warteAuf(ENDE);
   });
 
   it("feeds pasted lines to the reads as typed ones", async () => {

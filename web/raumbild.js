@@ -165,99 +165,71 @@ var Raumbild = (function () {
     return orte;
   }
 
-  // The view as SVG elements in a new group: whole (with the axes) or the
-  // triangle large (with a small axis cross in the corner), turned by phi
-  // about x3 and tilted by theta.
-  function zeichne(phi, theta, nah) {
+  // The dashed lines that place each point: down to the x1x2 plane, and
+  // from there parallel to the axes, where they have a length.
+  function hilfslinien(punkte, proj) {
+    var linien = [];
+    ECKEN.forEach(function (e) {
+      var p = punkte[e];
+      var fuss = [p[0], p[1], 0];
+      [[p, fuss, p[2]], [fuss, [p[0], 0, 0], p[1]], [fuss, [0, p[1], 0], p[0]]].forEach(function (l) {
+        if (l[2] !== 0) {
+          linien.push([proj(l[0]), proj(l[1])]);
+        }
+      });
+    });
+    return linien;
+  }
+
+  // Each axis with its arrow and its ticks, where they are far enough apart
+  // to be told apart; returns the axes' names and the ticks' numbers to
+  // be placed, and adds the axes to the lines labels keep off.
+  function zeichneAchsen(g, achsenenden, linien, platz, proj) {
     var n = bild.normiert;
-    var proj = projektion(phi, theta);
-    var g = element("g", {});
-    var punkte = nah ? n.nah : n.ganz;
-    var ecken = ECKEN.map(function (e) {
-      return proj(punkte[e]);
-    });
-    var O = proj([0, 0, 0]);
-    var achsenenden = [];
-    var hilfslinien = [];
-    if (!nah) {
-      achsenenden = enden(bild.achsen, proj);
-      // Down to the x1x2 plane, and from there parallel to the axes.
-      ECKEN.forEach(function (e) {
-        var p = punkte[e];
-        var fuss = [p[0], p[1], 0];
-        [[p, fuss, p[2]], [fuss, [p[0], 0, 0], p[1]], [fuss, [0, p[1], 0], p[0]]].forEach(function (l) {
-          if (l[2] !== 0) {
-            hilfslinien.push([proj(l[0]), proj(l[1])]);
-          }
-        });
-      });
-    }
-    var platz = einpassen(
-      ecken.concat(nah ? [] : [O], [].concat.apply([], achsenenden)),
-      bild.breite,
-      bild.hoehe
-    );
-    ecken = ecken.map(platz);
-    O = platz(O);
-    achsenenden = achsenenden.map(function (a) {
-      return a.map(platz);
-    });
-    hilfslinien.forEach(function (l) {
-      g.appendChild(linie(platz(l[0]), platz(l[1]), "hilfslinie"));
-    });
-    g.appendChild(element("polygon", { class: "dreieck", points: ecken.map(String).join(" ") }));
-
-    var labels = ECKEN.map(function (e, i) {
-      return [bild.kurz ? e : bild.punkte[i], "name"];
-    });
-    var linien = [[ecken[0], ecken[1]], [ecken[1], ecken[2]], [ecken[2], ecken[0]]];
-    var achsennamen = [];
+    var namen = [];
     var striche = [];
-    if (!nah) {
-      achsenenden.forEach(function (a, i) {
-        g.appendChild(linie(a[0], a[1], "achse"));
-        linien.push(a);
-        var d = einheit([a[1][0] - a[0][0], a[1][1] - a[0][1]]);
-        if (!d) {
-          // The axis points at the viewer: a point, with no arrow, name or ticks.
-          return;
+    achsenenden.forEach(function (a, i) {
+      g.appendChild(linie(a[0], a[1], "achse"));
+      linien.push(a);
+      var d = einheit([a[1][0] - a[0][0], a[1][1] - a[0][1]]);
+      if (!d) {
+        // The axis points at the viewer: a point, with no arrow, name or ticks.
+        return;
+      }
+      g.appendChild(spitze(a[1], d));
+      namen.push({ text: "x" + INDEX[i], ende: a[1], d: d });
+      var laenge = Math.sqrt((a[1][0] - a[0][0]) * (a[1][0] - a[0][0]) + (a[1][1] - a[0][1]) * (a[1][1] - a[0][1]));
+      var s = bild.schritt.wert / n.gross;
+      if (!isFinite(bild.schritt.wert) || (laenge / (bild.achsen[i][1] - bild.achsen[i][0])) * s < 6) {
+        return;
+      }
+      var quer = [-d[1], d[0]];
+      for (var k = Math.ceil(bild.achsen[i][0] / s); k * s <= bild.achsen[i][1] - 0.1 * s; ++k) {
+        if (k !== 0) {
+          var q = [0, 0, 0];
+          q[i] = k * s;
+          var p = platz(proj(q));
+          g.appendChild(linie(Bild.plus(p, quer, -4), Bild.plus(p, quer, 4), "strich"));
+          striche.push({ text: Schreibweise.kurz(k * bild.schritt.stufe, bild.schritt.hoch), p: p, quer: quer });
         }
-        g.appendChild(spitze(a[1], d));
-        achsennamen.push({ text: "x" + INDEX[i], ende: a[1], d: d });
-        // Ticks, where they are far enough apart to be told apart.
-        var laenge = Math.sqrt((a[1][0] - a[0][0]) * (a[1][0] - a[0][0]) + (a[1][1] - a[0][1]) * (a[1][1] - a[0][1]));
-        var s = bild.schritt.wert / n.gross;
-        if (!isFinite(bild.schritt.wert) || (laenge / (bild.achsen[i][1] - bild.achsen[i][0])) * s < 6) {
-          return;
-        }
-        var quer = [-d[1], d[0]];
-        for (var k = Math.ceil(bild.achsen[i][0] / s); k * s <= bild.achsen[i][1] - 0.1 * s; ++k) {
-          if (k !== 0) {
-            var q = [0, 0, 0];
-            q[i] = k * s;
-            var p = platz(proj(q));
-            g.appendChild(linie(Bild.plus(p, quer, -4), Bild.plus(p, quer, 4), "strich"));
-            striche.push({ text: Schreibweise.kurz(k * bild.schritt.stufe, bild.schritt.hoch), p: p, quer: quer });
-          }
-        }
-      });
-    }
-    if (!nah) {
-      g.appendChild(element("circle", { class: "ursprung", "data-punkt": "O", cx: O[0], cy: O[1], r: 3 }));
-    }
-    ecken.forEach(function (p, i) {
-      g.appendChild(element("circle", { class: "ecke", "data-punkt": ECKEN[i], cx: p[0], cy: p[1], r: 3.5 }));
+      }
     });
-    bild.svg.replaceChild(g, bild.inhalt);
-    bild.inhalt = g;
+    return { namen: namen, striche: striche };
+  }
 
+  // The labels, measured at once and placed in turn: the vertices, the
+  // axes' names, then the ticks' numbers where there is room. Returns
+  // the boxes they took.
+  function beschrifte(g, ecken, linien, achsen) {
     var texte = Bild.texte(
       g,
-      labels.concat(
-        achsennamen.map(function (a) {
+      ECKEN.map(function (e, i) {
+        return [bild.kurz ? e : bild.punkte[i], "name"];
+      }).concat(
+        achsen.namen.map(function (a) {
           return [a.text, "achsenname"];
         }),
-        striche.map(function (s) {
+        achsen.striche.map(function (s) {
           return [s.text, "skala"];
         })
       ),
@@ -270,18 +242,56 @@ var Raumbild = (function () {
         return j !== i;
       })), texte[i], rundum(p, mitte, 6));
     });
-    achsennamen.forEach(function (a, i) {
+    achsen.namen.forEach(function (a, i) {
       var quer = [-a.d[1], a.d[0]];
       Bild.setze(belegt, linien, [a.ende], texte[3 + i], [
         Bild.neben(a.ende, a.d, 4), Bild.neben(a.ende, quer, 6), Bild.neben(a.ende, [-quer[0], -quer[1]], 6),
       ]);
     });
-    striche.forEach(function (s, i) {
+    achsen.striche.forEach(function (s, i) {
       var gegen = [-s.quer[0], -s.quer[1]];
-      Bild.setze(belegt, linien, [s.p], texte[3 + achsennamen.length + i], [
+      Bild.setze(belegt, linien, [s.p], texte[3 + achsen.namen.length + i], [
         Bild.neben(s.p, s.quer, 5), Bild.neben(s.p, gegen, 5), Bild.neben(s.p, s.quer, 16), Bild.neben(s.p, gegen, 16),
       ], true);
     });
+    return belegt;
+  }
+
+  // The view as SVG elements in a new group: whole (with the axes) or the
+  // triangle large (with a small axis cross in the corner), turned by phi
+  // about x3 and tilted by theta.
+  function zeichne(phi, theta, nah) {
+    var n = bild.normiert;
+    var proj = projektion(phi, theta);
+    var g = element("g", {});
+    var punkte = nah ? n.nah : n.ganz;
+    var ecken = ECKEN.map(function (e) {
+      return proj(punkte[e]);
+    });
+    var O = proj([0, 0, 0]);
+    var achsenenden = nah ? [] : enden(bild.achsen, proj);
+    var gestrichelt = nah ? [] : hilfslinien(punkte, proj);
+    var platz = einpassen(ecken.concat(nah ? [] : [O], [].concat.apply([], achsenenden)), bild.breite, bild.hoehe);
+    ecken = ecken.map(platz);
+    O = platz(O);
+    achsenenden = achsenenden.map(function (a) {
+      return a.map(platz);
+    });
+    gestrichelt.forEach(function (l) {
+      g.appendChild(linie(platz(l[0]), platz(l[1]), "hilfslinie"));
+    });
+    g.appendChild(element("polygon", { class: "dreieck", points: ecken.map(String).join(" ") }));
+    var linien = [[ecken[0], ecken[1]], [ecken[1], ecken[2]], [ecken[2], ecken[0]]];
+    var achsen = zeichneAchsen(g, achsenenden, linien, platz, proj);
+    if (!nah) {
+      g.appendChild(element("circle", { class: "ursprung", "data-punkt": "O", cx: O[0], cy: O[1], r: 3 }));
+    }
+    ecken.forEach(function (p, i) {
+      g.appendChild(element("circle", { class: "ecke", "data-punkt": ECKEN[i], cx: p[0], cy: p[1], r: 3.5 }));
+    });
+    bild.svg.replaceChild(g, bild.inhalt);
+    bild.inhalt = g;
+    var belegt = beschrifte(g, ecken, linien, achsen);
     var ausdehnung = ecken.concat(nah ? [] : [O], [].concat.apply([], achsenenden));
     if (nah) {
       ausdehnung = ausdehnung.concat(achsenkreuz(g, ecken, belegt, proj));

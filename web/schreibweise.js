@@ -201,29 +201,22 @@ var Schreibweise = (function () {
     );
     return zeile(mo("("), tabelle, mo(")"));
   }
-  // A point as the school writes it: (a | b | c).
-  function punkt(v) {
+  // A point as the school writes it: (a | b | c), exact numbers or, with
+  // `schreibe`, others.
+  function punkt(v, schreibe) {
     var kinder = [mo("(")];
     v.forEach(function (k, i) {
       if (i > 0) {
         kinder.push(mo("|"));
       }
-      kinder.push(zahl(k));
+      kinder.push((schreibe || zahl)(k));
     });
     kinder.push(mo(")"));
     return m("mrow", kinder);
   }
-  // A point of decimals: (a | b | c), each number with its double.
+  // A point of decimals, each number with its double.
   function dezimalpunkt(x) {
-    var kinder = [mo("(")];
-    x.forEach(function (k, i) {
-      if (i > 0) {
-        kinder.push(mo("|"));
-      }
-      kinder.push(dezimalzahl(k));
-    });
-    kinder.push(mo(")"));
-    return m("mrow", kinder);
+    return punkt(x, dezimalzahl);
   }
   // A decimal, marked with the double it stands for.
   function dezimalzahl(x) {

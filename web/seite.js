@@ -23,7 +23,13 @@ var Seite = (function () {
     return false;
   }
 
-  var SCHRITTE = [bilder, Tabelle.zeige, Rechenweg.zeige];
+  // The table and the Rechenweg in one step: laid out together, once.
+  function angaben(b) {
+    Tabelle.zeige(b);
+    return Rechenweg.zeige(b);
+  }
+
+  var SCHRITTE = [bilder, angaben];
 
   // A frame's callback runs before its paint; a task it posts, after.
   function nachDemMalen(f) {
@@ -65,10 +71,38 @@ var Seite = (function () {
     feld.hidden = true;
   }
 
+  // Lays out, unseen, the pictures' labels and a formula with the glyphs
+  // the table and the Rechenweg use: on a fresh page, loading their fonts
+  // takes longer than drawing them. Meant for a moment while the user types.
+  function vorwaermen() {
+    Bild.vorwaermen();
+    var S = Schreibweise;
+    var zahl = { z: "-1", n: "30", r: "6" };
+    var formel = S.m("math", [
+      S.zeile(
+        S.m("mover", [S.zeile(S.mi("A"), S.mi("B")), S.mo("\u2192")]),
+        S.mo("="),
+        S.spalte([zahl, zahl, zahl]),
+        S.punkt([zahl, zahl, zahl]),
+        S.mo("\u2248"),
+        S.mn("0123456789.\u00b0"),
+        S.mi("\u03b1\u03b2\u03b3xhsruE"),
+        S.mo("\u2218\u00d7\u21d2\u00b7+:")
+      ),
+    ]);
+    var probe = document.createElement("div");
+    probe.setAttribute("aria-hidden", "true");
+    probe.style.cssText = "position: fixed; left: 0; top: 0; width: 1px; height: 1px; overflow: hidden; visibility: hidden";
+    probe.appendChild(formel);
+    document.body.appendChild(probe);
+    formel.getBoundingClientRect();
+    document.body.removeChild(probe);
+  }
+
   // Nothing more to come for the last report (for tests and the bench).
   function fertig() {
     return offen === 0;
   }
 
-  return { zeige: zeige, entferne: entferne, fertig: fertig };
+  return { zeige: zeige, entferne: entferne, fertig: fertig, vorwaermen: vorwaermen };
 })();

@@ -220,5 +220,5 @@
   neu.addEventListener("click", starte);
   starte();
   // At the first key typed: the user is busy for a while.
-  eingabe.addEventListener("input", Bild.vorwaermen, { once: true });
+  eingabe.addEventListener("input", Seite.vorwaermen, { once: true });
 })();
