@@ -214,6 +214,7 @@ function angaben(welche) {
     fehler,
     formeln,
     saetze: Array.from(feld.querySelectorAll("p")).map((p) => p.textContent),
+    abschnitte: Array.from(feld.querySelectorAll("h3")).map((h) => h.textContent),
     rahmen: rahmen(feld),
   };
 }
@@ -700,13 +701,28 @@ describe(ENGINE, () => {
           }
         }
       });
+      // Each axis runs through the origin, from before it to beyond it.
+      for (const [x1, y1, x2, y2] of r.achsen) {
+        const [u, v] = [[x1, y1], [x2, y2]];
+        const o = r.punkte.O;
+        if (abstand(u, v) > 0) {
+          assert.ok(Math.abs(kreuzprodukt(u, v, o)) <= 1e-6 * abstand(u, v) ** 2, `an axis beside O: ${u} ${v}`);
+          assert.ok(abstand(u, o) > 0 && abstand(o, v) > 0 && abstand(u, o) + abstand(o, v) <= abstand(u, v) * (1 + 1e-9),
+                    `O not inside the axis ${u} ${v}`);
+        }
+      }
       // Ticks at least 6 units apart, as many as can be told apart: on
       // every axis of the school triangle, on one axis at least elsewhere.
+      // Each tick across its axis.
       const proAchse = r.achsen.map(([x1, y1, x2, y2]) => {
         const laenge = Math.hypot(x2 - x1, y2 - y1);
-        const auf = r.striche.map(([a, b, c, d]) => [(a + c) / 2, (b + d) / 2])
-          .filter((m) => Math.abs(kreuzprodukt([x1, y1], [x2, y2], m)) <= 1e-6 * laenge * laenge)
-          .map((m) => Math.hypot(m[0] - x1, m[1] - y1)).sort((u, v) => u - v);
+        const eigene = r.striche.filter(([a, b, c, d]) =>
+          Math.abs(kreuzprodukt([x1, y1], [x2, y2], [(a + c) / 2, (b + d) / 2])) <= 1e-6 * laenge * laenge);
+        for (const [a, b, c, d] of eigene) {
+          const quer = ((c - a) * (x2 - x1) + (d - b) * (y2 - y1)) / (Math.hypot(c - a, d - b) * laenge);
+          assert.ok(Math.abs(quer) < 1e-6, `a tick at ${quer} to its axis`);
+        }
+        const auf = eigene.map(([a, b, c, d]) => Math.hypot((a + c) / 2 - x1, (b + d) / 2 - y1)).sort((u, v) => u - v);
         for (let i = 1; i < auf.length; ++i) {
           assert.ok(auf[i] - auf[i - 1] >= 6, `ticks ${auf[i] - auf[i - 1]} apart`);
         }
@@ -965,6 +981,8 @@ describe(ENGINE, () => {
       const r = await b.werte(angaben, "rechenweg");
       assert.ok(r && typeof r === "object", `no Rechenweg: ${r}`);
       assert.equal(r.titel, "Rechenweg");
+      assert.deepEqual(r.abschnitte, ["Eckpunkte", "Verbindungsvektoren", "Seitenlängen", "Winkel", "Flächeninhalt",
+                                      "Normalenvektor und Ebene", "Weitere Größen"]);
       assert.deepEqual(r.fehler, []);
       if (Object.keys(werte).length) {
         assert.deepEqual(r.werte, werte);

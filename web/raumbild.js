@@ -482,10 +482,8 @@ var Raumbild = (function () {
     bild.hoehe = rahmen.height || 300;
   }
 
+  // After miss: the school view, and the tick step taken from it.
   function zeige() {
-    if (!bild.breite) {
-      miss();
-    }
     var n = bild.normiert;
     var a = bild.achsen;
     // The tick step: ticks two label heights apart on x2 in the school

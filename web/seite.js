@@ -1,7 +1,7 @@
 // What the page shows beside the program's screen, and in which order. The
-// report is the program's text and paints first; then, each after the next
-// paint, both pictures, the table and the Rechenweg. No picture, table or
-// Rechenweg without the flat drawing.
+// report is the program's text and paints first; after its paint come both
+// pictures, and after theirs the table and the Rechenweg. No picture, table
+// or Rechenweg without the flat drawing.
 "use strict";
 var Seite = (function () {
   var feld = document.getElementById("zeichnungsfeld");
