@@ -1427,6 +1427,29 @@ describe(ENGINE, () => {
     await b.fehler(); // the refusal is logged, as intended
   });
 
+  it("breaks the table's lines at a phone's width between its parts, never before a comma", async () => {
+    await b.fenster(360, 640);
+    await zeile("0.1 0.2 0.3 1 1 1 2 0.5 -1");
+    await warteAuf(ENDE);
+    // The table's parts break between them, never before a comma.
+    const kommas = await b.werte(() => {
+      const falsch = [];
+      for (const komma of document.querySelectorAll("#kenngroessen td mo")) {
+        const vorher = komma.previousElementSibling;
+        if (komma.textContent === "," && vorher) {
+          const a = vorher.getBoundingClientRect();
+          const c = komma.getBoundingClientRect();
+          // On the same line, a comma follows its formula to the right.
+          if (c.left < a.right - 1) falsch.push(komma.closest("td").textContent);
+        }
+      }
+      return [document.querySelectorAll("#kenngroessen td math").length, falsch,
+              document.querySelectorAll("#kenngroessen td mo").length];
+    });
+    assert.ok(kommas[0] > 10, `${kommas[0]} formulas in the table`);
+    assert.deepEqual(kommas[1], []);
+  });
+
   it("has a labelled live screen and fits a phone, drawing included", async () => {
     // A screen reader reads each prompt, and the input line has a name.
     assert.equal(await b.werte(() => document.getElementById("bildschirm").getAttribute("aria-live")), "polite");

@@ -88,9 +88,14 @@ var Tabelle = (function () {
       td.textContent = "existiert nicht";
       return td;
     }
+    // A formula ends with its comma, bound to its last piece, so that no
+    // line starts with one where an engine breaks a formula.
     teile.forEach(function (t, i) {
       if (i > 0) {
-        td.appendChild(document.createTextNode(", "));
+        td.appendChild(document.createTextNode(" "));
+      }
+      if (i < teile.length - 1) {
+        t.appendChild(S.zeile(t.lastChild, S.mo(",")));
       }
       td.appendChild(typeof t === "string" ? document.createTextNode(t) : t);
     });
