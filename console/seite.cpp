@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialog.h"
+#include "ebene.h"
 #include "geometrie.h"
 #include "rechenweg.h"
 
@@ -212,6 +213,23 @@ std::string seitendaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, const Ergebnis& e)
             g.zahl("Ebene_d", k.Ebene_d);
             g.text("Art_Seiten", name(k.Art_Seiten));
             g.text("Art_Winkel", name(k.Art_Winkel));
+        }
+        {
+            // The plane's doubles, for what has no exact form.
+            const Ebenenmasse m = berechneEbenenmasse(A, B, C);
+            Objekt g(o.feld("ebene"));
+            g.zahl("Abstand_Ursprung", m.Abstand_Ursprung);
+            g.punkt("Lotfusspunkt_Ursprung", m.Lotfusspunkt_Ursprung);
+            g.punkt("Spurpunkt_1", m.Spurpunkt_1);
+            g.punkt("Spurpunkt_2", m.Spurpunkt_2);
+            g.punkt("Spurpunkt_3", m.Spurpunkt_3);
+            g.zahl("cos_E_x2x3", m.cos_E_x2x3);
+            g.zahl("cos_E_x1x3", m.cos_E_x1x3);
+            g.zahl("cos_E_x1x2", m.cos_E_x1x2);
+            g.zahl("Winkel_E_x2x3", m.Winkel_E_x2x3);
+            g.zahl("Winkel_E_x1x3", m.Winkel_E_x1x3);
+            g.zahl("Winkel_E_x1x2", m.Winkel_E_x1x2);
+            g.punkt("Punkt_D", m.Punkt_D);
         }
         {
             // The worked solution's exact forms by name; none where it has none.

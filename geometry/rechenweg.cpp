@@ -116,6 +116,8 @@ void seiten(const Grundlage& b, Rechenweg& w)
     w.Vektor_AB = exakterVektor(b.u, b.D);
     w.Vektor_AC = exakterVektor(b.v, b.D);
     w.Vektor_BC = exakterVektor(b.s, b.D);
+    const Ganzzahl* g = b.g;
+    w.Punkt_D = exakterVektor({g[0] + g[6] - g[3], g[1] + g[7] - g[4], g[2] + g[8] - g[5]}, b.D);
     w.BC_Quadrat = exakt(bruch(b.q[0], b.D2));
     w.AC_Quadrat = exakt(bruch(b.q[1], b.D2));
     w.AB_Quadrat = exakt(bruch(b.q[2], b.D2));
@@ -149,6 +151,41 @@ void flaeche(const Grundlage& b, Rechenweg& w)
     w.kollinear = b.nn.is_zero();
 }
 
+// The plane's further forms from its coprime normal m and m . A = d / D:
+// Hesse's normal form, the origin's distance and foot, the points on the
+// axes and the angles with the coordinate planes.
+void ebenenmasse(const Grundlage& b, const Vektor& m, const Ganzzahl& d, Rechenweg& w)
+{
+    const Ganzzahl mm = quadratsumme(m);
+    const Form betrag = wurzel(mm);
+    w.Normale_Betrag = exakt(betrag);
+    // Away from the origin: d / (+-|m|) >= 0.
+    const Form faktor = durch(bruch(d.sign() < 0 ? -1 : 1, 1), betrag);
+    w.Hesse_Faktor = exakt(faktor);
+    w.Abstand_Ursprung = exakt(mal(faktor, bruch(d, b.D)));
+    const Ganzzahl* const k[3] = {&m.x1, &m.x2, &m.x3};
+    Exakt* const hesse[3] = {&w.Hesse_Normale.x1, &w.Hesse_Normale.x2, &w.Hesse_Normale.x3};
+    Exakt* const lot[3] = {&w.Lotfusspunkt_Ursprung.x1, &w.Lotfusspunkt_Ursprung.x2, &w.Lotfusspunkt_Ursprung.x3};
+    ExakterVektor* const spur[3] = {&w.Spurpunkt_1, &w.Spurpunkt_2, &w.Spurpunkt_3};
+    // The plane x2x3 has the normal along x1, and so on.
+    Exakt* const kosinus[3] = {&w.cos_E_x2x3, &w.cos_E_x1x3, &w.cos_E_x1x2};
+    int* const grad[3] = {&w.Winkel_E_x2x3, &w.Winkel_E_x1x3, &w.Winkel_E_x1x2};
+    const Exakt null = exakt(bruch(0, 1));
+    for (int i = 0; i < 3; ++i) {
+        *hesse[i] = exakt(mal(faktor, bruch(*k[i], 1)));
+        *lot[i] = exakt(bruch(Ganzzahl(d * *k[i]), Ganzzahl(mm * b.D)));
+        if (!k[i]->is_zero()) {
+            Exakt* const p[3] = {&spur[i]->x1, &spur[i]->x2, &spur[i]->x3};
+            for (int j = 0; j < 3; ++j) {
+                *p[j] = j == i ? exakt(bruch(d, Ganzzahl(*k[i] * b.D))) : null;
+            }
+        }
+        const Ganzzahl betragK = abs(*k[i]);
+        *kosinus[i] = exakt(durch(bruch(betragK, 1), betrag));
+        *grad[i] = exakterWinkel(betragK, mm, 1);
+    }
+}
+
 // The normal, the cross product's coprime integers in the same direction,
 // and the plane through A. Where a component over the divisor of two of
 // them is past 2^67, so is one over the divisor of all three: no form.
@@ -171,7 +208,9 @@ void ebene(const Grundlage& b, Rechenweg& w)
     const Vektor normale = {b.n.x1 / teiler, b.n.x2 / teiler, b.n.x3 / teiler};
     w.Normale = exakterVektor(normale, 1);
     w.Normale_Faktor = exakt(bruch(teiler, b.D2));
-    w.Ebene_d = exakt(bruch(skalarprodukt(normale, {b.g[0], b.g[1], b.g[2]}), b.D));
+    const Ganzzahl d = skalarprodukt(normale, {b.g[0], b.g[1], b.g[2]});  // times D
+    w.Ebene_d = exakt(bruch(d, b.D));
+    ebenenmasse(b, normale, d, w);
 }
 
 // The perimeter: the sides' terms by radicand, equal roots added; no form
@@ -283,8 +322,9 @@ struct AlsText {
     void operator()(const char* name, Grad g) { setze(name, g.wert < 0 ? std::string() : std::to_string(g.wert)); }
     void operator()(const char* name, const ExakteEbene& e)
     {
-        const std::string n = vektorText(e.n);
-        setze(name, n.empty() || !e.d.gibt ? std::string() : n.substr(0, n.size() - 1) + ", " + exaktText(e.d) + ")");
+        setze(name, vektorText(e.n).empty() || !e.d.gibt ? std::string()
+                    : "(" + exaktText(e.n.x1) + ", " + exaktText(e.n.x2) + ", " + exaktText(e.n.x3) + ", " +
+                          exaktText(e.d) + ")");
     }
     void operator()(const char* name, const std::vector<Exakt>& terme)
     {
@@ -302,6 +342,7 @@ Rechenweg berechneRechenweg(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     Rechenweg w{};
     w.Winkel_BAC = w.Winkel_ABC = w.Winkel_BCA = -1;
+    w.Winkel_E_x2x3 = w.Winkel_E_x1x3 = w.Winkel_E_x1x2 = -1;
     if (!endlich(A) || !endlich(B) || !endlich(C) || mindestensZweiGleich(A, B, C)) {
         return w;
     }

@@ -49,6 +49,30 @@ struct Rechenweg {
     Exakt Normale_Faktor;
     ExakterVektor Normale;
     Exakt Ebene_d;
+    // What a worksheet asks of the plane, all from the normal above: its
+    // length; Hesse's normal form Hesse_Normale . X = Abstand_Ursprung,
+    // the normal divided by its length and turned away from the origin
+    // (Hesse_Faktor = +-1/|Normale|, + where the plane holds O); the foot
+    // of the perpendicular from O; where the plane meets each axis (none
+    // where the normal's component is 0: the plane is parallel to that
+    // axis or holds it); the cosine of its angle with each coordinate
+    // plane and, where exact, the angle in whole degrees, otherwise -1.
+    Exakt Normale_Betrag;
+    Exakt Hesse_Faktor;
+    ExakterVektor Hesse_Normale;
+    Exakt Abstand_Ursprung;
+    ExakterVektor Lotfusspunkt_Ursprung;
+    ExakterVektor Spurpunkt_1;
+    ExakterVektor Spurpunkt_2;
+    ExakterVektor Spurpunkt_3;
+    Exakt cos_E_x2x3;
+    Exakt cos_E_x1x3;
+    Exakt cos_E_x1x2;
+    int Winkel_E_x2x3;
+    int Winkel_E_x1x3;
+    int Winkel_E_x1x2;
+    // A + C - B: ABCD a parallelogram; there for vertices on a line too.
+    ExakterVektor Punkt_D;
     // The perimeter's terms: the rational one first, then by rising radicand,
     // one for each; empty where a side has no form.
     std::vector<Exakt> Umfang;
@@ -115,6 +139,21 @@ void jederWert(const Rechenweg& w, F&& f)
     f("Normale_Faktor", w.Normale_Faktor);
     f("Normale", w.Normale);
     f("Ebene", ExakteEbene{w.Normale, w.Ebene_d});
+    f("Normale_Betrag", w.Normale_Betrag);
+    f("Hesse_Faktor", w.Hesse_Faktor);
+    f("Hesse", ExakteEbene{w.Hesse_Normale, w.Abstand_Ursprung});
+    f("Abstand_Ursprung", w.Abstand_Ursprung);
+    f("Lotfusspunkt_Ursprung", w.Lotfusspunkt_Ursprung);
+    f("Spurpunkt_1", w.Spurpunkt_1);
+    f("Spurpunkt_2", w.Spurpunkt_2);
+    f("Spurpunkt_3", w.Spurpunkt_3);
+    f("cos_E_x2x3", w.cos_E_x2x3);
+    f("cos_E_x1x3", w.cos_E_x1x3);
+    f("cos_E_x1x2", w.cos_E_x1x2);
+    f("Winkel_E_x2x3", Grad{w.Winkel_E_x2x3});
+    f("Winkel_E_x1x3", Grad{w.Winkel_E_x1x3});
+    f("Winkel_E_x1x2", Grad{w.Winkel_E_x1x2});
+    f("Punkt_D", w.Punkt_D);
     f("Umfang", w.Umfang);
     f("Hoehe_A", w.Hoehe_A);
     f("Hoehe_B", w.Hoehe_B);

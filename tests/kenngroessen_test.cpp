@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ebene.h"
 #include "geometrie.h"
 #include "masse_pruefung.h"
 
@@ -241,6 +242,68 @@ TEST(Kenngroessen, SwappingBAndC)
     erwartePunkt(v.Hoehenschnittpunkt, k.Hoehenschnittpunkt, "Hoehenschnittpunkt");
     erwartePunkt(v.Normale, {-k.Normale.x1, -k.Normale.x2, -k.Normale.x3}, "Normale");
     EXPECT_EQ(v.Ebene_d, -k.Ebene_d);
+}
+
+}  // namespace
+
+namespace {
+
+// The plane's measures: where a double formula loses them (tiny and huge
+// triangles, a plane nearly through O) and where they do not exist.
+TEST(Ebenenmasse, SchoolTriangle)
+{
+    const Ebenenmasse m = berechneEbenenmasse({1, 2, 3}, {4, 6, 3}, {-1, 4, 7});
+    EXPECT_EQ(m.Abstand_Ursprung, 1.3926942648823688);  // 17 / sqrt(149)
+    erwartePunkt(m.Spurpunkt_1, {2.125, 0, 0}, "Spurpunkt_1");
+    erwartePunkt(m.Spurpunkt_2, {0, -0x1.6aaaaaaaaaaabp+1, 0}, "Spurpunkt_2");  // -17/6
+    erwartePunkt(m.Spurpunkt_3, {0, 0, 0x1.36db6db6db6dbp+1}, "Spurpunkt_3");  // 17/7
+    // 136/149, -102/149, 119/149
+    erwartePunkt(m.Lotfusspunkt_Ursprung, {0x1.d354301b7d6c4p-1, -0x1.5e7f24149e113p-1, 0x1.98e9aa180dbebp-1},
+                 "Lotfusspunkt_Ursprung");
+    EXPECT_EQ(m.cos_E_x1x2, 0.5734623443633283);  // 7 / sqrt(149)
+    erwartePunkt(m.Punkt_D, {-4, 0, 7}, "Punkt_D");
+}
+
+TEST(Ebenenmasse, ExactAnglesAndAxesParallelOrInThePlane)
+{
+    // x1 = x2 holds the x3 axis: 45 degrees to x2x3 and x1x3, 90 to x1x2.
+    const Ebenenmasse m = berechneEbenenmasse({0, 0, 0}, {1, 1, 0}, {0, 0, 1});
+    EXPECT_EQ(m.Winkel_E_x2x3, 45.0);
+    EXPECT_EQ(m.Winkel_E_x1x3, 45.0);
+    EXPECT_EQ(m.Winkel_E_x1x2, 90.0);
+    EXPECT_EQ(m.cos_E_x1x2, 0.0);
+    erwartePunkt(m.Spurpunkt_1, {0, 0, 0}, "through O");
+    EXPECT_TRUE(std::isnan(m.Spurpunkt_3.x1) && std::isnan(m.Spurpunkt_3.x3));
+    // x3 = -2: parallel to x1 and x2, 0 degrees to x1x2.
+    const Ebenenmasse p = berechneEbenenmasse({0, 0, -2}, {1, 0, -2}, {0, 1, -2});
+    EXPECT_EQ(p.Abstand_Ursprung, 2.0);
+    EXPECT_EQ(p.Winkel_E_x1x2, 0.0);
+    EXPECT_EQ(p.Winkel_E_x2x3, 90.0);
+    EXPECT_TRUE(std::isnan(p.Spurpunkt_1.x1) && std::isnan(p.Spurpunkt_2.x2));
+    erwartePunkt(p.Spurpunkt_3, {0, 0, -2}, "Spurpunkt_3");
+}
+
+TEST(Ebenenmasse, ExtremeSizesKeepTheirDigits)
+{
+    // Squares of 1e-300 vanish and those of 1e300 overflow in doubles.
+    const Ebenenmasse klein = berechneEbenenmasse({1e-300, 0, 0}, {0, 1e-300, 0}, {0, 0, 1e-300});
+    erwartePunkt(klein.Spurpunkt_2, {0, 1e-300, 0}, "1e-300");
+    EXPECT_EQ(klein.Winkel_E_x1x2, berechneEbenenmasse({1, 0, 0}, {0, 1, 0}, {0, 0, 1}).Winkel_E_x1x2);
+    const Ebenenmasse gross = berechneEbenenmasse({3e300, 0, 0}, {0, 3e300, 0}, {0, 0, 3e300});
+    erwartePunkt(gross.Lotfusspunkt_Ursprung, {1e300, 1e300, 1e300}, "1e300");
+    // A plane a hair from the origin: its axis point is far out, not inf or 0.
+    const Ebenenmasse fern = berechneEbenenmasse({1, 0, 0}, {1 + 0x1p-52, 1, 0}, {1, 0, 1});
+    EXPECT_EQ(fern.Spurpunkt_2.x2, -0x1p52);
+}
+
+TEST(Ebenenmasse, NoneOnALineOrWithAVertexAtInfinity)
+{
+    const Ebenenmasse m = berechneEbenenmasse({0, 0, 0}, {1, 1, 1}, {3, 3, 3});
+    EXPECT_TRUE(std::isnan(m.Abstand_Ursprung) && std::isnan(m.Spurpunkt_1.x1) && std::isnan(m.cos_E_x1x2) &&
+                std::isnan(m.Winkel_E_x1x2) && std::isnan(m.Lotfusspunkt_Ursprung.x2));
+    erwartePunkt(m.Punkt_D, {2, 2, 2}, "Punkt_D on a line");
+    const Ebenenmasse u = berechneEbenenmasse({0, 0, 0}, {inf, 0, 0}, {0, 1, 0});
+    EXPECT_TRUE(std::isnan(u.Punkt_D.x1) && std::isnan(u.Abstand_Ursprung));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <string>
 #include <utility>
 
+#include "ebene.h"
 #include "geometrie.h"
 
 namespace masse_pruefung {
@@ -208,6 +209,29 @@ inline std::string kenngroessenVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     return "";
 }
 
+// The plane's measures belong to the plane alone: the same bits whichever
+// order its vertices come in.
+inline std::string ebeneVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+{
+    const Ebenenmasse k = berechneEbenenmasse(A, B, C);
+    for (const Ebenenmasse& v : {berechneEbenenmasse(A, C, B), berechneEbenenmasse(B, C, A)}) {
+        const double ist[] = {k.Abstand_Ursprung, k.Lotfusspunkt_Ursprung.x1, k.Lotfusspunkt_Ursprung.x2,
+                              k.Lotfusspunkt_Ursprung.x3, k.Spurpunkt_1.x1, k.Spurpunkt_2.x2, k.Spurpunkt_3.x3,
+                              k.cos_E_x2x3, k.cos_E_x1x3, k.cos_E_x1x2, k.Winkel_E_x2x3, k.Winkel_E_x1x3,
+                              k.Winkel_E_x1x2};
+        const double anders[] = {v.Abstand_Ursprung, v.Lotfusspunkt_Ursprung.x1, v.Lotfusspunkt_Ursprung.x2,
+                                 v.Lotfusspunkt_Ursprung.x3, v.Spurpunkt_1.x1, v.Spurpunkt_2.x2, v.Spurpunkt_3.x3,
+                                 v.cos_E_x2x3, v.cos_E_x1x3, v.cos_E_x1x2, v.Winkel_E_x2x3, v.Winkel_E_x1x3,
+                                 v.Winkel_E_x1x2};
+        for (std::size_t i = 0; i < sizeof ist / sizeof ist[0]; ++i) {
+            if (!bitgleich(ist[i], anders[i])) {
+                return "the plane's measures change with the order of the vertices";
+            }
+        }
+    }
+    return "";
+}
+
 // A, A + d and A + t * d, all times 2^e, for integers below 2^21: exact
 // doubles on one straight line.
 inline std::string kollinear(const std::int32_t (&a)[3], const std::int32_t (&d)[3], int t, int e)
@@ -241,6 +265,9 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C, int k)
     }
     if (fehler.empty()) {
         fehler = kenngroessenVertauschbar(A, B, C);
+    }
+    if (fehler.empty()) {
+        fehler = ebeneVertauschbar(A, B, C);
     }
     return fehler;
 }

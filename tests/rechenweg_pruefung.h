@@ -4,7 +4,8 @@
 // equals the exact square of its value, worked out here afresh in exact
 // rationals from the coordinates as typed; a signed value has its sign; the
 // plane holds all three vertices, the circumcentre is as far from each and
-// the orthocentre on each height. Returns what went wrong, or "".
+// the orthocentre on each height; the plane's further values agree with
+// its equation, and D is A + C - B. Returns what went wrong, or "".
 #ifndef DREIECK_RECHENWEG_PRUEFUNG_H
 #define DREIECK_RECHENWEG_PRUEFUNG_H
 
@@ -146,6 +147,56 @@ inline std::string quadrat(const char* name, const Exakt& e, const Bruch& soll, 
     return "";
 }
 
+// The plane N . X = d's further values: Hesse's form turned away from the
+// origin, the distance and foot, the points on the axes, the cosines.
+inline std::string ebene(const Rechenweg& w, const Punkt& N, const Bruch& d)
+{
+    std::string f;
+    auto weiter = [&f](const std::string& fehler) {
+        if (f.empty()) {
+            f = fehler;
+        }
+    };
+    const Bruch nn = skalar(N, N);
+    const int s = d < 0 ? -1 : 1;
+    auto sign = [](const Bruch& x) { return x > 0 ? 1 : x < 0 ? -1 : 0; };
+    for (const Exakt* e : {&w.Normale_Betrag, &w.Hesse_Faktor, &w.Abstand_Ursprung, &w.cos_E_x2x3, &w.cos_E_x1x3,
+                           &w.cos_E_x1x2, &w.Hesse_Normale.x1, &w.Hesse_Normale.x2, &w.Hesse_Normale.x3}) {
+        weiter(form("a value of the plane", *e));
+    }
+    weiter(quadrat("Normale_Betrag", w.Normale_Betrag, nn));
+    weiter(quadrat("Hesse_Faktor", w.Hesse_Faktor, Bruch(1) / nn, s));
+    weiter(quadrat("Abstand_Ursprung", w.Abstand_Ursprung, d * d / nn));
+    const Exakt* hesse[3] = {&w.Hesse_Normale.x1, &w.Hesse_Normale.x2, &w.Hesse_Normale.x3};
+    const Exakt* kosinus[3] = {&w.cos_E_x2x3, &w.cos_E_x1x3, &w.cos_E_x1x2};
+    const ExakterVektor* spur[3] = {&w.Spurpunkt_1, &w.Spurpunkt_2, &w.Spurpunkt_3};
+    for (int i = 0; i < 3; ++i) {
+        weiter(quadrat("Hesse_Normale", *hesse[i], N.x[i] * N.x[i] / nn, s * sign(N.x[i])));
+        weiter(quadrat("cos_E", *kosinus[i], N.x[i] * N.x[i] / nn));
+        if (N.x[i] == Bruch(0)) {
+            if (spur[i]->x1.gibt || spur[i]->x2.gibt || spur[i]->x3.gibt) {
+                weiter("a point on an axis parallel to the plane");
+            }
+        } else if (da(*spur[i])) {
+            const Punkt S = punkt(*spur[i]);
+            for (int j = 0; j < 3; ++j) {
+                if (S.x[j] != (j == i ? d / N.x[i] : Bruch(0))) {
+                    weiter("a point on an axis");
+                }
+            }
+        }
+    }
+    if (da(w.Lotfusspunkt_Ursprung)) {
+        const Punkt L = punkt(w.Lotfusspunkt_Ursprung);
+        for (int i = 0; i < 3; ++i) {
+            if (L.x[i] != d / nn * N.x[i]) {
+                weiter("the foot of the perpendicular");
+            }
+        }
+    }
+    return f;
+}
+
 inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     const Rechenweg w = berechneRechenweg(A, B, C);
@@ -240,6 +291,18 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     if (w.kollinear != (nn == Bruch(0))) {
         weiter("collinear wrongly");
     }
+    if (da(w.Punkt_D)) {
+        const Punkt D = punkt(w.Punkt_D);
+        for (int k = 0; k < 3; ++k) {
+            if (D.x[k] != P[0].x[k] + P[2].x[k] - P[1].x[k]) {
+                weiter("D is not A + C - B");
+            }
+        }
+    }
+    if (nn == Bruch(0) && (w.Normale_Betrag.gibt || w.Abstand_Ursprung.gibt || w.Lotfusspunkt_Ursprung.x1.gibt ||
+                           w.Spurpunkt_1.x1.gibt || w.cos_E_x1x2.gibt || w.Winkel_E_x1x2 >= 0)) {
+        weiter("a plane of three points on a line");
+    }
     if (nn != Bruch(0)) {
         weiter(quadrat("Umkreisradius", w.Umkreisradius, ab * ac * bc / (Bruch(4) * nn)));
         if (da(w.Normale)) {
@@ -255,6 +318,9 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
                 if (skalar(N, P[i]) != wert(w.Ebene_d)) {
                     weiter("a vertex off the plane");
                 }
+            }
+            if (w.Ebene_d.gibt) {
+                weiter(ebene(w, N, wert(w.Ebene_d)));
             }
         }
         if (da(w.Umkreismittelpunkt)) {

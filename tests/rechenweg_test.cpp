@@ -249,6 +249,100 @@ TEST(Rechenweg, ExactFormsOfEveryKind)
     }
 }
 
+// The plane as a worksheet asks for it: "-" where a value does not exist.
+const Fall ebenen[] = {
+    {"the school triangle",
+     {1, 2, 3},
+     {4, 6, 3},
+     {-1, 4, 7},
+     {{"Normale_Betrag", "sqrt(149)"},
+      {"Hesse_Faktor", "1/149*sqrt(149)"},
+      {"Hesse", "(8/149*sqrt(149), -6/149*sqrt(149), 7/149*sqrt(149), 17/149*sqrt(149))"},
+      {"Abstand_Ursprung", "17/149*sqrt(149)"},
+      {"Lotfusspunkt_Ursprung", "(136/149, -102/149, 119/149)"},
+      {"Spurpunkt_1", "(17/8, 0, 0)"},
+      {"Spurpunkt_2", "(0, -17/6, 0)"},
+      {"Spurpunkt_3", "(0, 0, 17/7)"},
+      {"cos_E_x2x3", "8/149*sqrt(149)"},
+      {"cos_E_x1x3", "6/149*sqrt(149)"},
+      {"cos_E_x1x2", "7/149*sqrt(149)"},
+      {"Winkel_E_x1x2", "-"},
+      {"Punkt_D", "(-4, 0, 7)"}}},
+    {"d < 0: Hesse's normal turns away from the origin",
+     {0, 0, -2},
+     {1, 0, -2},
+     {0, 1, -2},
+     {{"Ebene", "(0, 0, 1, -2)"},
+      {"Hesse_Faktor", "-1"},
+      {"Hesse", "(0, 0, -1, 2)"},
+      {"Abstand_Ursprung", "2"},
+      {"Lotfusspunkt_Ursprung", "(0, 0, -2)"},
+      {"Spurpunkt_1", "-"},
+      {"Spurpunkt_2", "-"},
+      {"Spurpunkt_3", "(0, 0, -2)"},
+      {"Winkel_E_x1x2", "0"},
+      {"Winkel_E_x2x3", "90"},
+      {"Winkel_E_x1x3", "90"}}},
+    {"through the origin: every point on an axis is O",
+     {1, 2, 3},
+     {2, -1, 1},
+     {3, 1, 4},
+     {{"Ebene", "(-1, -1, 1, 0)"},
+      {"Abstand_Ursprung", "0"},
+      {"Hesse_Faktor", "1/3*sqrt(3)"},
+      {"Lotfusspunkt_Ursprung", "(0, 0, 0)"},
+      {"Spurpunkt_1", "(0, 0, 0)"},
+      {"Spurpunkt_2", "(0, 0, 0)"},
+      {"Spurpunkt_3", "(0, 0, 0)"}}},
+    {"holding the x3 axis, at 45 degrees to x1x3 and x2x3",
+     {0, 0, 0},
+     {1, 1, 0},
+     {0, 0, 1},
+     {{"Normale", "(1, -1, 0)"},
+      {"Spurpunkt_3", "-"},
+      {"Spurpunkt_1", "(0, 0, 0)"},
+      {"cos_E_x2x3", "1/2*sqrt(2)"},
+      {"Winkel_E_x2x3", "45"},
+      {"Winkel_E_x1x3", "45"},
+      {"Winkel_E_x1x2", "90"}}},
+    {"30 and 60 degrees",
+     {0, 0, 0},
+     {1, 0, 0},
+     {0, 1, 1.7320508075688772},
+     {{"cos_E_x1x2", "-"}, {"Winkel_E_x1x2", "-"}}},
+    {"decimals as typed",
+     {0.1, 0, 0},
+     {0, 0.2, 0},
+     {0, 0, 0.4},
+     {{"Normale", "(4, 2, 1)"},
+      {"Ebene", "(4, 2, 1, 2/5)"},
+      {"Spurpunkt_1", "(1/10, 0, 0)"},
+      {"Spurpunkt_3", "(0, 0, 2/5)"},
+      {"Abstand_Ursprung", "2/105*sqrt(21)"},
+      {"Punkt_D", "(1/10, -1/5, 2/5)"}}},
+    {"collinear: no plane, only D",
+     {0, 0, 0},
+     {1, 1, 1},
+     {3, 3, 3},
+     {{"Normale", "-"},
+      {"Hesse", "-"},
+      {"Abstand_Ursprung", "-"},
+      {"Spurpunkt_1", "-"},
+      {"cos_E_x1x2", "-"},
+      {"Punkt_D", "(2, 2, 2)"}}},
+};
+
+TEST(Rechenweg, ThePlaneAsAWorksheetAsksForIt)
+{
+    for (const Fall& f : ebenen) {
+        SCOPED_TRACE(f.name);
+        const Texte t = texte(f.A, f.B, f.C);
+        for (const auto& [name, soll] : f.soll) {
+            EXPECT_EQ(wert(t, name), soll) << name;
+        }
+    }
+}
+
 TEST(Rechenweg, NoneWhereVerticesCoincideOrAreNotFinite)
 {
     const double inf = std::numeric_limits<double>::infinity();

@@ -70,6 +70,10 @@ TEST(Seitendaten, EveryValueByItsName)
     EXPECT_EQ(feld(feld(json, "bericht"), "Flaecheninhalt"), "\"12.206556\"");
     EXPECT_EQ(feld(json, "Art_Winkel"), "\"spitzwinklig\"");
     EXPECT_EQ(feld(feld(json, "kenngroessen"), "Normale"), "[16,-12,14]");
+    // The plane's doubles; a point on an axis parallel to the plane is null.
+    EXPECT_EQ(feld(feld(json, "ebene"), "Spurpunkt_1"), "[2.125,0,0]");
+    EXPECT_EQ(feld(feld(json, "ebene"), "Winkel_E_x1x2"), "55.007979801441337");
+    EXPECT_EQ(feld(feld(seite({0, 0, 1}, {1, 0, 1}, {0, 1, 1}), "ebene"), "Spurpunkt_2"), "[null,null,null]");
     // The worked solution's forms as their parts, never as text to parse.
     const std::string rechenweg = feld(json, "rechenweg");
     EXPECT_EQ(feld(rechenweg, "cos_BAC"), R"({"z":"1","n":"30","r":"6"})");
@@ -78,6 +82,9 @@ TEST(Seitendaten, EveryValueByItsName)
     EXPECT_EQ(feld(rechenweg, "Ebene"),
               R"({"n":[{"z":"8","n":"1","r":"1"},{"z":"-6","n":"1","r":"1"},{"z":"7","n":"1","r":"1"}],)"
               R"("d":{"z":"17","n":"1","r":"1"}})");
+    EXPECT_EQ(feld(rechenweg, "Hesse"),
+              R"({"n":[{"z":"8","n":"149","r":"149"},{"z":"-6","n":"149","r":"149"},{"z":"7","n":"149","r":"149"}],)"
+              R"("d":{"z":"17","n":"149","r":"149"}})");
     EXPECT_EQ(feld(rechenweg, "Vektor_AC"),
               R"([{"z":"-2","n":"1","r":"1"},{"z":"2","n":"1","r":"1"},{"z":"4","n":"1","r":"1"}])");
     // An exact angle as its degrees; none where the angle has none.

@@ -1,0 +1,280 @@
+"""The plane of the triangle (Hesse's normal form, the origin's distance and
+foot, the points on the axes, the angles with the coordinate planes, the
+fourth point D) against sympy's own geometry, form for form and bit for
+bit, on a seeded corpus.
+
+    python3 tests/ebene_referenz.py PROGRAM...
+
+PROGRAM is the test driver ebene_werte. The reference builds sympy's
+Plane through the three vertices and asks it, not formulas written again
+here: distance and projection of the origin, intersection with each axis
+as a Line3D, angle_between the coordinate planes, and D as the reflection
+of B in the middle of AC. The exact forms come from the coordinates as
+typed (Python's shortest repr of each double), the doubles from the
+doubles' own exact values, each rounded once."""
+
+import math
+import multiprocessing
+import random
+import struct
+import subprocess
+import sys
+from fractions import Fraction
+
+from dialogtexte import PROGRAMM, ueberspringe
+
+try:
+    import sympy
+    from sympy.geometry import Line3D, Plane, Point3D
+except ImportError:
+    sys.exit(ueberspringe("the reference needs sympy (Debian: python3-sympy)"))
+
+from rechenweg_referenz import SICHER, Form, bits
+from referenz_test import naechste_wurzel
+
+O = Point3D(0, 0, 0)
+ACHSEN = [Point3D(1, 0, 0), Point3D(0, 1, 0), Point3D(0, 0, 1)]
+# The coordinate plane opposite each axis: x2x3 has the normal along x1.
+EBENEN = ["x2x3", "x1x3", "x1x2"]
+
+
+def rational(x):
+    return sympy.Rational(x.numerator, x.denominator)
+
+
+def form(x):
+    """A sympy number q or q*sqrt(r) as the program writes it; None past
+    the limit, and "?" for a form that is not of this kind."""
+    if x.is_Rational:
+        return Form(Fraction(int(x.p), int(x.q))).text()
+    q, rest = x.as_coeff_Mul()
+    if not (rest.is_Pow and rest.exp == sympy.Rational(1, 2) and rest.base.is_Integer):
+        return "?"
+    return Form(Fraction(int(q.p), int(q.q)), int(rest.base)).text()
+
+
+def vektor(werte):
+    texte = [form(w) for w in werte]
+    return None if None in texte else "(%s)" % ", ".join(texte)
+
+
+def massstab(P):
+    """A power of ten that brings the largest coordinate to [1, 10): sympy
+    takes points closer than 10^-12 as one, so a triangle of size 1e-300
+    would lie on a line. Lengths and points are scaled back after."""
+    groesstes = max(abs(x) for Q in P for x in Q)
+    if groesstes == 0:
+        return sympy.Integer(1)
+    k = 0
+    while groesstes * sympy.Integer(10) ** k >= 10:
+        k -= 1
+    while groesstes * sympy.Integer(10) ** k < 1:
+        k += 1
+    return sympy.Integer(10) ** k
+
+
+def ebene_durch(P):
+    """sympy's plane through the points, and the scale it was built at;
+    None where they lie on a line or two coincide."""
+    s = massstab(P)
+    Q = [p * s for p in P]
+    if Q[0] == Q[1] or Q[0] == Q[2] or Q[1] == Q[2] or Point3D.are_collinear(*Q):
+        return None, s
+    return Plane(*Q), s
+
+
+def winkel_zur_koordinatenebene(E, i):
+    """The angle between E and the coordinate plane normal to axis i, 0 to 90 degrees."""
+    theta = E.angle_between(Plane(O, normal_vector=list(ACHSEN[i])))
+    return sympy.pi - theta if (theta - sympy.pi / 2).evalf() > 0 else theta
+
+
+def exakte_formen(A, B, C):
+    """The forms by name; None where there is none."""
+    if not all(math.isfinite(x) for x in A + B + C):
+        return {}
+    P = [Point3D(*[rational(Fraction(repr(x))) for x in E]) for E in (A, B, C)]
+    if P[0] == P[1] or P[0] == P[2] or P[1] == P[2]:
+        return {}
+    E, s = ebene_durch(P)
+    w = {"Punkt_D": vektor(2 * P[0].midpoint(P[2]) - P[1])}
+    if E is None:
+        return w
+    # The normal in coprime integers, in the cross product's direction.
+    n = [sympy.Rational(k) for k in E.normal_vector]
+    nenner = math.lcm(*(int(k.q) for k in n))
+    ganz = [int(k * nenner) for k in n]
+    teiler = math.gcd(*ganz)
+    m = Point3D(*[k // teiler for k in ganz])
+    w["Normale"] = vektor(m)
+    d = m.dot(P[0])
+    w["Ebene"] = None if None in (w["Normale"], form(d)) else w["Normale"][:-1] + ", " + form(d) + ")"
+    betrag = m.distance(O)
+    w["Normale_Betrag"] = form(betrag)
+    abstand = E.distance(O) / s
+    w["Abstand_Ursprung"] = form(abstand)
+    fuss = E.projection(O) / s
+    w["Lotfusspunkt_Ursprung"] = vektor(fuss)
+    # Hesse's normal: the unit normal from the origin towards E, or along
+    # the cross product where E holds the origin.
+    einheit = [k / abstand for k in fuss] if abstand != 0 else [k / betrag for k in m]
+    w["Hesse"] = vektor(list(einheit) + [abstand])
+    i = [k != 0 for k in m].index(True)
+    w["Hesse_Faktor"] = form(sympy.radsimp(einheit[i] / m[i]))
+    for k in range(3):
+        schnitt = E.intersection(Line3D(O, ACHSEN[k]))
+        w["Spurpunkt_%d" % (k + 1)] = vektor(schnitt[0] / s) if schnitt and isinstance(schnitt[0], Point3D) else None
+        theta = winkel_zur_koordinatenebene(E, k)
+        w["cos_E_" + EBENEN[k]] = form(sympy.radsimp(sympy.cos(theta)))
+        grad = sympy.simplify(theta * 180 / sympy.pi)
+        w["Winkel_E_" + EBENEN[k]] = str(grad) if grad.is_Integer else None
+    return w
+
+
+def gerundet(q):
+    try:
+        return float(q)
+    except OverflowError:
+        return math.inf if q > 0 else -math.inf
+
+
+def naechster(x):
+    """The double nearest a sympy number: exactly where it is rational or
+    the root of a rational, otherwise from evaluations at rising precision
+    until both ends of a generous error bound round alike."""
+    if x.is_Rational:
+        return gerundet(Fraction(int(x.p), int(x.q)))
+    q = x * x
+    if q.is_Rational:
+        return math.copysign(naechste_wurzel(Fraction(int(q.p), int(q.q))), 1 if x > 0 else -1)
+    stellen = 40
+    while True:
+        wert = Fraction(str(sympy.N(x, stellen)))
+        fehler = abs(wert) / 10 ** (stellen - 5)
+        a, b = gerundet(wert - fehler), gerundet(wert + fehler)
+        if a == b:
+            return a
+        stellen *= 2
+
+
+NAN = math.nan
+
+
+def doubles(A, B, C):
+    """The doubles by name, NaN where there is none."""
+    namen = (["Abstand_Ursprung"] + ["%s.x%d" % (p, k) for p in ("Lotfusspunkt_Ursprung", "Spurpunkt_1",
+                                                                  "Spurpunkt_2", "Spurpunkt_3") for k in (1, 2, 3)]
+             + ["cos_E_" + e for e in EBENEN] + ["Winkel_E_" + e for e in EBENEN]
+             + ["Punkt_D.x%d" % k for k in (1, 2, 3)])
+    w = dict.fromkeys(namen, NAN)
+    if not all(math.isfinite(x) for x in A + B + C):
+        return w
+    P = [Point3D(*[rational(Fraction(x)) for x in E]) for E in (A, B, C)]
+    for k, x in enumerate(2 * P[0].midpoint(P[2]) - P[1]):
+        w["Punkt_D.x%d" % (k + 1)] = naechster(x)
+    if P[0] == P[1] or P[0] == P[2] or P[1] == P[2]:
+        return w
+    E, s = ebene_durch(P)
+    if E is None:
+        return w
+    w["Abstand_Ursprung"] = naechster(E.distance(O) / s)
+    for k, x in enumerate(E.projection(O) / s):
+        w["Lotfusspunkt_Ursprung.x%d" % (k + 1)] = naechster(x)
+    for i in range(3):
+        schnitt = E.intersection(Line3D(O, ACHSEN[i]))
+        if schnitt and isinstance(schnitt[0], Point3D):
+            for k, x in enumerate(schnitt[0] / s):
+                w["Spurpunkt_%d.x%d" % (i + 1, k + 1)] = naechster(x)
+        theta = winkel_zur_koordinatenebene(E, i)
+        w["cos_E_" + EBENEN[i]] = naechster(sympy.radsimp(sympy.cos(theta)))
+        w["Winkel_E_" + EBENEN[i]] = naechster(sympy.simplify(theta * 180 / sympy.pi))
+    return w
+
+
+def korpus(zufall):
+    """Integers, decimals, planes through O, planes parallel to one and to
+    two axes, vertices on a line, and the limits."""
+    yield [1.0, 2.0, 3.0], [4.0, 6.0, 3.0], [-1.0, 4.0, 7.0]  # the school's triangle
+    yield [1.0, 0.0, 0.0], [0.0, 1.0, 0.0], [0.0, 0.0, 1.0]
+    yield [2.0, 0.0, 0.0], [0.0, -3.0, 0.0], [0.0, 0.0, 0.5]
+    yield [0.0, 0.0, 0.0], [3.0, 0.0, 0.0], [0.0, 4.0, 0.0]  # through O, the x1x2 plane
+    yield [1.0, 1.0, 0.0], [2.0, 3.0, 0.0], [-1.0, 2.0, 0.0]  # x3 = 0 without O
+    yield [0.0, 0.0, 5.0], [1.0, 0.0, 5.0], [0.0, 1.0, 5.0]  # parallel to x1x2: two axes
+    yield [1.0, 0.0, 0.0], [1.0, 1.0, 0.0], [1.0, 0.0, 1.0]  # x1 = 1
+    yield [1.0, 0.0, 0.0], [0.0, 1.0, 0.0], [1.0, 0.0, 4.0]  # parallel to x3
+    yield [0.0, 0.0, 0.0], [1.0, 1.0, 0.0], [0.0, 0.0, 1.0]  # holds x3
+    yield [1.0, 2.0, 3.0], [2.0, 4.0, 6.0], [-1.0, 0.5, 2.0]  # through O, no axis in it
+    yield [0.0, 0.0, 0.0], [1.0, 0.0, 0.0], [2.0, 0.0, 0.0]  # on a line
+    yield [0.0, 0.0, 0.0], [1.0, 1.0, 1.0], [2.0, 2.0, 2.0]
+    yield [1.0, 2.0, 3.0], [1.0, 2.0, 3.0], [4.0, 5.0, 7.0]  # two coincide
+    yield [0.0, 0.0, 0.0], [math.inf, 0.0, 0.0], [0.0, 1.0, 0.0]
+    yield [0.0, 0.0, 1.0], [1.0, 0.0, 1.0], [0.0, 1.0, 1.0 + math.sqrt(3)]  # 60 degrees, not exact
+    yield [0.0, 0.0, 0.0], [1.0, 0.0, 0.0], [0.0, 1.0, 1.0]  # 45 degrees
+    yield [0.0, 0.0, 0.0], [2.0, 0.0, 0.0], [0.0, 1.0, 3.0]
+    yield [0.1, 0.2, 0.3], [1.0, 1.0, 1.0], [2.0, 0.5, -1.0]
+    yield [3e300, 0.0, 0.0], [0.0, 4e300, 0.0], [0.0, 0.0, 5e300]
+    yield [1e-300, 0.0, 0.0], [0.0, 2e-300, 0.0], [0.0, 0.0, 3e-300]
+    yield [1e9, 7.0, 1.0], [3.0, 1e9, 11.0], [5.0, 2.0, 1e9]  # long radicands
+    for _ in range(60):  # small integers
+        yield tuple([float(zufall.randint(-6, 6)) for _ in range(3)] for _ in range(3))
+    for _ in range(30):  # decimals
+        yield tuple([zufall.randint(-999, 999) / zufall.choice([10, 100]) for _ in range(3)] for _ in range(3))
+    for _ in range(20):  # parallel to one axis or holding it
+        k = zufall.randrange(3)
+        ecken = [[float(zufall.randint(-5, 5)) for _ in range(3)] for _ in range(2)]
+        ecken.append([x for x in ecken[0]])
+        ecken[2][k] += zufall.choice([1.0, 2.5, -3.0])
+        if zufall.random() < 0.5:
+            ecken[0] = [0.0, 0.0, 0.0]
+            ecken[2] = [0.0, 0.0, 0.0]
+            ecken[2][k] = 1.0
+        yield tuple(ecken)
+    for _ in range(20):  # through the origin
+        u = [float(zufall.randint(-5, 5)) for _ in range(3)]
+        v = [float(zufall.randint(-5, 5)) for _ in range(3)]
+        s = zufall.choice([1.0, -2.0, 0.5])
+        yield u, v, [s * x + y for x, y in zip(u, v)]
+
+
+def erwartet(dreieck):
+    return exakte_formen(*dreieck), doubles(*dreieck)
+
+
+def main():
+    dreiecke = list(korpus(random.Random(20261218)))
+    eingabe = "".join(" ".join(bits(x) for x in A + B + C) + "\n" for A, B, C in dreiecke)
+    ausgabe = subprocess.run(PROGRAMM, input=eingabe.encode(), capture_output=True, timeout=600).stdout.decode()
+    zeilen = ausgabe.replace("\r\n", "\n").split("\n")
+    abweichend = 0
+    # sympy's geometry takes a third of a second a triangle: on every core.
+    with multiprocessing.Pool() as pool:
+        referenz = pool.map(erwartet, dreiecke)
+    for (A, B, C), zeile, (formen, zahlen) in zip(dreiecke, zeilen + [""] * len(dreiecke), referenz):
+        ist = dict(f.split("=", 1) for f in zeile.split("\t") if f)
+        soll = {k: v for k, v in formen.items() if v is not None}
+        fehler = []
+        for name in sorted(set(soll) | {k for k in ist if not k.startswith("d.")}):
+            s, i = soll.get(name), ist.get(name)
+            # Past 10^18 a radicand may be beyond certain reduction; a
+            # normal without a form takes every further form with it.
+            frei = i is None and ("sqrt(" in (s or "") and max(int(t.split(")")[0]) for t in
+                                                                 s.split("sqrt(")[1:]) >= SICHER
+                                  or "Normale" not in ist and name != "Punkt_D")
+            if s != i and not frei:
+                fehler.append((name, s, i))
+        for name, s in zahlen.items():
+            i = ist.get("d." + name)
+            i = None if i is None else struct.unpack("<d", struct.pack("<Q", int(i, 16)))[0]
+            if i is None or not (math.isnan(s) and math.isnan(i) or bits(s) == bits(i)):
+                fehler.append(("double " + name, s, i))
+        if fehler:
+            abweichend += 1
+            print("differs for A=%r B=%r C=%r" % (A, B, C))
+            for name, s, i in fehler[:8]:
+                print("  %s: reference %r, program %r" % (name, s, i))
+    print("%d passed, %d failed" % (len(dreiecke) - abweichend, abweichend))
+    return 1 if abweichend else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
