@@ -943,7 +943,22 @@ describe(ENGINE, () => {
       Umkreisradius: "15/298*sqrt(4470)",
       Schwerpunkt: "(4/3, 4, 13/3)", Umkreismittelpunkt: "(437/298, 1423/298, 722/149)",
       Hoehenschnittpunkt: "(159/149, 365/149, 493/149)",
+      Normale_Betrag: "sqrt(149)",
+      Hesse: "(8/149*sqrt(149), -6/149*sqrt(149), 7/149*sqrt(149), 17/149*sqrt(149))",
+      Abstand_Ursprung: "17/149*sqrt(149)", Lotfusspunkt_Ursprung: "(136/149, -102/149, 119/149)",
+      Spurpunkt_1: "(17/8, 0, 0)", Spurpunkt_2: "(0, -17/6, 0)", Spurpunkt_3: "(0, 0, 17/7)",
+      cos_E_x2x3: "8/149*sqrt(149)", cos_E_x1x3: "6/149*sqrt(149)", cos_E_x1x2: "7/149*sqrt(149)",
+      Punkt_D: "(-4, 0, 7)",
     }, {
+      "E:x→": "E:x→=(1; 2; 3)+r·(3; 4; 0)+s·(−2; 2; 4) mit r, s ∈ ℝ",
+      "E:(": "E:(8; −6; 7)∘(x→−(1; 2; 3))=0",
+      Normale_Betrag: "|n→|=√(8^2+(−6)^2+7^2)=√(149)",
+      Hesse: "E:[√(149)/149]·(8x_1−6x_2+7x_3−17)=0",
+      Abstand_Ursprung: "d(O;E)=[|17|/√(149)]=[17√(149)/149]≈1.392694",
+      Lotfusspunkt_Ursprung: "OL→=[17/(√(149))^2]·n→⇒L=([136/149]|−[102/149]|[119/149])",
+      Spurpunkt_2: "x_1=x_3=0⇒−6x_2=17⇒S_2=(0|−[17/6]|0)",
+      cos_E_x1x2: "cos\u2061φ_x₁x₂=[|n_3|/|n→|]=[7/√(149)]=[7√(149)/149]≈0.573462⇒φ_x₁x₂≈55.007980°",
+      Punkt_D: "OD→=OA→+BC→⇒D=(−4|0|7)",
       AB: "|AB→|=√(3^2+4^2+0^2)=√(25)=5≈5.000000",
       AC: "|AC→|=√((−2)^2+2^2+4^2)=√(24)=2√(6)≈4.898979",
       cos_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[2/5·2√(6)]=[√(6)/30]⇒α≈85.316606°",
@@ -954,44 +969,56 @@ describe(ENGINE, () => {
       Ebene: "E:8x_1−6x_2+7x_3=17",
       Umkreisradius: "r_U=[a·b·c/4·A]=[15√(4470)/298]≈3.365339",
       Schwerpunkt: "S=[1/3]·(A+B+C)=([4/3]|4|[13/3])",
-    }],
+    }, null],
     ["a right angle, and a perimeter and incircle that are rational", "0 0 0 3 0 0 0 4 0", {}, {
       Winkel_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[0/3·4]=0⇒α=90°",
       Umfang: "u=|AB→|+|AC→|+|BC→|=12≈12.000000",
       Inkreisradius: "r_I=[2·A/u]=1≈1.000000",
       Ebene: "E:x_3=0",
-    }],
+      Winkel_E_x1x2: "cos\u2061φ_x₁x₂=[|n_3|/|n→|]=1≈1.000000⇒φ_x₁x₂=0°",
+      Spurpunkt_3: "x_1=x_2=0⇒x_3=0⇒S_3=(0|0|0)",
+    }, ["rechtwinklig, da AB→∘AC→=0"]],
     ["every angle 60 degrees", "1 0 0 0 1 0 0 0 1", {}, {
       Winkel_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[1/√(2)·√(2)]=[1/2]⇒α=60°",
       Winkel_ABC: "cos\u2061β=[BA→∘BC→/|BA→|·|BC→|]=[1/√(2)·√(2)]=[1/2]⇒β=60°",
       Umfang: "u=|AB→|+|AC→|+|BC→|=3√(2)≈4.242641",
       Ebene: "E:x_1+x_2+x_3=1",
-    }],
+    }, ["gleichseitig, da |AB→|=|AC→|=|BC→|=√(2)"]],
     ["decimals as typed, negative terms as subtractions", "0.1 0.2 0.3 1 1 1 2 0.5 -1", {}, {
       A: "A([1/10]|[1/5]|[3/10]),B(1|1|1),C(2|[1/2]|−1)",
       AB: "|AB→|=√(([9/10])^2+([4/5])^2+([7/10])^2)=√([97/50])=[√(194)/10]≈1.392839",
       Ebene: "E:−x_1+2x_2−x_3=0",
-    }],
+      Hesse: "E:[√(6)/6]·(−x_1+2x_2−x_3)=0",
+    }, null],
+    ["isosceles, a plane parallel to an axis", "0 0 0 2 0 0 1 0 3", {}, {
+      Winkel_E_x1x3: "cos\u2061φ_x₁x₃=[|n_2|/|n→|]=1≈1.000000⇒φ_x₁x₃=0°",
+    }, ["gleichschenklig, da |AC→|=|BC→|=√(10)"]],
   ];
+  const ABSCHNITTE = ["Eckpunkte", "Verbindungsvektoren", "Seitenlängen", "Winkel", "Art des Dreiecks", "Flächeninhalt",
+                      "Normalenvektor und Ebene", "Hessesche Normalform und Abstand vom Ursprung", "Spurpunkte",
+                      "Winkel zwischen E und den Koordinatenebenen", "Parallelogramm ABCD", "Weitere Größen"];
 
-  for (const [name, zahlen, werte, formeln] of RECHENWEGE) {
+  for (const [name, zahlen, werte, formeln, art] of RECHENWEGE) {
     it(`shows the worked solution, every value exact: ${name}`, async () => {
       await zeile(zahlen);
       await warteAuf(ENDE);
       const r = await b.werte(angaben, "rechenweg");
       assert.ok(r && typeof r === "object", `no Rechenweg: ${r}`);
       assert.equal(r.titel, "Rechenweg");
-      assert.deepEqual(r.abschnitte, ["Eckpunkte", "Verbindungsvektoren", "Seitenlängen", "Winkel", "Flächeninhalt",
-                                      "Normalenvektor und Ebene", "Weitere Größen"]);
+      assert.deepEqual(r.abschnitte, ABSCHNITTE.filter((a) => art || a !== "Art des Dreiecks"));
       assert.deepEqual(r.fehler, []);
       if (Object.keys(werte).length) {
         assert.deepEqual(r.werte, werte);
       }
+      // A line by a value it states, or (for one that states none) by how it begins.
       for (const [name, text] of Object.entries(formeln)) {
-        const formel = r.formeln.find(([, namen]) => namen.includes(name));
+        const formel = r.formeln.find(([t, namen]) => namen.includes(name) || !namen.length && t.startsWith(name));
         assert.ok(formel, `no formula states ${name}`);
         assert.equal(formel[0], text, name);
       }
+      // The kind of triangle with its reason, where one is exact.
+      const gruende = r.formeln.map(([t]) => t).filter((t) => /^(recht|gleich)/.test(t));
+      assert.deepEqual(gruende, art || []);
       for (const [text] of r.formeln) {
         assert.ok(!/[+−-][−-]/.test(text), `a sign after a sign: ${text}`);
       }
@@ -1086,6 +1113,11 @@ describe(ENGINE, () => {
       assert.ok(!(name in gerade.werte), name);
     }
     assert.ok(gerade.saetze.some((s) => s.includes("keinen Normalenvektor und keine Ebene")), gerade.saetze.join());
+    // Said once: no further section of the plane, but the parallelogram's D.
+    assert.deepEqual(gerade.abschnitte, ["Eckpunkte", "Verbindungsvektoren", "Seitenlängen", "Winkel",
+                                         "Art des Dreiecks", "Flächeninhalt", "Normalenvektor und Ebene",
+                                         "Parallelogramm ABCD", "Weitere Größen"]);
+    assert.equal(gerade.werte.Punkt_D, "(1, 0, 0)");
     const umkreis = gerade.formeln.find(([t]) => t.startsWith("r_U="));
     assert.ok(umkreis && umkreis[0].endsWith(": existiert nicht"), umkreis);
     // 301 digits: the vertices and sides have no form, the angles do.
@@ -1096,7 +1128,8 @@ describe(ENGINE, () => {
     assert.deepEqual(gross.fehler, []);
     assert.deepEqual(gross.werte, {
       Winkel_BAC: "60", Winkel_ABC: "60", Winkel_BCA: "60",
-      cos_BAC: "1/2", cos_ABC: "1/2", cos_BCA: "1/2", Normale: "(1, 1, 1)",
+      cos_BAC: "1/2", cos_ABC: "1/2", cos_BCA: "1/2", Normale: "(1, 1, 1)", Normale_Betrag: "sqrt(3)",
+      cos_E_x2x3: "1/3*sqrt(3)", cos_E_x1x3: "1/3*sqrt(3)", cos_E_x1x2: "1/3*sqrt(3)",
     });
     const seite = gross.formeln.find(([t]) => t.startsWith("|AB→|"));
     // The report's own text of the side, all 301 digits of it.

@@ -40,6 +40,16 @@ var Rechenweg = (function () {
     abstand.setAttribute("width", "0.1667em");
     return zeile(mi(name), mo("\u2061"), abstand, argument);
   }
+  // x with its arrow: a vector by one letter.
+  function vek(name) {
+    var e = m("mover", [mi(name), mo("\u2192")]);
+    e.setAttribute("accent", "true");
+    return e;
+  }
+  // "E:" before a form of the plane.
+  function ist(name) {
+    return zeile(mi(name), mo(":"));
+  }
   function kreuz() {
     return zeile(pfeil("A", "B"), mo("\u00d7"), pfeil("A", "C"));
   }
@@ -207,11 +217,154 @@ var Rechenweg = (function () {
       stuecke.push(S.spalte(w.Normale));
       setze(stuecke);
     }
-    setze([m("mover", [mi("n"), mo("\u2192")]), "=", S.exakt("Normale", w.Normale, true)]);
+    setze([vek("n"), "=", S.exakt("Normale", w.Normale, true)]);
+    // The parameter form through A along AB and AC, and the normal form.
+    var ab = vektor(w, "A", "B");
+    var ac = vektor(w, "A", "C");
+    if (w.A && ab && ac) {
+      setze([ist("E"), vek("x"), "=", S.spalte(w.A), mo("+"), mi("r"), mal(), S.spalte(ab), mo("+"), mi("s"), mal(),
+             S.spalte(ac), text(" mit r, s \u2208 \u211d")]);
+      setze([ist("E"), S.spalte(w.Normale), mo("\u2218"), S.klammer(zeile(vek("x"), mo(S.MINUS), S.spalte(w.A))), "=",
+             mn("0")]);
+    }
     if (w.Ebene) {
-      setze([zeile(mi("E"), mo(":")), S.exakt("Ebene", w.Ebene)]);
+      setze([ist("E"), S.exakt("Ebene", w.Ebene)]);
     } else {
       satz("Die Ebene hat keine exakte Form mit höchstens 20 Stellen.");
+    }
+  }
+
+  // Hesse's normal form, the origin's distance from E and the foot of the
+  // perpendicular.
+  function abstandVomUrsprung(w, e) {
+    abschnitt("Hessesche Normalform und Abstand vom Ursprung");
+    if (w.Normale_Betrag) {
+      var quadrate = w.Normale.map(function (x) {
+        return { negativ: false, inhalt: m("msup", [S.faktor(x), mn("2")]) };
+      });
+      setze([betrag(vek("n")), "=", S.wurzel(S.summe(quadrate)), "=", S.exakt("Normale_Betrag", w.Normale_Betrag)]);
+    }
+    if (w.Hesse && w.Hesse_Faktor && w.Ebene) {
+      setze([ist("E"), S.wert("Hesse", w.Hesse, S.hesse(w.Hesse_Faktor, w.Ebene))]);
+    }
+    var d = zeile(m("mi", ["d"]), S.klammer(zeile(mi("O"), mo(";"), mi("E"))));
+    var oben = w.Ebene ? betrag(S.zahl(w.Ebene.d)) : betrag(mi("d"));
+    setze([d, "=", S.bruch(oben, w.Normale_Betrag ? S.zahl(w.Normale_Betrag) : betrag(vek("n")))].concat(
+      S.ergebnis("Abstand_Ursprung", w.Abstand_Ursprung, e.Abstand_Ursprung)));
+    // OL = d / |n|² · n, with d and |n| as they stand above.
+    var nb = w.Normale_Betrag;
+    var t = w.Ebene && nb
+      ? S.bruch(S.zahl(w.Ebene.d), m("msup", [nb.r === "1" ? S.zahl(nb) : S.klammer(S.zahl(nb)), mn("2")]))
+      : S.bruch(mi("d"), m("msup", [betrag(vek("n")), mn("2")]));
+    setze([m("mover", [zeile(mi("O"), mi("L")), mo("\u2192")]), "=", t, mal(), vek("n"), "\u21d2", mi("L")].concat(
+      S.ergebnis("Lotfusspunkt_Ursprung", w.Lotfusspunkt_Ursprung, e.Lotfusspunkt_Ursprung)));
+  }
+
+  var NULL = { z: "0", n: "1", r: "1" };
+
+  // Where E meets each axis: the other two coordinates 0.
+  function spurpunkte(w, e) {
+    abschnitt("Spurpunkte");
+    if (!w.Ebene) {
+      satz("Die Ebene hat keine exakte Form; die Spurpunkte stehen nur gerundet da.");
+    } else if (w.Ebene.d.z === "0" && w.Ebene.n.every(function (k) {
+      return k.z !== "0";
+    })) {
+      satz("E enthält den Ursprung: alle drei Spurpunkte sind O(0 | 0 | 0).");
+    }
+    [0, 1, 2].forEach(function (i) {
+      var name = "Spurpunkt_" + (i + 1);
+      var achse = "x" + "\u2081\u2082\u2083".charAt(i) + "-Achse";
+      if (w.Ebene && w.Ebene.n[i].z === "0") {
+        satz(w.Ebene.d.z === "0" ? "E enthält die " + achse + ": kein einzelner Spurpunkt S" + "\u2081\u2082\u2083".charAt(i) + "."
+          : "E ist parallel zur " + achse + ": kein Spurpunkt S" + "\u2081\u2082\u2083".charAt(i) + ".");
+        return;
+      }
+      var stuecke = [];
+      if (w.Ebene) {
+        var andere = [0, 1, 2].filter(function (j) {
+          return j !== i;
+        });
+        var nur = [NULL, NULL, NULL];
+        nur[i] = w.Ebene.n[i];
+        stuecke.push(zeile(S.index("x", String(andere[0] + 1)), mo("="), S.index("x", String(andere[1] + 1)), mo("="),
+                           mn("0")), "\u21d2", S.ebene({ n: nur, d: w.Ebene.d }), "\u21d2");
+      }
+      stuecke.push(S.index("S", String(i + 1)));
+      setze(stuecke.concat(S.ergebnis(name, w[name], e[name])));
+    });
+  }
+
+  // The angle between E and each coordinate plane, through the normals.
+  function winkelZuDenKoordinatenebenen(w, e) {
+    abschnitt("Winkel zwischen E und den Koordinatenebenen");
+    [["x2x3", 0], ["x1x3", 1], ["x1x2", 2]].forEach(function (p) {
+      var ebene = p[0];
+      var i = p[1];
+      var phi = function () {
+        // φ with the plane's name, x₂x₃, as its index.
+        return m("msub", [mi("\u03c6"), mi(ebene.replace(/\d/g, function (z) {
+          return "\u2080\u2081\u2082\u2083".charAt(Number(z));
+        }))]);
+      };
+      var stuecke = [funktion("cos", phi()), "=", S.bruch(betrag(S.index("n", String(i + 1))), betrag(vek("n")))];
+      // (Where |n| is 1, the cosine is |n_i| itself.)
+      if (w.Normale && w.Normale_Betrag && !S.istZahl(w.Normale_Betrag, "1")) {
+        stuecke.push("=", S.bruch(S.zahl(S.betrag(w.Normale[i])), S.zahl(w.Normale_Betrag)));
+      }
+      stuecke = stuecke.concat(S.ergebnis("cos_E_" + ebene, w["cos_E_" + ebene], e["cos_E_" + ebene]));
+      stuecke.push("\u21d2", phi());
+      var grad = w["Winkel_E_" + ebene];
+      if (grad !== undefined) {
+        stuecke.push("=", S.exakt("Winkel_E_" + ebene, grad));
+      } else {
+        stuecke.push("\u2248", zeile(S.dezimalzahl(e["Winkel_E_" + ebene]), mo("\u00b0")));
+      }
+      setze(stuecke);
+    });
+  }
+
+  // The fourth vertex of the parallelogram ABCD: D = A + BC.
+  function punktD(w, e) {
+    abschnitt("Parallelogramm ABCD");
+    setze([m("mover", [zeile(mi("O"), mi("D")), mo("\u2192")]), "=", m("mover", [zeile(mi("O"), mi("A")), mo("\u2192")]),
+           mo("+"), pfeil("B", "C"), "\u21d2", mi("D")].concat(S.ergebnis("Punkt_D", w.Punkt_D, e.Punkt_D)));
+  }
+
+  // The kind of triangle where a value shows it exactly: a right angle by
+  // a dot product of 0, equal sides by their equal lengths.
+  function art(w) {
+    var gruende = [];
+    Object.keys(WINKEL).forEach(function (ecke) {
+      var d = WINKEL[ecke];
+      var s = w["Skalar_" + ecke];
+      if (s && s.z === "0") {
+        gruende.push([text("rechtwinklig, da "), pfeil(d.p[0], d.p[1]), mo("\u2218"), pfeil(d.q[0], d.q[1]), mo("="),
+                      mn("0")]);
+      }
+    });
+    var gleich = function (a, b) {
+      return w[a + "_Quadrat"] && w[b + "_Quadrat"] && S.gleich(w[a + "_Quadrat"], w[b + "_Quadrat"]);
+    };
+    var seite = function (s) {
+      return betrag(pfeil(s.charAt(0), s.charAt(1)));
+    };
+    var laenge = function (s) {
+      return w[s] ? S.zahl(w[s]) : S.wurzel(S.zahl(w[s + "_Quadrat"]));
+    };
+    if (gleich("AB", "AC") && gleich("AC", "BC")) {
+      gruende.push([text("gleichseitig, da "), seite("AB"), mo("="), seite("AC"), mo("="), seite("BC"), mo("="),
+                    laenge("AB")]);
+    } else {
+      [["AB", "AC"], ["AB", "BC"], ["AC", "BC"]].forEach(function (p) {
+        if (gleich(p[0], p[1])) {
+          gruende.push([text("gleichschenklig, da "), seite(p[0]), mo("="), seite(p[1]), mo("="), laenge(p[0])]);
+        }
+      });
+    }
+    if (gruende.length) {
+      abschnitt("Art des Dreiecks");
+      gruende.forEach(setze);
     }
   }
 
@@ -267,8 +420,16 @@ var Rechenweg = (function () {
     Object.keys(WINKEL).forEach(function (ecke) {
       winkelAn(w, b.bericht, ecke);
     });
+    art(w);
     flaeche(w, b.bericht);
     normaleUndEbene(w, b.kenngroessen);
+    // Three points on a line span no plane: said once, above.
+    if (b.kenngroessen.Art_Winkel !== "entartet") {
+      abstandVomUrsprung(w, b.ebene);
+      spurpunkte(w, b.ebene);
+      winkelZuDenKoordinatenebenen(w, b.ebene);
+    }
+    punktD(w, b.ebene);
     weitereGroessen(w, b.kenngroessen);
     feld.hidden = false;
     return true;

@@ -30,6 +30,10 @@ var Schreibweise = (function () {
     Seitenhalbierende_A: "zahl", Seitenhalbierende_B: "zahl", Seitenhalbierende_C: "zahl",
     Umkreisradius: "zahl", Inkreisradius: "zahl",
     Schwerpunkt: "vektor", Umkreismittelpunkt: "vektor", Inkreismittelpunkt: "vektor", Hoehenschnittpunkt: "vektor",
+    Normale_Betrag: "zahl", Hesse_Faktor: "zahl", Hesse: "ebene", Abstand_Ursprung: "zahl",
+    Lotfusspunkt_Ursprung: "vektor", Spurpunkt_1: "vektor", Spurpunkt_2: "vektor", Spurpunkt_3: "vektor",
+    cos_E_x2x3: "zahl", cos_E_x1x3: "zahl", cos_E_x1x2: "zahl",
+    Winkel_E_x2x3: "grad", Winkel_E_x1x3: "grad", Winkel_E_x1x2: "grad", Punkt_D: "vektor",
   };
 
   function mitMinus(text) {
@@ -103,6 +107,10 @@ var Schreibweise = (function () {
   }
   function istZahl(e, wert) {
     return e.n === "1" && e.r === "1" && e.z === wert;
+  }
+  // Two exact numbers are equal where their reduced parts are.
+  function gleich(a, b) {
+    return a.z === b.z && a.n === b.n && a.r === b.r;
   }
 
   // The exact value's text, as the program's tests write it: "3", "-1/2",
@@ -246,6 +254,10 @@ var Schreibweise = (function () {
   // The plane's equation n1·x1 + n2·x2 + n3·x3 = d, from its coefficients
   // as exact numbers or decimals: no term with 0, no coefficient 1.
   function gleichung(koeffizienten, rechts, null_, eins, minus, schreibe) {
+    return zeile(linkeSeite(koeffizienten, null_, eins, minus, schreibe), mo("="), schreibe(rechts));
+  }
+  // Its left side n1·x1 + n2·x2 + n3·x3.
+  function linkeSeite(koeffizienten, null_, eins, minus, schreibe) {
     var liste = [];
     koeffizienten.forEach(function (c, i) {
       if (null_(c)) {
@@ -255,10 +267,27 @@ var Schreibweise = (function () {
       var b = minus(c) ? negiere(c) : c;
       liste.push({ negativ: minus(c), inhalt: eins(b) ? x : zeile(schreibe(b), mo("\u2062"), x) });
     });
-    return zeile(summe(liste), mo("="), schreibe(rechts));
+    return summe(liste);
     function negiere(c) {
       return typeof c === "number" ? -c : negiert(c);
     }
+  }
+  // Hesse's normal form f·(n1·x1 + n2·x2 + n3·x3 − d) = 0 of the plane
+  // {n, d} and the factor f = ±1/|n|.
+  function hesse(faktor, e) {
+    var links = linkeSeite(e.n, function (c) {
+      return c.z === "0";
+    }, function (c) {
+      return istZahl(c, "1");
+    }, negativ, zahl);
+    if (e.d.z !== "0") {
+      links.appendChild(mo(negativ(e.d) ? "+" : MINUS));
+      links.appendChild(zahl(betrag(e.d)));
+    }
+    var vorne = istZahl(faktor, "1") ? [links]
+      : istZahl(faktor, "-1") ? [mo(MINUS), klammer(links)]
+      : [zahl(faktor), mo(MAL), klammer(links)];
+    return zeile.apply(null, vorne.concat([mo("="), mn("0")]));
   }
   function ebene(e) {
     return gleichung(
@@ -337,6 +366,8 @@ var Schreibweise = (function () {
     kurz: kurz,
     negativ: negativ,
     negiert: negiert,
+    istZahl: istZahl,
+    gleich: gleich,
     text: text,
     m: m,
     mn: mn,
@@ -358,6 +389,9 @@ var Schreibweise = (function () {
     dezimalzahl: dezimalzahl,
     dezimalpunkt: dezimalpunkt,
     dezimalebene: dezimalebene,
+    ebene: ebene,
+    hesse: hesse,
+    betrag: betrag,
     ergebnis: ergebnis,
   };
 })();
