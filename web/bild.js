@@ -86,8 +86,9 @@ var Bild = (function () {
   // the lines, nearer its own point (bezug[0]) than the others, so that it
   // reads as belonging there; failing that, at the first place apart and
   // off the lines; failing that, at the first, or nowhere where it may be
-  // left out. Returns its box, which `belegt` now holds, or null.
-  function setze(belegt, linien, bezug, label, orte, weglassbar) {
+  // left out. Where `rahmen` is given, a place must lie inside it. Returns
+  // its box, which `belegt` now holds, or null.
+  function setze(belegt, linien, bezug, label, orte, weglassbar, rahmen) {
     var mass = label.mass;
     var hb = mass.width / 2;
     var hh = mass.height / 2;
@@ -97,6 +98,9 @@ var Bild = (function () {
     });
     function frei(k) {
       return (
+        (!rahmen ||
+          (k.x >= rahmen.x && k.y >= rahmen.y && k.x + k.width <= rahmen.x + rahmen.width &&
+            k.y + k.height <= rahmen.y + rahmen.height)) &&
         !belegt.some(function (b) {
           return ueberlappen(b, k);
         }) &&

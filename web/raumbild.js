@@ -2,9 +2,12 @@
 // it (Schrägbild): x2 to the right, x3 up, x1 toward the viewer drawn half
 // a unit left and half a unit down; the axes with ticks at 1, 2 or 5 times
 // a power of ten, the triangle filled, each vertex with its coordinates and
-// the dashed lines that place it. Dragging or the arrow keys turn it: the
-// same oblique parallel projection, of the points turned about x3 and
-// tilted about x2, never a perspective.
+// the dashed lines that place it; the plane of the triangle by its traces
+// (Spurgeraden) between the points where it meets the axes (Spurpunkte).
+// Dragging or the arrow keys turn it as a body: from the first turn on, an
+// orthographic view of the scene turned about x3 and tilted, at one fixed
+// scale that a sphere around everything drawn gives; "Schrägbild" brings
+// back the school's view.
 //
 // Every coordinate is divided by the largest first, so that 1e300 does not
 // overflow and 1e-300 does not vanish; a triangle tiny beside its distance
@@ -16,11 +19,17 @@ var Raumbild = (function () {
   var SCHRIFT = 13; // label size in pixels, the picture's units
   var RAND = 8;
   var WINZIG = 0.05; // below this share of the picture, the triangle can be seen large
+  var WEIT = 3; // a point on an axis further out than this many times the largest coordinate is not drawn
+  // The first turned view: from 30 degrees round from x1 towards x2 and 20
+  // degrees up, near the school's view.
+  var AZIMUT = Math.PI / 6;
+  var HOEHE = Math.PI / 9;
   var ECKEN = ["A", "B", "C"];
   var INDEX = "\u2081\u2082\u2083";
   var feld = document.getElementById("raumbildfeld");
   var schraegbild = document.getElementById("schraegbild");
   var nahKnopf = document.getElementById("nah");
+  var ebeneKnopf = document.getElementById("ebene");
   var legende = document.getElementById("koordinaten");
   var element = Bild.element;
   // Label sizes by class and text: a turned picture is drawn without
@@ -28,19 +37,24 @@ var Raumbild = (function () {
   var bekannt = new Map();
   var bild = null;
 
-  // The turned and tilted point, in the school's oblique view, y down.
-  // At no turn the view is exactly (x2 - x1/2, x1/2 - x3).
+  // The school's oblique view, y down: exactly (x2 - x1/2, x1/2 - x3).
+  function schraeg(q) {
+    return [q[1] - q[0] / 2, q[0] / 2 - q[2]];
+  }
+
+  // The orthographic view from azimuth AZIMUT + phi about x3 and height
+  // HOEHE + theta, y down: the screen's right and up are unit vectors at
+  // right angles, so the scene turns as a body.
   function projektion(phi, theta) {
-    var cp = Math.cos(phi);
-    var sp = Math.sin(phi);
-    var ct = Math.cos(theta);
-    var st = Math.sin(theta);
+    var a = AZIMUT + phi;
+    var e = HOEHE + theta;
+    var rechts = [-Math.sin(a), Math.cos(a), 0];
+    var oben = [-Math.sin(e) * Math.cos(a), -Math.sin(e) * Math.sin(a), Math.cos(e)];
     return function (q) {
-      var t = cp * q[0] - sp * q[1];
-      var u = sp * q[0] + cp * q[1];
-      var t2 = ct * t + st * q[2];
-      var w2 = ct * q[2] - st * t;
-      return [u - t2 / 2, t2 / 2 - w2];
+      return [
+        rechts[0] * q[0] + rechts[1] * q[1] + rechts[2] * q[2],
+        -(oben[0] * q[0] + oben[1] * q[1] + oben[2] * q[2]),
+      ];
     };
   }
 
@@ -81,7 +95,7 @@ var Raumbild = (function () {
   // rounded steps.
   function schritt(mindestens) {
     var hoch = Math.floor(Math.log10(mindestens));
-    var zehner = Math.pow(10, hoch);
+    var zehner = Number("1e" + hoch);
     var stufen = [1, 2, 5, 10];
     for (var i = 0; i < stufen.length; ++i) {
       if (stufen[i] * zehner >= mindestens) {
@@ -92,13 +106,15 @@ var Raumbild = (function () {
   }
 
   // The whole view's axes: from below the least coordinate (or 0) to past
-  // the largest, each as [from, to] in the divided units.
-  function achsen(ganz) {
+  // the largest, each as [from, to] in the divided units; long enough for
+  // the points on them that are drawn.
+  function achsen(ganz, spurpunkte) {
     var spannen = [0, 1, 2].map(function (i) {
       var werte = [0].concat(
         ECKEN.map(function (e) {
           return ganz[e][i];
-        })
+        }),
+        spurpunkte[i] ? [spurpunkte[i][i]] : []
       );
       return [Math.min.apply(null, werte), Math.max.apply(null, werte)];
     });
@@ -155,12 +171,17 @@ var Raumbild = (function () {
   function rundum(p, weg, abstand) {
     var d = einheit([p[0] - weg[0], p[1] - weg[1]]) || [0, -1];
     var orte = [];
-    [abstand, abstand + 14, abstand + 30].forEach(function (weiter) {
-      [0, Math.PI / 4, -Math.PI / 4, Math.PI / 2, -Math.PI / 2, (3 * Math.PI) / 4, (-3 * Math.PI) / 4, Math.PI].forEach(
-        function (w) {
-          orte.push(Bild.neben(p, Bild.gedreht(d, w), weiter));
-        }
-      );
+    // Near first, then further out where lines crowd the point; each ring
+    // straight away first, then round both ways.
+    var richtungen = [0];
+    for (var k = 1; k < 8; ++k) {
+      richtungen.push((k * Math.PI) / 8, (-k * Math.PI) / 8);
+    }
+    richtungen.push(Math.PI);
+    [abstand, abstand + 14, abstand + 30, abstand + 50, abstand + 75].forEach(function (weiter) {
+      richtungen.forEach(function (w) {
+        orte.push(Bild.neben(p, Bild.gedreht(d, w), weiter));
+      });
     });
     return orte;
   }
@@ -177,6 +198,96 @@ var Raumbild = (function () {
           linien.push([proj(l[0]), proj(l[1])]);
         }
       });
+    });
+    return linien;
+  }
+
+  // The plane's points on the axes, divided like the vertices: `volle`
+  // each where it exists, `punkte` those within WEIT of the picture (null
+  // elsewhere), which are drawn; and the normal's direction.
+  function spurpunkte(b, gross) {
+    var gibt = b.kenngroessen.Art_Winkel !== "entartet";
+    var volle = [1, 2, 3].map(function (i) {
+      var p = b.ebene["Spurpunkt_" + i];
+      return gibt && p.every(isFinite) ? p.map(function (x) {
+        return x / gross;
+      }) : null;
+    });
+    var punkte = volle.map(function (q, k) {
+      return q && Math.abs(q[k]) <= WEIT ? q : null;
+    });
+    var exakt = b.rechenweg.Normale;
+    var normale = exakt ? exakt.map(function (k) {
+      return Number(k.z) / Number(k.n);
+    }) : b.kenngroessen.Normale;
+    return { volle: volle, punkte: punkte, normale: gibt && normale.every(isFinite) ? normale : null };
+  }
+
+  // The part of the line p + t·d, t from `von` to `bis`, inside the box of
+  // the axes, or null: Liang and Barsky in space.
+  function imKasten(p, d, von, bis, kasten) {
+    for (var i = 0; i < 3; ++i) {
+      if (d[i] === 0) {
+        if (p[i] < kasten[i][0] || p[i] > kasten[i][1]) {
+          return null;
+        }
+        continue;
+      }
+      var t1 = (kasten[i][0] - p[i]) / d[i];
+      var t2 = (kasten[i][1] - p[i]) / d[i];
+      von = Math.max(von, Math.min(t1, t2));
+      bis = Math.min(bis, Math.max(t1, t2));
+    }
+    if (!(von < bis)) {
+      return null;
+    }
+    var punkt = function (t) {
+      return [p[0] + t * d[0], p[1] + t * d[1], p[2] + t * d[2]];
+    };
+    return [punkt(von), punkt(bis)];
+  }
+
+  // The plane's traces in the three coordinate planes, in space, cut to
+  // the axes' box: between its points on two axes where it meets both,
+  // otherwise the line through its one point parallel to the other axis,
+  // or through O where both points are O.
+  function spurgeraden(spur, kasten) {
+    var n = spur.normale;
+    var linien = [];
+    if (!n) {
+      return linien;
+    }
+    [[1, 2], [0, 2], [0, 1]].forEach(function (ac) {
+      var a = ac[0];
+      var c = ac[1];
+      var auf = ac.filter(function (i) {
+        return spur.volle[i] && spur.volle[i].every(isFinite);
+      });
+      if (!auf.length) {
+        // Parallel to both axes: the plane is this coordinate plane or
+        // parallel to it, and has no trace in it.
+        return;
+      }
+      // Along the trace: n_a x_a + n_c x_c = d.
+      var d = [0, 0, 0];
+      d[a] = -n[c];
+      d[c] = n[a];
+      var p = spur.volle[auf[0]];
+      var andere = auf[0] === a ? c : a;
+      var von = -Infinity;
+      var bis = Infinity;
+      if (spur.volle[andere]) {
+        // To the other axis's point, however far, unless both are O.
+        var t = spur.volle[andere][andere] / d[andere];
+        if (t !== 0) {
+          von = Math.min(0, t);
+          bis = Math.max(0, t);
+        }
+      }
+      var strecke = imKasten(p, d, von, bis, kasten);
+      if (strecke) {
+        linien.push(strecke);
+      }
     });
     return linien;
   }
@@ -217,17 +328,24 @@ var Raumbild = (function () {
     return { namen: namen, striche: striche };
   }
 
-  // The labels, measured at once and placed in turn: the vertices, the
-  // axes' names, then the ticks' numbers where there is room. Returns
-  // the boxes they took.
-  function beschrifte(g, ecken, linien, achsen) {
+  // The labels, measured at once and placed in turn: the axes' names, the
+  // vertices, the points on the axes, then the ticks' numbers where there
+  // is room; each apart from the others, and inside `rahmen` where given.
+  // Returns the boxes they took.
+  function beschrifte(g, ecken, linien, achsen, spur, rahmen) {
+    var spurnamen = spur.filter(function (s) {
+      return s.name;
+    });
     var texte = Bild.texte(
       g,
-      ECKEN.map(function (e, i) {
-        return [bild.kurz ? e : bild.punkte[i], "name"];
+      achsen.namen.map(function (a) {
+        return [a.text, "achsenname"];
       }).concat(
-        achsen.namen.map(function (a) {
-          return [a.text, "achsenname"];
+        ECKEN.map(function (e, i) {
+          return [bild.kurz ? e : bild.punkte[i], "name"];
+        }),
+        spurnamen.map(function (s) {
+          return [s.name, "spurname"];
         }),
         achsen.striche.map(function (s) {
           return [s.text, "skala"];
@@ -236,51 +354,97 @@ var Raumbild = (function () {
       bekannt
     );
     var belegt = [];
+    var k = 0;
+    achsen.namen.forEach(function (a) {
+      var quer = [-a.d[1], a.d[0]];
+      var gegen = [-quer[0], -quer[1]];
+      Bild.setze(belegt, linien, [a.ende], texte[k++], [
+        Bild.neben(a.ende, a.d, 4), Bild.neben(a.ende, quer, 6), Bild.neben(a.ende, gegen, 6),
+        Bild.neben(a.ende, quer, 20), Bild.neben(a.ende, gegen, 20), Bild.neben(a.ende, a.d, 18),
+      ], false, rahmen);
+    });
     var mitte = [(ecken[0][0] + ecken[1][0] + ecken[2][0]) / 3, (ecken[0][1] + ecken[1][1] + ecken[2][1]) / 3];
     ecken.forEach(function (p, i) {
       Bild.setze(belegt, linien, [p].concat(ecken.filter(function (q, j) {
         return j !== i;
-      })), texte[i], rundum(p, mitte, 6));
+      })), texte[k++], rundum(p, mitte, 6), false, rahmen);
     });
-    achsen.namen.forEach(function (a, i) {
-      var quer = [-a.d[1], a.d[0]];
-      Bild.setze(belegt, linien, [a.ende], texte[3 + i], [
-        Bild.neben(a.ende, a.d, 4), Bild.neben(a.ende, quer, 6), Bild.neben(a.ende, [-quer[0], -quer[1]], 6),
-      ]);
+    spurnamen.forEach(function (s) {
+      Bild.setze(belegt, linien, [s.p], texte[k++], rundum(s.p, mitte, 5), false, rahmen);
     });
-    achsen.striche.forEach(function (s, i) {
+    achsen.striche.forEach(function (s) {
       var gegen = [-s.quer[0], -s.quer[1]];
-      Bild.setze(belegt, linien, [s.p], texte[3 + achsen.namen.length + i], [
+      Bild.setze(belegt, linien, [s.p], texte[k++], [
         Bild.neben(s.p, s.quer, 5), Bild.neben(s.p, gegen, 5), Bild.neben(s.p, s.quer, 16), Bild.neben(s.p, gegen, 16),
-      ], true);
+      ], true, rahmen);
     });
     return belegt;
   }
 
-  // The view as SVG elements in a new group: whole (with the axes) or the
-  // triangle large (with a small axis cross in the corner), turned by phi
-  // about x3 and tilted by theta.
-  function zeichne(phi, theta, nah) {
+  // Where a point of the view goes in the turned picture: the sphere's
+  // centre in the middle, at the sphere's one scale, whatever the turn.
+  function kugelPlatz(proj, kugel) {
+    var c = proj(kugel.mitte);
+    return function (p) {
+      return [(p[0] - c[0]) * kugel.skala + bild.breite / 2, (p[1] - c[1]) * kugel.skala + bild.hoehe / 2];
+    };
+  }
+
+  function flach(listen) {
+    return [].concat.apply([], listen);
+  }
+
+  // The view as SVG elements in a new group: whole (with the axes and the
+  // plane's traces) or the triangle large (with a small axis cross), in the
+  // school's oblique view or turned by phi about x3 and tilted by theta.
+  function zeichne(ansicht) {
     var n = bild.normiert;
-    var proj = projektion(phi, theta);
+    var nah = ansicht.nah;
+    var proj = ansicht.schule ? schraeg : projektion(ansicht.phi, ansicht.theta);
     var g = element("g", {});
     var punkte = nah ? n.nah : n.ganz;
+    var mitEbene = !nah && bild.ebeneZeigen;
     var ecken = ECKEN.map(function (e) {
       return proj(punkte[e]);
     });
     var O = proj([0, 0, 0]);
     var achsenenden = nah ? [] : enden(bild.achsen, proj);
     var gestrichelt = nah ? [] : hilfslinien(punkte, proj);
-    var platz = einpassen(ecken.concat(nah ? [] : [O], [].concat.apply([], achsenenden)), bild.breite, bild.hoehe);
+    var geraden = (mitEbene ? bild.spurgeraden : []).map(function (l) {
+      return [proj(l[0]), proj(l[1])];
+    });
+    var spur = (mitEbene ? bild.spur.punkte : []).map(function (q, i) {
+      return q && { p: proj(q), i: i, name: q[i] !== 0 ? "S" + INDEX[i] : null };
+    }).filter(Boolean);
+    var platz = ansicht.schule
+      ? einpassen(ecken.concat(nah ? [] : [O], flach(achsenenden), flach(geraden)), bild.breite, bild.hoehe)
+      : kugelPlatz(proj, nah ? bild.kugelNah : bild.kugel);
     ecken = ecken.map(platz);
     O = platz(O);
     achsenenden = achsenenden.map(function (a) {
       return a.map(platz);
     });
+    geraden = geraden.map(function (l) {
+      return l.map(platz);
+    });
+    spur.forEach(function (s) {
+      s.p = platz(s.p);
+    });
+    // The plane lightly filled between its three points, where it meets every axis apart from O.
+    if (spur.length === 3 && spur.every(function (s) {
+      return s.name;
+    })) {
+      g.appendChild(element("polygon", { class: "spurdreieck", points: spur.map(function (s) {
+        return String(s.p);
+      }).join(" ") }));
+    }
     gestrichelt.forEach(function (l) {
       g.appendChild(linie(platz(l[0]), platz(l[1]), "hilfslinie"));
     });
     g.appendChild(element("polygon", { class: "dreieck", points: ecken.map(String).join(" ") }));
+    geraden.forEach(function (l) {
+      g.appendChild(linie(l[0], l[1], "spur"));
+    });
     var linien = [[ecken[0], ecken[1]], [ecken[1], ecken[2]], [ecken[2], ecken[0]]];
     var achsen = zeichneAchsen(g, achsenenden, linien, platz, proj);
     if (!nah) {
@@ -289,14 +453,27 @@ var Raumbild = (function () {
     ecken.forEach(function (p, i) {
       g.appendChild(element("circle", { class: "ecke", "data-punkt": ECKEN[i], cx: p[0], cy: p[1], r: 3.5 }));
     });
+    spur.forEach(function (s) {
+      g.appendChild(element("circle", { class: "spurpunkt", "data-punkt": "S" + (s.i + 1), cx: s.p[0], cy: s.p[1], r: 3 }));
+    });
     bild.svg.replaceChild(g, bild.inhalt);
     bild.inhalt = g;
-    var belegt = beschrifte(g, ecken, linien, achsen);
-    var ausdehnung = ecken.concat(nah ? [] : [O], [].concat.apply([], achsenenden));
+    var rahmen = ansicht.schule ? null : { x: 0, y: 0, width: bild.breite, height: bild.hoehe };
+    var belegt = beschrifte(g, ecken, linien, achsen, spur, rahmen);
+    if (!ansicht.schule) {
+      if (nah) {
+        // In the corner the sphere's margin keeps free.
+        achsenkreuz(g, [[95, bild.hoehe - 5]], [], proj);
+      }
+      bild.svg.setAttribute("viewBox", "0 0 " + bild.breite + " " + bild.hoehe);
+      return belegt;
+    }
+    var ausdehnung = ecken.concat(nah ? [] : [O], flach(achsenenden), flach(geraden));
     if (nah) {
       ausdehnung = ausdehnung.concat(achsenkreuz(g, ecken, belegt, proj));
     }
     bild.svg.setAttribute("viewBox", Bild.umfang(ausdehnung, belegt, RAND).join(" "));
+    return belegt;
   }
 
   // The small axis cross left of the triangle large: each axis's
@@ -334,10 +511,12 @@ var Raumbild = (function () {
   }
 
   function neuZeichnen() {
-    zeichne(bild.phi, bild.theta, bild.nah);
+    zeichne({ schule: !bild.gedreht, phi: bild.phi, theta: bild.theta, nah: bild.nah });
   }
 
+  // The first turn leaves the school's view for the orthographic one.
   function drehe(dphi, dtheta) {
+    bild.gedreht = true;
     bild.phi += dphi;
     bild.theta += dtheta;
     neuZeichnen();
@@ -454,13 +633,20 @@ var Raumbild = (function () {
     var inhalt = element("g", {});
     svg.appendChild(inhalt);
     feld.insertBefore(svg, feld.firstChild);
+    var spur = spurpunkte(b, n.gross);
+    var achsenspannen = achsen(n.ganz, spur.punkte);
+    var spurgeradenImKasten = spurgeraden(spur, achsenspannen);
     bild = {
       svg: svg,
       inhalt: inhalt,
       normiert: n,
       punkte: texte,
       kurz: kurz,
-      achsen: achsen(n.ganz),
+      achsen: achsenspannen,
+      spur: spur,
+      spurgeraden: spurgeradenImKasten,
+      ebeneZeigen: true,
+      gedreht: false,
       phi: 0,
       theta: 0,
       nah: false,
@@ -468,6 +654,8 @@ var Raumbild = (function () {
     };
     nahKnopf.hidden = !n.winzig;
     nahKnopf.setAttribute("aria-pressed", "false");
+    ebeneKnopf.hidden = !(spur.punkte.some(Boolean) || spurgeradenImKasten.length);
+    ebeneKnopf.setAttribute("aria-pressed", "true");
     svg.addEventListener("pointerdown", beimDruecken);
     svg.addEventListener("pointermove", beimZiehen);
     svg.addEventListener("pointerup", beimLoslassen);
@@ -482,6 +670,50 @@ var Raumbild = (function () {
     bild.hoehe = rahmen.height || 300;
   }
 
+  // The sphere around the points: the middle of their box, the largest
+  // distance from it, and the scale that fits it into the picture less
+  // the margin the labels need.
+  function kugel(punkte, rand) {
+    var mitte = [0, 1, 2].map(function (i) {
+      var werte = punkte.map(function (p) {
+        return p[i];
+      });
+      return (Math.min.apply(null, werte) + Math.max.apply(null, werte)) / 2;
+    });
+    var radius = punkte.reduce(function (r, p) {
+      var d = [p[0] - mitte[0], p[1] - mitte[1], p[2] - mitte[2]];
+      return Math.max(r, Math.sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]));
+    }, 0);
+    var frei = Math.max(Math.min(bild.breite - 2 * rand[0], bild.hoehe - 2 * rand[1]), 40);
+    return { mitte: mitte, skala: frei / (2 * Math.max(radius, 1e-9)) };
+  }
+
+  // The turned views' spheres, whole and large, with room at the sides
+  // for the widest label and above and below for the highest.
+  function kugeln(belegt) {
+    var breit = 0;
+    var hoch = 0;
+    belegt.forEach(function (b) {
+      breit = Math.max(breit, b.width);
+      hoch = Math.max(hoch, b.height);
+    });
+    var rand = [Math.min(breit + 12, bild.breite / 4), Math.min(hoch + 8, bild.hoehe / 4)];
+    var n = bild.normiert;
+    var ganz = [[0, 0, 0]].concat(
+      ECKEN.map(function (e) {
+        return n.ganz[e];
+      }),
+      flach(enden(bild.achsen, function (q) {
+        return q;
+      })),
+      flach(bild.spurgeraden)
+    );
+    bild.kugel = kugel(ganz, rand);
+    bild.kugelNah = kugel(ECKEN.map(function (e) {
+      return n.nah[e];
+    }), [Math.max(rand[0], 100), rand[1]]);
+  }
+
   // After miss: the school view, and the tick step taken from it.
   function zeige() {
     var n = bild.normiert;
@@ -489,18 +721,19 @@ var Raumbild = (function () {
     // The tick step: ticks two label heights apart on x2 in the school
     // view, in the real units; a tick's number is left out where it would
     // touch another.
-    var probe = projektion(0, 0);
+    var probe = schraeg;
     var ecken = ECKEN.map(function (e) {
       return probe(n.ganz[e]);
     });
     var platz = einpassen(ecken.concat([].concat.apply([], enden(a, probe))), bild.breite, bild.hoehe);
     var pixel = platz([1, 0])[0] - platz([0, 0])[0];
     bild.schritt = schritt(((2 * SCHRIFT) / pixel) * n.gross);
-    neuZeichnen();
+    kugeln(zeichne({ schule: true, nah: false }));
   }
 
   schraegbild.addEventListener("click", function () {
     if (bild) {
+      bild.gedreht = false;
       bild.phi = 0;
       bild.theta = 0;
       bild.nah = false;
@@ -517,10 +750,18 @@ var Raumbild = (function () {
     }
   });
 
+  ebeneKnopf.addEventListener("click", function () {
+    if (bild) {
+      bild.ebeneZeigen = !bild.ebeneZeigen;
+      ebeneKnopf.setAttribute("aria-pressed", String(bild.ebeneZeigen));
+      neuZeichnen();
+    }
+  });
+
   // On paper, the school's view of the whole.
   window.addEventListener("beforeprint", function () {
     if (bild) {
-      zeichne(0, 0, false);
+      zeichne({ schule: true, nah: false });
     }
   });
   window.addEventListener("afterprint", function () {
