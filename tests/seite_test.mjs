@@ -83,6 +83,11 @@ function zeichnung() {
   return {
     punkte: svg.querySelector("polygon").getAttribute("points"),
     viewBox: svg.getAttribute("viewBox"),
+    // How tall what is drawn stands on the screen.
+    inhalt: (() => {
+      const boxen = Array.from(svg.querySelectorAll("polygon, path, circle, text")).map((e) => e.getBoundingClientRect());
+      return Math.max(...boxen.map((q) => q.bottom)) - Math.min(...boxen.map((q) => q.top));
+    })(),
     texte: Array.from(svg.querySelectorAll("text")).map((t) => {
       const b = t.getBBox();
       return [t.textContent, b.x, b.y, b.width, b.height];
@@ -239,6 +244,15 @@ function raumbild() {
     punkte,
     hilfslinien: Array.from(svg.querySelectorAll("line.hilfslinie")).map((l) =>
       ["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k)))),
+    spuren: Array.from(svg.querySelectorAll("line.spur")).map((l) =>
+      ["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k)))),
+    spurdreieck: svg.querySelector("polygon.spurdreieck") !== null,
+    ebene: document.getElementById("ebene").hidden ? null : document.getElementById("ebene").getAttribute("aria-pressed"),
+    // How tall what is drawn stands on the screen.
+    inhalt: (() => {
+      const boxen = Array.from(svg.querySelectorAll("line, polygon, circle, text")).map((e) => e.getBoundingClientRect());
+      return Math.max(...boxen.map((q) => q.bottom)) - Math.min(...boxen.map((q) => q.top));
+    })(),
     achsen: Array.from(svg.querySelectorAll("line.achse")).map((l) =>
       ["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k)))),
     striche: Array.from(svg.querySelectorAll("line.strich")).map((l) =>
@@ -289,13 +303,51 @@ function schneidet(box, p, q) {
   }
   return t0 <= t1;
 }
-// Views of the picture in space, as maps from a point to the screen (y
-// down): the school's oblique view, x1 shortened to half a diagonal; that
-// view turned a quarter about x3 (its front to the right), and tilted a
-// quarter about x2 (its top toward the viewer).
+// The school's view of the picture in space, as a map from a point to the
+// screen (y down): the oblique view, x1 shortened to half a diagonal.
 const SCHRAEGBILD = ([x1, x2, x3]) => [x2 - x1 / 2, x1 / 2 - x3];
-const GEDREHT = ([x1, x2, x3]) => [x1 + x2 / 2, -x2 / 2 - x3];
-const GEKIPPT = ([x1, x2, x3]) => [x2 - x3 / 2, x3 / 2 + x1];
+
+// The linear map M of a view from space to the picture, from the centres
+// of the vertices less the origin's: screen(P) - screen(O) = M · P / gross,
+// solved row by row by Cramer's rule (the vertices' plane must miss O).
+function abbildung(r, ecken) {
+  const gross = Math.max(...ecken.flat().map(Math.abs));
+  const P = ecken.map((p) => p.map((x) => x / gross));
+  const det = (m) => m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+    m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  const D = det(P);
+  return [0, 1].map((k) => {
+    const rechts = ["A", "B", "C"].map((n) => r.punkte[n][k] - r.punkte.O[k]);
+    return [0, 1, 2].map((j) => det(P.map((zeile, i) => zeile.map((x, jj) => (jj === j ? rechts[i] : x)))) / D);
+  });
+}
+const punktprodukt = (u, v) => u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+const kreuz = (u, v) => [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]];
+
+// A view of a body turned: the map's rows at right angles and of equal
+// length, which is the scale; returns it.
+function alsKoerper(M) {
+  const [a, b] = M;
+  const s = Math.sqrt(punktprodukt(a, a));
+  assert.ok(Math.abs(punktprodukt(a, b)) <= 1e-6 * s * s, `rows not at right angles: ${JSON.stringify(M)}`);
+  assert.ok(Math.abs(Math.sqrt(punktprodukt(b, b)) - s) <= 1e-6 * s, `rows of unequal length: ${JSON.stringify(M)}`);
+  return s;
+}
+
+// Two maps alike to within `spiel` of their scale.
+function gleicheAbbildung(M, N, spiel, was) {
+  const s = Math.sqrt(punktprodukt(M[0], M[0]));
+  M.forEach((zeile, k) => zeile.forEach((x, j) => {
+    assert.ok(Math.abs(x - N[k][j]) <= spiel * s, `${was}: ${JSON.stringify(M)} against ${JSON.stringify(N)}`);
+  }));
+}
+// M after a quarter turn about x3: M(P) then is M(x2, -x1, x3).
+const vierteldrehung = (M) => M.map(([a, b, c]) => [-b, a, c]);
+// M after a quarter tilt: the screen's right stays, its down turns into the view.
+const viertelkippung = (M) => {
+  const s = Math.sqrt(punktprodukt(M[0], M[0]));
+  return [M[0], kreuz(M[0], M[1]).map((x) => -x / s)];
+};
 
 // The vertices stand where the view puts them: each at the origin (or at A)
 // plus s times the view of its coordinates (or of its difference to A),
@@ -759,50 +811,169 @@ describe(ENGINE, () => {
     pruefeAnsicht(r, ecken, SCHRAEGBILD, 1e-6, true);
     // The axes' directions beside it, each named.
     assert.deepEqual(r.texte.filter(([, k]) => k === "achsenname").map(([t]) => t), ["x₁", "x₂", "x₃"]);
-    // Turned, it stays large; the school view brings back the whole.
+    // Turned, it stays large, with its axis cross; the school view brings back the whole.
     await b.werte(() => document.getElementById("raumbild").focus());
     for (let i = 0; i < 18; ++i) await b.taste("ArrowRight");
-    pruefeAnsicht(await b.werte(raumbild), ecken, GEDREHT, 1e-6, true);
+    r = await b.werte(raumbild);
+    assert.equal(r.nah, "true");
+    assert.ok(ausdehnung(r) > 0.2, `${ausdehnung(r)}`);
+    assert.throws(() => pruefeAnsicht(r, ecken, SCHRAEGBILD, 0.01, true));
+    assert.deepEqual(r.texte.filter(([, k]) => k === "achsenname").map(([t]) => t), ["x₁", "x₂", "x₃"]);
     await b.werte(() => document.getElementById("schraegbild").click());
     r = await b.werte(raumbild);
     assert.equal(r.nah, "false");
     pruefeAnsicht(r, ecken, SCHRAEGBILD, 1e-6);
   });
 
-  it("turns the picture in space by keys and by dragging, as a parallel projection, and back to the school view", async () => {
+  it("turns the picture in space as a body, by keys and by dragging, at one scale, and back to the school view", async () => {
     const zahlen = "1 2 3 4 6 3 -1 4 7";
     const ecken = [[1, 2, 3], [4, 6, 3], [-1, 4, 7]];
     await zeile(zahlen);
     await warteAuf(ENDE);
+    const schule = await b.werte(raumbild);
     // The picture takes focus; each arrow key turns it by 5 degrees.
     await b.werte(() => document.getElementById("raumbild").focus());
     assert.equal(await fokus(), "raumbild");
     const schritte = async (taste, n) => {
       for (let i = 0; i < n; ++i) await b.taste(taste);
     };
-    await schritte("ArrowRight", 9);
-    const halb = await b.werte(raumbild);
-    assert.throws(() => pruefeAnsicht(halb, ecken, SCHRAEGBILD, 0.01));
-    await schritte("ArrowRight", 9);
-    pruefeAnsicht(await b.werte(raumbild), ecken, GEDREHT, 1e-6);
-    await schritte("ArrowLeft", 18);
-    pruefeAnsicht(await b.werte(raumbild), ecken, SCHRAEGBILD, 1e-6);
+    const ansicht = async () => {
+      const r = await b.werte(raumbild);
+      return { r, M: abbildung(r, ecken) };
+    };
+    // The first turn leaves the oblique view for a body's view.
+    await schritte("ArrowRight", 1);
+    const erste = await ansicht();
+    assert.throws(() => pruefeAnsicht(erste.r, ecken, SCHRAEGBILD, 0.01));
+    const s = alsKoerper(erste.M);
+    // A quarter turn about x3 and back; a quarter tilt and back: each a
+    // body's view at the same scale in the same frame.
+    await schritte("ArrowRight", 18);
+    const gedreht = await ansicht();
+    assert.ok(Math.abs(alsKoerper(gedreht.M) - s) <= 1e-9 * s, "the scale changed as it turned");
+    gleicheAbbildung(gedreht.M, vierteldrehung(erste.M), 1e-6, "a quarter turn about x3");
+    assert.deepEqual(gedreht.r.viewBox, erste.r.viewBox);
     await schritte("ArrowDown", 18);
-    pruefeAnsicht(await b.werte(raumbild), ecken, GEKIPPT, 1e-6);
+    const gekippt = await ansicht();
+    assert.ok(Math.abs(alsKoerper(gekippt.M) - s) <= 1e-9 * s, "the scale changed as it tilted");
+    gleicheAbbildung(gekippt.M, viertelkippung(gedreht.M), 1e-6, "a quarter tilt");
+    await schritte("ArrowUp", 18);
+    await schritte("ArrowLeft", 18);
+    gleicheAbbildung((await ansicht()).M, erste.M, 1e-6, "turned back");
     await b.werte(() => document.getElementById("schraegbild").click());
-    pruefeAnsicht(await b.werte(raumbild), ecken, SCHRAEGBILD, 1e-6);
-    // A drag of 180 pixels turns by a quarter, to within a pixel's turn.
-    for (const [dx, dy, ansicht] of [[180, 0, GEDREHT], [0, 180, GEKIPPT]]) {
+    const wieder = await b.werte(raumbild);
+    pruefeAnsicht(wieder, ecken, SCHRAEGBILD, 1e-6);
+    assert.deepEqual(wieder.viewBox, schule.viewBox);
+    // A drag of 180 pixels turns by a quarter, as 18 keys do, to within a
+    // pixel's turn; a drag down tilts.
+    await schritte("ArrowRight", 18);
+    const tasten = (await ansicht()).M;
+    await schritte("ArrowDown", 18);
+    const tastenGekippt = (await ansicht()).M;
+    for (const [dx, dy, soll] of [[180, 0, tasten], [0, 180, null]]) {
+      await b.werte(() => document.getElementById("schraegbild").click());
+      if (!soll) {
+        // From the first turned view, tilted by a drag as by the keys.
+        await b.werte(() => document.getElementById("raumbild").focus());
+        await schritte("ArrowRight", 18);
+      }
       const r = (await b.werte(raumbild)).rahmen;
       await b.ziehe((r[0] + r[2]) / 2 - dx / 2, (r[1] + r[3]) / 2 - dy / 2, dx, dy);
       await schlafe(100);
-      pruefeAnsicht(await b.werte(raumbild), ecken, ansicht, 0.02);
+      const M = (await ansicht()).M;
+      alsKoerper(M);
+      gleicheAbbildung(M, soll || tastenGekippt, 0.03, `a drag of ${dx}, ${dy}`);
       assert.equal(await fokus(), "raumbild");
-      await b.werte(() => document.getElementById("schraegbild").click());
-      pruefeAnsicht(await b.werte(raumbild), ecken, SCHRAEGBILD, 1e-6);
     }
     // The keys turned the picture, not the page.
     assert.deepEqual(await b.werte(() => [scrollX, scrollY]), [0, 0]);
+  });
+
+  // The plane as schools draw it: its points on the axes where the view
+  // puts them, the traces between them, shown and hidden by a button.
+  for (const [name, zahlen, spurpunkte, spuren] of [
+    ["the school triangle", "1 2 3 4 6 3 -1 4 7", { S1: [17 / 8, 0, 0], S2: [0, -17 / 6, 0], S3: [0, 0, 17 / 7] },
+     [["S1", "S2"], ["S1", "S3"], ["S2", "S3"]]],
+    // x3 = 5: parallel to x1 and x2, its traces through S3 along them.
+    ["a plane parallel to two axes", "0 0 5 1 0 5 0 1 5", { S3: [0, 0, 5] }, [["S3", 0], ["S3", 1]]],
+  ]) {
+    it(`draws the plane by its traces in the school view: ${name}`, async () => {
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      const z = zahlen.split(" ").map(Number);
+      const ecken = [z.slice(0, 3), z.slice(3, 6), z.slice(6, 9)];
+      const r = await b.werte(raumbild);
+      assert.equal(r.ebene, "true");
+      const s = pruefeAnsicht(r, ecken, SCHRAEGBILD, 1e-6);
+      const gross = Math.max(...ecken.flat().map(Math.abs));
+      const schirm = (q) => SCHRAEGBILD(q.map((x) => x / gross)).map((x, i) => r.punkte.O[i] + s * x);
+      const groesse = Math.max(r.viewBox[2], r.viewBox[3]);
+      const nahe = (p, q) => abstand(p, q) <= 1e-6 * groesse;
+      assert.deepEqual(Object.keys(r.punkte).filter((n) => n.startsWith("S")).sort(), Object.keys(spurpunkte));
+      for (const [n, q] of Object.entries(spurpunkte)) {
+        assert.ok(nahe(r.punkte[n], schirm(q)), `${n} at ${r.punkte[n]}, not ${schirm(q)}`);
+        assert.ok(r.texte.some(([t]) => t === "S" + "₁₂₃"[Number(n[1]) - 1]), `${n} unnamed`);
+      }
+      assert.equal(r.spuren.length, spuren.length, JSON.stringify(r.spuren));
+      for (const [p, q] of spuren) {
+        const von = r.punkte[p];
+        const passt = (l) => {
+          const [u, v] = [l.slice(0, 2), l.slice(2)];
+          if (typeof q === "string") {
+            return (nahe(u, von) && nahe(v, r.punkte[q])) || (nahe(v, von) && nahe(u, r.punkte[q]));
+          }
+          // Through the point, along axis q.
+          const achse = [0, 0, 0];
+          achse[q] = 1;
+          const d = SCHRAEGBILD(achse);
+          const quer = (w) => Math.abs((w[0] - von[0]) * d[1] - (w[1] - von[1]) * d[0]) / Math.hypot(...d);
+          return quer(u) <= 1e-6 * groesse && quer(v) <= 1e-6 * groesse && abstand(u, v) > 0.1 * groesse;
+        };
+        assert.ok(r.spuren.some(passt), `no trace ${p} ${q} among ${JSON.stringify(r.spuren)}`);
+      }
+      assert.equal(r.spurdreieck, spuren.length === 3);
+      // Hidden and shown again by its button.
+      await b.werte(() => document.getElementById("ebene").click());
+      const ohne = await b.werte(raumbild);
+      assert.equal(ohne.ebene, "false");
+      assert.equal(ohne.spuren.length, 0);
+      assert.ok(!Object.keys(ohne.punkte).some((n) => n.startsWith("S")));
+      await b.werte(() => document.getElementById("ebene").click());
+      assert.equal((await b.werte(raumbild)).spuren.length, spuren.length);
+    });
+  }
+
+  it("offers no plane for three points on a line", async () => {
+    await zeile("0 0 0 1 1 1 3 3 3");
+    await warteAuf(ENDE);
+    const r = await b.werte(raumbild);
+    assert.equal(r.ebene, null);
+    assert.equal(r.spuren.length, 0);
+  });
+
+  it("keeps every label apart and inside the picture at every 15 degrees about both axes", async () => {
+    await zeile("-1.25 2.5 0.75 3.125 -0.5 2 0.5 3.75 -1.5");
+    await warteAuf(ENDE);
+    await b.werte(() => document.getElementById("raumbild").focus());
+    const pruefe = (r, wie) => {
+      const feld = [r.viewBox[0], r.viewBox[1], r.viewBox[0] + r.viewBox[2], r.viewBox[1] + r.viewBox[3]];
+      const boxen = r.texte.map(([t, k, x, y, breite, hoehe]) => [t, [x, y, x + breite, y + hoehe]]);
+      boxen.forEach(([t, box], i) => {
+        assert.ok(innen(box, feld, 1e-6), `${wie}: ${t} cut off in ${feld}`);
+        for (const [u, andere] of boxen.slice(i + 1)) {
+          assert.ok(getrennt(box, andere), `${wie}: ${t} on ${u}`);
+        }
+      });
+      assert.ok(boxen.filter(([t]) => /^[ABC]\(/.test(t)).length === 3, `${wie}: a vertex unnamed`);
+    };
+    pruefe(await b.werte(raumbild), "the school view");
+    for (const taste of ["ArrowRight", "ArrowDown"]) {
+      for (let grad = 15; grad <= 360; grad += 15) {
+        for (let i = 0; i < 3; ++i) await b.taste(taste);
+        pruefe(await b.werte(raumbild), `${grad}° by ${taste}`);
+      }
+      await b.werte(() => document.getElementById("schraegbild").click());
+    }
   });
 
   it("follows the dark setting, both pictures included, with the contrast axe asks for", async () => {
@@ -1139,6 +1310,7 @@ describe(ENGINE, () => {
 
   for (const [zahlen, von] of [
     ["0 0 0 3 0 0 0 4 0", "Das Dreieck mit den folgenden Eckpunkten"],
+    ["1 2 3 4 6 3 -1 4 7", "Das Dreieck mit den folgenden Eckpunkten"],
     // 300-digit numbers: only the closing prompt must be in view.
     ["1e300 0 0 0 1e300 0 0 0 1e300", ENDE],
   ]) {
@@ -1164,6 +1336,11 @@ describe(ENGINE, () => {
         assert.ok(r[2] - r[0] > 250 && r[3] - r[1] > 200, `picture ${r}`);
       }
       assert.ok(getrennt(bild, raum), `drawing ${bild}, picture in space ${raum}`);
+      // What the picture in space draws stands at least as tall as the
+      // flat drawing, but where the triangle lies flat in x1x2 and its
+      // picture is wide.
+      const [hoch, flach] = [(await b.werte(raumbild)).inhalt, (await b.werte(zeichnung)).inhalt];
+      assert.ok(hoch >= (zahlen === "0 0 0 3 0 0 0 4 0" ? 0.7 : 1) * flach, `the picture in space ${hoch} high, the drawing ${flach}`);
       // Under them the table, and the Rechenweg under it: the column
       // scrolls to them as a whole, with nothing that scrolls inside it.
       const t = (await b.werte(angaben, "tabelle")).rahmen;
@@ -1194,8 +1371,10 @@ describe(ENGINE, () => {
       .map((text) => text.split("\n").map((z) => z.trim()).filter(Boolean))
       .filter((zeilen) => zeilen.length > 0);
     assert.ok(seiten.length >= 2 && seiten.length <= 3, `${seiten.length} pages`);
-    const TITEL = ["Rechenweg", "Eckpunkte", "Verbindungsvektoren", "Seitenlängen", "Winkel", "Flächeninhalt",
-                   "Normalenvektor und Ebene", "Weitere Größen", "Größe Wert"];
+    const TITEL = ["Rechenweg", "Eckpunkte", "Verbindungsvektoren", "Seitenlängen", "Winkel", "Art des Dreiecks",
+                   "Flächeninhalt", "Normalenvektor und Ebene", "Hessesche Normalform und Abstand vom Ursprung",
+                   "Spurpunkte", "Winkel zwischen E und den Koordinatenebenen", "Parallelogramm ABCD",
+                   "Weitere Größen", "Größe Wert"];
     const titel = (z) => TITEL.includes(z.replace(/\s+/g, " "));
     seiten.forEach((zeilen, i) => {
       assert.ok(!zeilen.every(titel), `page ${i + 1} holds only headings: ${zeilen}`);
@@ -1218,6 +1397,7 @@ describe(ENGINE, () => {
     // Turned on the screen; on paper in the school's view, and turned again after.
     await b.werte(() => document.getElementById("raumbild").focus());
     for (let i = 0; i < 18; ++i) await b.taste("ArrowRight");
+    const gedreht = abbildung(await b.werte(raumbild), ecken);
     await b.werte(() => dispatchEvent(new Event("beforeprint")));
     pruefeAnsicht(await b.werte(raumbild), ecken, SCHRAEGBILD, 1e-6);
     // The page's print rules, put in force on the screen.
@@ -1230,7 +1410,7 @@ describe(ENGINE, () => {
         }
       }
     });
-    for (const id of ["zeile", "eingabe", "hinweis", "schraegbild", "drehhinweis"]) {
+    for (const id of ["zeile", "eingabe", "hinweis", "schraegbild", "ebene", "drehhinweis"]) {
       assert.equal(await b.werte(sichtbar, id), false, id);
     }
     const raum = (await b.werte(raumbild)).rahmen;
@@ -1259,7 +1439,7 @@ describe(ENGINE, () => {
     const weg = (await b.werte(angaben, "rechenweg")).rahmen;
     assert.ok(weg[3] - weg[1] > 500 && weg[1] >= (await b.werte(angaben, "tabelle")).rahmen[3], `Rechenweg ${weg}`);
     await b.werte(() => dispatchEvent(new Event("afterprint")));
-    pruefeAnsicht(await b.werte(raumbild), ecken, GEDREHT, 1e-6);
+    gleicheAbbildung(abbildung(await b.werte(raumbild), ecken), gedreht, 1e-6, "after print");
   });
 
   it("takes nine numbers on one line with one Enter", async () => {
