@@ -3,6 +3,7 @@ how a test skips."""
 
 import os
 import select
+import subprocess
 import sys
 import time
 
@@ -14,6 +15,22 @@ del sys.argv[1:]
 # A Windows program writes its standard output in text mode: CRLF for every
 # line end.
 WINDOWS = PROGRAMM[-1].lower().endswith(".exe")
+
+
+def lauf(programm, eingabe, frist):
+    """The program's standard output for the input. The program writes its
+    banner before anything else on every path, so a run that writes
+    nothing at all has not started; under an emulator (Wine, qemu) that
+    happens now and then, and such a run is tried once more, at most twice,
+    saying so with the emulator's status and error output."""
+    ergebnis = subprocess.run(programm, input=eingabe, capture_output=True, timeout=frist)
+    for _ in range(2):
+        if ergebnis.stdout or len(programm) < 2:
+            break
+        print("  %s wrote nothing (status %d, %r); once more" % (
+            " ".join(programm), ergebnis.returncode, ergebnis.stderr[-200:]))
+        ergebnis = subprocess.run(programm, input=eingabe, capture_output=True, timeout=frist)
+    return ergebnis.stdout
 
 
 def zeilen(text):

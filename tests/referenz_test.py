@@ -15,11 +15,10 @@ cosines of the cosines."""
 import decimal
 import math
 import random
-import subprocess
 import sys
 from fractions import Fraction
 
-from dialogtexte import GLEICH, KOPF, PROGRAMM, PROMPTS, bericht, ueberspringe
+from dialogtexte import GLEICH, KOPF, PROGRAMM, PROMPTS, bericht, lauf, ueberspringe
 
 try:
     import mpmath
@@ -229,7 +228,7 @@ def main():
         # The program reads no "inf": a number too large for a double is one.
         eingabe = (" ".join(repr(x).replace("inf", "1e400") for x in A + B + C) + "\n\n").encode()
         soll = erwartet(A, B, C)
-        ist = subprocess.run(PROGRAMM, input=eingabe, capture_output=True, timeout=60).stdout
+        ist = lauf(PROGRAMM, eingabe, 60)
         if ist != soll:
             abweichend += 1
             print("differs for input %r" % eingabe)
