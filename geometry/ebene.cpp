@@ -14,8 +14,8 @@ Ebenenmasse berechneEbenenmasse(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     const double keinWert = std::numeric_limits<double>::quiet_NaN();
     const Eckpunkt keiner = {keinWert, keinWert, keinWert};
-    Ebenenmasse m{keinWert, keiner, keiner, keiner, keiner, keinWert, keinWert, keinWert,
-                  keinWert, keinWert, keinWert, keiner};
+    Ebenenmasse m{keinWert, keiner,   keiner,   keiner,   keiner,   keinWert,
+                  keinWert, keinWert, keinWert, keinWert, keinWert, keiner};
     if (!endlich(A) || !endlich(B) || !endlich(C)) {
         return m;
     }

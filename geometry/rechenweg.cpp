@@ -323,8 +323,8 @@ struct AlsText {
     void operator()(const char* name, const ExakteEbene& e)
     {
         setze(name, vektorText(e.n).empty() || !e.d.gibt ? std::string()
-                    : "(" + exaktText(e.n.x1) + ", " + exaktText(e.n.x2) + ", " + exaktText(e.n.x3) + ", " +
-                          exaktText(e.d) + ")");
+                                                         : "(" + exaktText(e.n.x1) + ", " + exaktText(e.n.x2) + ", " +
+                                                               exaktText(e.n.x3) + ", " + exaktText(e.d) + ")");
     }
     void operator()(const char* name, const std::vector<Exakt>& terme)
     {

@@ -47,10 +47,22 @@ void feld(const char* name, Eckpunkt P)
 }
 
 // The worked solution's values that belong to the plane.
-const char* const formen[] = {"Normale",          "Ebene",         "Normale_Betrag", "Hesse_Faktor",
-                              "Hesse",            "Abstand_Ursprung", "Lotfusspunkt_Ursprung", "Spurpunkt_1",
-                              "Spurpunkt_2",      "Spurpunkt_3",   "cos_E_x2x3",     "cos_E_x1x3",
-                              "cos_E_x1x2",       "Winkel_E_x2x3", "Winkel_E_x1x3",  "Winkel_E_x1x2",
+const char* const formen[] = {"Normale",
+                              "Ebene",
+                              "Normale_Betrag",
+                              "Hesse_Faktor",
+                              "Hesse",
+                              "Abstand_Ursprung",
+                              "Lotfusspunkt_Ursprung",
+                              "Spurpunkt_1",
+                              "Spurpunkt_2",
+                              "Spurpunkt_3",
+                              "cos_E_x2x3",
+                              "cos_E_x1x3",
+                              "cos_E_x1x2",
+                              "Winkel_E_x2x3",
+                              "Winkel_E_x1x3",
+                              "Winkel_E_x1x2",
                               "Punkt_D"};
 
 }  // namespace

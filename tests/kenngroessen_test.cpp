@@ -256,7 +256,7 @@ TEST(Ebenenmasse, SchoolTriangle)
     EXPECT_EQ(m.Abstand_Ursprung, 1.3926942648823688);  // 17 / sqrt(149)
     erwartePunkt(m.Spurpunkt_1, {2.125, 0, 0}, "Spurpunkt_1");
     erwartePunkt(m.Spurpunkt_2, {0, -0x1.6aaaaaaaaaaabp+1, 0}, "Spurpunkt_2");  // -17/6
-    erwartePunkt(m.Spurpunkt_3, {0, 0, 0x1.36db6db6db6dbp+1}, "Spurpunkt_3");  // 17/7
+    erwartePunkt(m.Spurpunkt_3, {0, 0, 0x1.36db6db6db6dbp+1}, "Spurpunkt_3");   // 17/7
     // 136/149, -102/149, 119/149
     erwartePunkt(m.Lotfusspunkt_Ursprung, {0x1.d354301b7d6c4p-1, -0x1.5e7f24149e113p-1, 0x1.98e9aa180dbebp-1},
                  "Lotfusspunkt_Ursprung");

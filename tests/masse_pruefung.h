@@ -215,13 +215,31 @@ inline std::string ebeneVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     const Ebenenmasse k = berechneEbenenmasse(A, B, C);
     for (const Ebenenmasse& v : {berechneEbenenmasse(A, C, B), berechneEbenenmasse(B, C, A)}) {
-        const double ist[] = {k.Abstand_Ursprung, k.Lotfusspunkt_Ursprung.x1, k.Lotfusspunkt_Ursprung.x2,
-                              k.Lotfusspunkt_Ursprung.x3, k.Spurpunkt_1.x1, k.Spurpunkt_2.x2, k.Spurpunkt_3.x3,
-                              k.cos_E_x2x3, k.cos_E_x1x3, k.cos_E_x1x2, k.Winkel_E_x2x3, k.Winkel_E_x1x3,
+        const double ist[] = {k.Abstand_Ursprung,
+                              k.Lotfusspunkt_Ursprung.x1,
+                              k.Lotfusspunkt_Ursprung.x2,
+                              k.Lotfusspunkt_Ursprung.x3,
+                              k.Spurpunkt_1.x1,
+                              k.Spurpunkt_2.x2,
+                              k.Spurpunkt_3.x3,
+                              k.cos_E_x2x3,
+                              k.cos_E_x1x3,
+                              k.cos_E_x1x2,
+                              k.Winkel_E_x2x3,
+                              k.Winkel_E_x1x3,
                               k.Winkel_E_x1x2};
-        const double anders[] = {v.Abstand_Ursprung, v.Lotfusspunkt_Ursprung.x1, v.Lotfusspunkt_Ursprung.x2,
-                                 v.Lotfusspunkt_Ursprung.x3, v.Spurpunkt_1.x1, v.Spurpunkt_2.x2, v.Spurpunkt_3.x3,
-                                 v.cos_E_x2x3, v.cos_E_x1x3, v.cos_E_x1x2, v.Winkel_E_x2x3, v.Winkel_E_x1x3,
+        const double anders[] = {v.Abstand_Ursprung,
+                                 v.Lotfusspunkt_Ursprung.x1,
+                                 v.Lotfusspunkt_Ursprung.x2,
+                                 v.Lotfusspunkt_Ursprung.x3,
+                                 v.Spurpunkt_1.x1,
+                                 v.Spurpunkt_2.x2,
+                                 v.Spurpunkt_3.x3,
+                                 v.cos_E_x2x3,
+                                 v.cos_E_x1x3,
+                                 v.cos_E_x1x2,
+                                 v.Winkel_E_x2x3,
+                                 v.Winkel_E_x1x3,
                                  v.Winkel_E_x1x2};
         for (std::size_t i = 0; i < sizeof ist / sizeof ist[0]; ++i) {
             if (!bitgleich(ist[i], anders[i])) {
