@@ -29,7 +29,7 @@ try:
 except ImportError:
     sys.exit(ueberspringe("the reference needs sympy (Debian: python3-sympy)"))
 
-from rechenweg_referenz import SICHER, Form, bits
+from rechenweg_referenz import SICHER, Form, bits, wurzelhaft
 from referenz_test import naechste_wurzel
 
 O = Point3D(0, 0, 0)
@@ -257,9 +257,7 @@ def main():
             s, i = soll.get(name), ist.get(name)
             # Past 10^18 a radicand may be beyond certain reduction; a
             # normal without a form takes every further form with it.
-            frei = i is None and ("sqrt(" in (s or "") and max(int(t.split(")")[0]) for t in
-                                                                 s.split("sqrt(")[1:]) >= SICHER
-                                  or "Normale" not in ist and name != "Punkt_D")
+            frei = i is None and (wurzelhaft(s or "") >= SICHER or "Normale" not in ist and name != "Punkt_D")
             if s != i and not frei:
                 fehler.append((name, s, i))
         for name, s in zahlen.items():
