@@ -1272,6 +1272,28 @@ describe(ENGINE, () => {
     }
   });
 
+  // Where the plane misses an axis or holds it, the Rechenweg says which,
+  // in place of that point; where it holds O, that all its points on the
+  // axes are O.
+  for (const [zahlen, saetze, punkte] of [
+    ["0 0 5 1 0 5 0 1 5", ["E ist parallel zur x₁-Achse: kein Spurpunkt S₁.",
+                           "E ist parallel zur x₂-Achse: kein Spurpunkt S₂."], { Spurpunkt_3: "(0, 0, 5)" }],
+    ["0 0 0 1 1 0 0 0 1", ["E enthält die x₃-Achse: kein einzelner Spurpunkt S₃."],
+     { Spurpunkt_1: "(0, 0, 0)", Spurpunkt_2: "(0, 0, 0)" }],
+    ["1 2 3 2 -1 1 3 1 4", ["E enthält den Ursprung: alle drei Spurpunkte sind O(0 | 0 | 0)."],
+     { Spurpunkt_1: "(0, 0, 0)", Spurpunkt_2: "(0, 0, 0)", Spurpunkt_3: "(0, 0, 0)" }],
+  ]) {
+    it(`says where the plane meets no axis in one point: ${zahlen}`, async () => {
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      const r = await b.werte(angaben, "rechenweg");
+      assert.deepEqual(r.fehler, []);
+      assert.deepEqual(r.saetze, saetze);
+      const spur = Object.fromEntries(Object.entries(r.werte).filter(([n]) => n.startsWith("Spurpunkt_")));
+      assert.deepEqual(spur, punkte);
+    });
+  }
+
   it("states what has no exact form as the report's number, and what does not exist as such", async () => {
     await zeile("0 0 0 1 0 0 2 0 0");
     await warteAuf(ENDE);
