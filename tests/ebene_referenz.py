@@ -29,7 +29,7 @@ try:
 except ImportError:
     sys.exit(ueberspringe("the reference needs sympy (Debian: python3-sympy)"))
 
-from rechenweg_referenz import SICHER, Form, bits, wurzelhaft
+from rechenweg_referenz import EBENE, SICHER, Form, bits, wurzelhaft
 from referenz_test import naechste_wurzel
 
 O = Point3D(0, 0, 0)
@@ -253,7 +253,10 @@ def main():
         ist = dict(f.split("=", 1) for f in zeile.split("\t") if f)
         soll = {k: v for k, v in formen.items() if v is not None}
         fehler = []
-        for name in sorted(set(soll) | {k for k in ist if not k.startswith("d.")}):
+        namen = set(soll) | {k for k in ist if not k.startswith("d.")}
+        if not namen <= EBENE | {"Normale", "Ebene"}:
+            fehler.append(("names", sorted(EBENE), sorted(namen)))
+        for name in sorted(namen):
             s, i = soll.get(name), ist.get(name)
             # Past 10^18 a radicand may be beyond certain reduction; a
             # normal without a form takes every further form with it.

@@ -29,6 +29,11 @@ except ImportError:
 # may be beyond what the program can reduce for certain, and may lack a form.
 GRENZE = 10**20
 SICHER = 10**18
+# The plane's further values have a reference of their own, in sympy's
+# geometry: ebene_referenz.py.
+EBENE = {"Normale_Betrag", "Hesse_Faktor", "Hesse", "Abstand_Ursprung", "Lotfusspunkt_Ursprung", "Spurpunkt_1",
+         "Spurpunkt_2", "Spurpunkt_3", "cos_E_x2x3", "cos_E_x1x3", "cos_E_x1x2", "Winkel_E_x2x3", "Winkel_E_x1x3",
+         "Winkel_E_x1x2", "Punkt_D"}
 
 
 def bits(x):
@@ -231,7 +236,7 @@ def main():
         soll = erwartet(A, B, C)
         frei = unsicher(A, B, C) if len(soll) else False
         fehler = []
-        for name in sorted(set(soll) | set(ist), key=lambda n: list(soll).index(n) if n in soll else 99):
+        for name in sorted((set(soll) | set(ist)) - EBENE, key=lambda n: list(soll).index(n) if n in soll else 99):
             s, i = soll.get(name), ist.get(name)
             # Past 10^18, the program may find a radicand beyond certain reduction.
             if s != i and not (i is None and (frei or wurzelhaft(s) >= SICHER)):
