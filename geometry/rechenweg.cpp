@@ -210,7 +210,11 @@ void ebene(const Grundlage& b, Rechenweg& w)
     w.Normale_Faktor = exakt(bruch(teiler, b.D2));
     const Ganzzahl d = skalarprodukt(normale, {b.g[0], b.g[1], b.g[2]});  // times D
     w.Ebene_d = exakt(bruch(d, b.D));
-    ebenenmasse(b, normale, d, w);
+    // A normal past 20 digits leaves every further form of the plane past
+    // them too: its root is not worth reducing.
+    if (w.Normale.x1.gibt && w.Normale.x2.gibt && w.Normale.x3.gibt) {
+        ebenenmasse(b, normale, d, w);
+    }
 }
 
 // The perimeter: the sides' terms by radicand, equal roots added; no form

@@ -92,10 +92,10 @@ var Bild = (function () {
     var mass = label.mass;
     var hb = mass.width / 2;
     var hh = mass.height / 2;
-    var kandidaten = orte.map(function (ort) {
+    function kandidat(ort) {
       var mitte = ort(hb, hh);
       return { x: mitte[0] - hb, y: mitte[1] - hh, width: mass.width, height: mass.height, mitte: mitte };
-    });
+    }
     function frei(k) {
       return (
         (!rahmen ||
@@ -117,16 +117,26 @@ var Bild = (function () {
         return abstand(k, bezug[0]) < abstand(k, p);
       });
     }
-    var wahl =
-      kandidaten.filter(function (k) {
-        return frei(k) && nah(k);
-      })[0] || kandidaten.filter(frei)[0];
+    // The places in their order, until one is free and near.
+    var wahl = null;
+    var erstesFreies = null;
+    for (var i = 0; i < orte.length && !wahl; ++i) {
+      var k = kandidat(orte[i]);
+      if (frei(k)) {
+        if (nah(k)) {
+          wahl = k;
+        } else {
+          erstesFreies = erstesFreies || k;
+        }
+      }
+    }
+    wahl = wahl || erstesFreies;
     if (!wahl) {
       if (weglassbar) {
         label.element.parentNode.removeChild(label.element);
         return null;
       }
-      wahl = kandidaten[0];
+      wahl = kandidat(orte[0]);
     }
     // The box's corner where it was measured from the text's anchor.
     label.element.setAttribute("x", wahl.x - mass.x);
