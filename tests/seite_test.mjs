@@ -895,7 +895,11 @@ describe(ENGINE, () => {
     ["the school triangle", "1 2 3 4 6 3 -1 4 7", { S1: [17 / 8, 0, 0], S2: [0, -17 / 6, 0], S3: [0, 0, 17 / 7] },
      [["S1", "S2"], ["S1", "S3"], ["S2", "S3"]]],
     // x3 = 5: parallel to x1 and x2, its traces through S3 along them.
-    ["a plane parallel to two axes", "0 0 5 1 0 5 0 1 5", { S3: [0, 0, 5] }, [["S3", 0], ["S3", 1]]],
+    ["a plane parallel to two axes", "0 0 5 1 0 5 0 1 5", { S3: [0, 0, 5] }, [["S3", [1, 0, 0]], ["S3", [0, 1, 0]]]],
+    // x1 + x2 + x3/100 = 1: S3 a hundred out is not drawn, and the traces
+    // toward it end at the axes, so that the triangle stays large.
+    ["a point on an axis far out", "1 0 0 0 1 0 0.5 0.49 1", { S1: [1, 0, 0], S2: [0, 1, 0] },
+     [["S1", "S2"], ["S1", [-1, 0, 100]], ["S2", [0, -1, 100]]]],
   ]) {
     it(`draws the plane by its traces in the school view: ${name}`, async () => {
       await zeile(zahlen);
@@ -922,16 +926,17 @@ describe(ENGINE, () => {
           if (typeof q === "string") {
             return (nahe(u, von) && nahe(v, r.punkte[q])) || (nahe(v, von) && nahe(u, r.punkte[q]));
           }
-          // Through the point, along axis q.
-          const achse = [0, 0, 0];
-          achse[q] = 1;
-          const d = SCHRAEGBILD(achse);
+          // Through the point, along the direction q.
+          const d = SCHRAEGBILD(q);
           const quer = (w) => Math.abs((w[0] - von[0]) * d[1] - (w[1] - von[1]) * d[0]) / Math.hypot(...d);
           return quer(u) <= 1e-6 * groesse && quer(v) <= 1e-6 * groesse && abstand(u, v) > 0.1 * groesse;
         };
         assert.ok(r.spuren.some(passt), `no trace ${p} ${q} among ${JSON.stringify(r.spuren)}`);
       }
-      assert.equal(r.spurdreieck, spuren.length === 3);
+      assert.equal(r.spurdreieck, Object.keys(spurpunkte).length === 3);
+      // The triangle a good part of the picture, whatever the plane's points.
+      const breite = Math.max(...r.dreieck.map((p) => p[0])) - Math.min(...r.dreieck.map((p) => p[0]));
+      assert.ok(breite > 0.15 * r.viewBox[2], `the triangle ${breite} wide in ${r.viewBox}`);
       // Hidden and shown again by its button.
       await b.werte(() => document.getElementById("ebene").click());
       const ohne = await b.werte(raumbild);
