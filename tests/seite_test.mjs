@@ -789,8 +789,11 @@ describe(ENGINE, () => {
     });
   }
 
-  it("shows a triangle tiny beside its distance from the origin large, on request", async () => {
-    const zahlen = "1e10 1e10 1e10 10000000001 1e10 1e10 1e10 10000000000.5 10000000001";
+  // Near 1e10, and of size 1e-160 near 1e-140, where a difference squared
+  // or multiplied by another would vanish.
+  for (const zahlen of ["1e10 1e10 1e10 10000000001 1e10 1e10 1e10 10000000000.5 10000000001",
+                        "1e-140 0 0 1e-140 1e-160 0 1e-140 5e-161 1e-160"]) {
+  it(`shows a triangle tiny beside its distance from the origin large, on request: ${zahlen}`, async () => {
     await zeile(zahlen);
     await warteAuf(ENDE);
     const z = zahlen.split(" ").map(Number);
@@ -824,6 +827,7 @@ describe(ENGINE, () => {
     assert.equal(r.nah, "false");
     pruefeAnsicht(r, ecken, SCHRAEGBILD, 1e-6);
   });
+  }
 
   it("turns the picture in space as a body, by keys and by dragging, at one scale, and back to the school view", async () => {
     const zahlen = "1 2 3 4 6 3 -1 4 7";
@@ -846,6 +850,10 @@ describe(ENGINE, () => {
     const erste = await ansicht();
     assert.throws(() => pruefeAnsicht(erste.r, ecken, SCHRAEGBILD, 0.01));
     const s = alsKoerper(erste.M);
+    // The sphere's scale leaves the turned picture not much smaller than
+    // the school's, whose x2 runs at its full scale.
+    const schulmass = abbildung(schule, ecken)[0][1];
+    assert.ok(s >= 0.6 * schulmass, `turned at ${s}, the school's view at ${schulmass}`);
     // A quarter turn about x3 and back; a quarter tilt and back: each a
     // body's view at the same scale in the same frame.
     await schritte("ArrowRight", 18);
