@@ -850,6 +850,10 @@ describe(ENGINE, () => {
     const erste = await ansicht();
     assert.throws(() => pruefeAnsicht(erste.r, ecken, SCHRAEGBILD, 0.01));
     const s = alsKoerper(erste.M);
+    // Turned, not mirrored: near the school's view, x2 to the right, x3 up
+    // and x1 toward the viewer.
+    assert.ok(erste.M[0][1] > 0 && erste.M[1][2] < 0 && -kreuz(erste.M[0], erste.M[1])[0] > 0,
+              `not the school's view turned: ${JSON.stringify(erste.M)}`);
     // The sphere's scale leaves the turned picture not much smaller than
     // the school's, whose x2 runs at its full scale.
     const schulmass = abbildung(schule, ecken)[0][1];
@@ -1503,6 +1507,9 @@ describe(ENGINE, () => {
     assert.ok(!(await text()).includes("Punkt"));
     await b.werte(() => document.getElementById("neu").click());
     await warteAuf(prompt(NAMEN[0]));
+    // A new run: the input line takes typing again, the button is gone.
+    assert.ok(await laeuft(), "the new run does not take input, or still offers to start anew");
+    assert.equal(await b.werte(sichtbar, "neu"), false);
     assert.equal(await b.werte(sichtbar, "komma"), false);
     // A comma first in the line counts too.
     await zeile(",5");
