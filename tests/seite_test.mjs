@@ -247,6 +247,7 @@ function raumbild() {
     spuren: Array.from(svg.querySelectorAll("line.spur")).map((l) =>
       ["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k)))),
     spurdreieck: svg.querySelector("polygon.spurdreieck") !== null,
+    pfeile: svg.querySelectorAll("polygon.pfeil").length,
     ebene: document.getElementById("ebene").hidden ? null : document.getElementById("ebene").getAttribute("aria-pressed"),
     // How tall what is drawn stands on the screen.
     inhalt: (() => {
@@ -814,6 +815,7 @@ describe(ENGINE, () => {
     pruefeAnsicht(r, ecken, SCHRAEGBILD, 1e-6, true);
     // The axes' directions beside it, each named.
     assert.deepEqual(r.texte.filter(([, k]) => k === "achsenname").map(([t]) => t), ["x₁", "x₂", "x₃"]);
+    assert.equal(r.pfeile, 3);
     // Turned, it stays large, with its axis cross; the school view brings back the whole.
     await b.werte(() => document.getElementById("raumbild").focus());
     for (let i = 0; i < 18; ++i) await b.taste("ArrowRight");
@@ -822,6 +824,7 @@ describe(ENGINE, () => {
     assert.ok(ausdehnung(r) > 0.2, `${ausdehnung(r)}`);
     assert.throws(() => pruefeAnsicht(r, ecken, SCHRAEGBILD, 0.01, true));
     assert.deepEqual(r.texte.filter(([, k]) => k === "achsenname").map(([t]) => t), ["x₁", "x₂", "x₃"]);
+    assert.equal(r.pfeile, 3);
     await b.werte(() => document.getElementById("schraegbild").click());
     r = await b.werte(raumbild);
     assert.equal(r.nah, "false");
