@@ -813,9 +813,13 @@ describe(ENGINE, () => {
     assert.ok(ausdehnung(r) > 0.3, `${ausdehnung(r)}`);
     assert.ok(!("O" in r.punkte));
     pruefeAnsicht(r, ecken, SCHRAEGBILD, 1e-6, true);
-    // The axes' directions beside it, each named.
+    // The axes' directions beside it, each named, every label whole.
     assert.deepEqual(r.texte.filter(([, k]) => k === "achsenname").map(([t]) => t), ["x₁", "x₂", "x₃"]);
     assert.equal(r.pfeile, 3);
+    const feld = [r.viewBox[0], r.viewBox[1], r.viewBox[0] + r.viewBox[2], r.viewBox[1] + r.viewBox[3]];
+    for (const [t, , x, y, breite, hoehe] of r.texte) {
+      assert.ok(innen([x, y, x + breite, y + hoehe], feld, 1e-6), `${t} cut off in ${feld}`);
+    }
     // Turned, it stays large, with its axis cross; the school view brings back the whole.
     await b.werte(() => document.getElementById("raumbild").focus());
     for (let i = 0; i < 18; ++i) await b.taste("ArrowRight");
