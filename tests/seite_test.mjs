@@ -964,6 +964,16 @@ describe(ENGINE, () => {
       assert.ok(!Object.keys(ohne.punkte).some((n) => n.startsWith("S")));
       await b.werte(() => document.getElementById("ebene").click());
       assert.equal((await b.werte(raumbild)).spuren.length, spuren.length);
+      // Hidden when a run ends, shown again in the next.
+      await b.werte(() => document.getElementById("ebene").click());
+      await b.taste("Enter");
+      await erwarteEnde();
+      await b.werte(() => document.getElementById("neu").click());
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      const neu = await b.werte(raumbild);
+      assert.equal(neu.ebene, "true");
+      assert.equal(neu.spuren.length, spuren.length);
     });
   }
 
