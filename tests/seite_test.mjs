@@ -754,6 +754,17 @@ describe(ENGINE, () => {
           }
         }
       });
+      // Each axis reaches past the vertices' coordinates on it.
+      r.achsen.forEach(([x1, y1, x2, y2], i) => {
+        const [u, v] = [[x1, y1], [x2, y2]];
+        for (const p of ecken) {
+          const q = [0, 0, 0];
+          q[i] = p[i];
+          const w = schirm(q);
+          assert.ok(abstand(u, w) + abstand(w, v) <= abstand(u, v) * (1 + 1e-9) + 1e-9 * groesse,
+                    `x${i + 1} = ${p[i]} beyond its axis ${u} ${v}`);
+        }
+      });
       // Each axis runs through the origin, from before it to beyond it.
       for (const [x1, y1, x2, y2] of r.achsen) {
         const [u, v] = [[x1, y1], [x2, y2]];
