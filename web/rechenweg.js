@@ -20,10 +20,14 @@ var Rechenweg = (function () {
     return m("mtext", [t]);
   }
   // AB with its arrow: the vector from A to B.
-  function pfeil(von, bis) {
-    var e = m("mover", [zeile(mi(von), mi(bis)), mo("\u2192")]);
+  // A vector's arrow over its name.
+  function ueberpfeil(inhalt) {
+    var e = m("mover", [inhalt, mo("\u2192")]);
     e.setAttribute("accent", "true");
     return e;
+  }
+  function pfeil(von, bis) {
+    return ueberpfeil(zeile(mi(von), mi(bis)));
   }
   function betrag(inhalt) {
     return zeile(mo("|"), inhalt, mo("|"));
@@ -42,9 +46,7 @@ var Rechenweg = (function () {
   }
   // x with its arrow: a vector by one letter.
   function vek(name) {
-    var e = m("mover", [mi(name), mo("\u2192")]);
-    e.setAttribute("accent", "true");
-    return e;
+    return ueberpfeil(mi(name));
   }
   // "E:" before a form of the plane.
   function ist(name) {
@@ -256,7 +258,7 @@ var Rechenweg = (function () {
     var t = w.Ebene && nb
       ? S.bruch(S.zahl(w.Ebene.d), m("msup", [nb.r === "1" ? S.zahl(nb) : S.klammer(S.zahl(nb)), mn("2")]))
       : S.bruch(mi("d"), m("msup", [betrag(vek("n")), mn("2")]));
-    setze([m("mover", [zeile(mi("O"), mi("L")), mo("\u2192")]), "=", t, mal(), vek("n"), "\u21d2", mi("L")].concat(
+    setze([pfeil("O", "L"), "=", t, mal(), vek("n"), "\u21d2", mi("L")].concat(
       S.ergebnis("Lotfusspunkt_Ursprung", w.Lotfusspunkt_Ursprung, e.Lotfusspunkt_Ursprung)));
   }
 
@@ -274,10 +276,11 @@ var Rechenweg = (function () {
     }
     [0, 1, 2].forEach(function (i) {
       var name = "Spurpunkt_" + (i + 1);
-      var achse = "x" + "\u2081\u2082\u2083".charAt(i) + "-Achse";
+      var tief = "\u2081\u2082\u2083".charAt(i);
+      var achse = "x" + tief + "-Achse";
       if (w.Ebene && w.Ebene.n[i].z === "0") {
-        satz(w.Ebene.d.z === "0" ? "E enthält die " + achse + ": kein einzelner Spurpunkt S" + "\u2081\u2082\u2083".charAt(i) + "."
-          : "E ist parallel zur " + achse + ": kein Spurpunkt S" + "\u2081\u2082\u2083".charAt(i) + ".");
+        satz(w.Ebene.d.z === "0" ? "E enthält die " + achse + ": kein einzelner Spurpunkt S" + tief + "."
+          : "E ist parallel zur " + achse + ": kein Spurpunkt S" + tief + ".");
         return;
       }
       var stuecke = [];
@@ -327,8 +330,7 @@ var Rechenweg = (function () {
   // The fourth vertex of the parallelogram ABCD: D = A + BC.
   function punktD(w, e) {
     abschnitt("Parallelogramm ABCD");
-    setze([m("mover", [zeile(mi("O"), mi("D")), mo("\u2192")]), "=", m("mover", [zeile(mi("O"), mi("A")), mo("\u2192")]),
-           mo("+"), pfeil("B", "C"), "\u21d2", mi("D")].concat(S.ergebnis("Punkt_D", w.Punkt_D, e.Punkt_D)));
+    setze([pfeil("O", "D"), "=", pfeil("O", "A"), mo("+"), pfeil("B", "C"), "\u21d2", mi("D")].concat(S.ergebnis("Punkt_D", w.Punkt_D, e.Punkt_D)));
   }
 
   // The kind of triangle where a value shows it exactly: a right angle by
