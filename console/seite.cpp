@@ -7,7 +7,11 @@
 #include "dialog.h"
 #include "ebene.h"
 #include "geometrie.h"
+#include "kenngroessen.h"
 #include "rechenweg.h"
+
+// Every record crosses by its own list of values (jederWert), so that this
+// file names none of them: the JSON says each value's kind by its shape.
 
 namespace {
 
@@ -43,58 +47,69 @@ public:
         return aus_;
     }
 
-    void zahl(const std::string& name, double x) { schreibe(feld(name), x); }
-
-    void punkt(const std::string& name, Eckpunkt P) { dreier(feld(name), P.x1, P.x2, P.x3, schreibe); }
-
     void text(const std::string& name, const std::string& wert) { feld(name) += '"' + wert + '"'; }
-
-    static void schreibe(std::string& aus, double x)
-    {
-        if (std::isnan(x)) {
-            aus += "null";
-        } else if (std::isinf(x)) {
-            aus += x < 0 ? "-1e999" : "1e999";
-        } else {
-            char puffer[32];
-            std::snprintf(puffer, sizeof puffer, "%.17g", x);
-            aus += puffer;
-        }
-    }
 
 private:
     std::string& aus_;
     bool erstes_ = true;
 };
 
-// An exact value crosses as its parts, never as text to be read back: a
-// number {"z", "n", "r"} for z/n * sqrt(r), each a decimal string; a vector
-// or point an array of three numbers; the plane {"n", "d"}; the perimeter
-// the array of its terms; an exact angle its degrees. A value without a
-// form is left out.
+// A double with 17 digits, so that it reads back as itself; NaN as null,
+// an infinity as 1e999.
+void schreibe(std::string& aus, double x)
+{
+    if (std::isnan(x)) {
+        aus += "null";
+    } else if (std::isinf(x)) {
+        aus += x < 0 ? "-1e999" : "1e999";
+    } else {
+        char puffer[32];
+        std::snprintf(puffer, sizeof puffer, "%.17g", x);
+        aus += puffer;
+    }
+}
+
+// An exact number {"z", "n", "r"} for z/n * sqrt(r), each a decimal string.
+void schreibe(std::string& aus, const Exakt& x)
+{
+    Objekt t(aus);
+    t.text("z", x.zaehler);
+    t.text("n", x.nenner);
+    t.text("r", x.radikand);
+}
+
+template <class T>
+void schreibe(std::string& aus, const T& a, const T& b, const T& c)
+{
+    dreier(aus, a, b, c, [](std::string& s, const T& x) { schreibe(s, x); });
+}
+
+// Each kind by its shape: a double a number, a point an array of three,
+// a fact true or false, a kind of triangle its word. An exact value
+// crosses as its parts, never as text to be read back: a number
+// {"z", "n", "r"}, a vector or point an array of three numbers, the plane
+// {"n", "d"}, the perimeter {"summe": [terms]}, an exact angle its whole
+// degrees. A value without a form is left out.
 struct AlsJson {
     Objekt& o;
 
     static bool da(const ExakterVektor& v) { return v.x1.gibt && v.x2.gibt && v.x3.gibt; }
-    static void zahl(std::string& aus, const Exakt& x)
-    {
-        Objekt t(aus);
-        t.text("z", x.zaehler);
-        t.text("n", x.nenner);
-        t.text("r", x.radikand);
-    }
-    static void vektor(std::string& aus, const ExakterVektor& v) { dreier(aus, v.x1, v.x2, v.x3, zahl); }
 
+    void operator()(const char* name, double x) { schreibe(o.feld(name), x); }
+    void operator()(const char* name, Eckpunkt P) { schreibe(o.feld(name), P.x1, P.x2, P.x3); }
+    void operator()(const char* name, bool fakt) { o.feld(name) += fakt ? "true" : "false"; }
+    void operator()(const char* n, Seitenart art) { o.text(n, name(art)); }
+    void operator()(const char* n, Winkelart art) { o.text(n, name(art)); }
     void operator()(const char* name, const Exakt& x)
     {
         if (x.gibt) {
-            zahl(o.feld(name), x);
+            schreibe(o.feld(name), x);
         }
     }
     void operator()(const char* name, const ExakterVektor& v)
     {
         if (da(v)) {
-            vektor(o.feld(name), v);
+            schreibe(o.feld(name), v.x1, v.x2, v.x3);
         }
     }
     void operator()(const char* name, Grad g)
@@ -107,50 +122,38 @@ struct AlsJson {
     {
         if (da(e.n) && e.d.gibt) {
             Objekt t(o.feld(name));
-            vektor(t.feld("n"), e.n);
-            zahl(t.feld("d"), e.d);
+            schreibe(t.feld("n"), e.n.x1, e.n.x2, e.n.x3);
+            schreibe(t.feld("d"), e.d);
         }
     }
     void operator()(const char* name, const std::vector<Exakt>& terme)
     {
         if (!terme.empty()) {
-            std::string& aus = o.feld(name);
+            Objekt t(o.feld(name));
+            std::string& aus = t.feld("summe");
             aus += '[';
             for (std::size_t i = 0; i < terme.size(); ++i) {
                 aus += i > 0 ? "," : "";
-                zahl(aus, terme[i]);
+                schreibe(aus, terme[i]);
             }
             aus += ']';
         }
     }
 };
 
-const char* name(Seitenart art)
-{
-    switch (art) {
-        case Seitenart::gleichseitig:
-            return "gleichseitig";
-        case Seitenart::gleichschenklig:
-            return "gleichschenklig";
-        case Seitenart::unregelmaessig:
-            break;
-    }
-    return "unregelmaessig";
-}
+// Each of the report's doubles as the report writes its numbers.
+struct AlsFestkomma {
+    Objekt& o;
 
-const char* name(Winkelart art)
+    void operator()(const char* name, double x) { o.text(name, festkomma(x)); }
+};
+
+// A record as a JSON object of its own.
+template <class Datensatz>
+void datensatz(Objekt& o, const char* name, const Datensatz& d)
 {
-    switch (art) {
-        case Winkelart::spitzwinklig:
-            return "spitzwinklig";
-        case Winkelart::rechtwinklig:
-            return "rechtwinklig";
-        case Winkelart::stumpfwinklig:
-            return "stumpfwinklig";
-        case Winkelart::entartet:
-            break;
-    }
-    return "entartet";
+    Objekt t(o.feld(name));
+    jederWert(d, AlsJson{t});
 }
 
 }  // namespace
@@ -160,85 +163,15 @@ std::string seitendaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, const Ergebnis& e)
     std::string aus;
     {
         Objekt o(aus);
-        o.punkt("A", A);
-        o.punkt("B", B);
-        o.punkt("C", C);
-        const struct {
-            const char* name;
-            double wert;
-        } masse[] = {{"AB", e.AB},
-                     {"AC", e.AC},
-                     {"BC", e.BC},
-                     {"cos_BAC", e.cos_BAC},
-                     {"cos_ABC", e.cos_ABC},
-                     {"cos_BCA", e.cos_BCA},
-                     {"Bogen_BAC", e.Bogen_BAC},
-                     {"Bogen_ABC", e.Bogen_ABC},
-                     {"Bogen_BCA", e.Bogen_BCA},
-                     {"Winkel_BAC", e.Winkel_BAC},
-                     {"Winkel_ABC", e.Winkel_ABC},
-                     {"Winkel_BCA", e.Winkel_BCA},
-                     {"halbesProdukt", e.halbesProdukt},
-                     {"Flaecheninhalt", e.Flaecheninhalt}};
-        for (const auto& m : masse) {
-            o.zahl(m.name, m.wert);
-        }
+        jederEckpunkt(A, B, C, AlsJson{o});
+        jederWert(e, AlsJson{o});
         {
-            // The report's numbers as it wrote them.
             Objekt t(o.feld("bericht"));
-            for (const auto& m : masse) {
-                const std::string n = m.name;
-                if (n.size() == 2 || n.rfind("Winkel_", 0) == 0 || n == "Flaecheninhalt") {
-                    t.text(n, festkomma(m.wert));
-                }
-            }
+            jederWert(e, AlsFestkomma{t});
         }
-        {
-            const Kenngroessen k = berechneKenngroessen(A, B, C);
-            Objekt g(o.feld("kenngroessen"));
-            g.zahl("Umfang", k.Umfang);
-            g.zahl("Hoehe_A", k.Hoehe_A);
-            g.zahl("Hoehe_B", k.Hoehe_B);
-            g.zahl("Hoehe_C", k.Hoehe_C);
-            g.zahl("Seitenhalbierende_A", k.Seitenhalbierende_A);
-            g.zahl("Seitenhalbierende_B", k.Seitenhalbierende_B);
-            g.zahl("Seitenhalbierende_C", k.Seitenhalbierende_C);
-            g.zahl("Umkreisradius", k.Umkreisradius);
-            g.zahl("Inkreisradius", k.Inkreisradius);
-            g.punkt("Schwerpunkt", k.Schwerpunkt);
-            g.punkt("Umkreismittelpunkt", k.Umkreismittelpunkt);
-            g.punkt("Inkreismittelpunkt", k.Inkreismittelpunkt);
-            g.punkt("Hoehenschnittpunkt", k.Hoehenschnittpunkt);
-            g.punkt("Normale", k.Normale);
-            g.zahl("Ebene_d", k.Ebene_d);
-            g.text("Art_Seiten", name(k.Art_Seiten));
-            g.text("Art_Winkel", name(k.Art_Winkel));
-        }
-        {
-            // The plane's doubles, for what has no exact form.
-            const Ebenenmasse m = berechneEbenenmasse(A, B, C);
-            Objekt g(o.feld("ebene"));
-            g.zahl("Abstand_Ursprung", m.Abstand_Ursprung);
-            g.punkt("Lotfusspunkt_Ursprung", m.Lotfusspunkt_Ursprung);
-            g.punkt("Spurpunkt_1", m.Spurpunkt_1);
-            g.punkt("Spurpunkt_2", m.Spurpunkt_2);
-            g.punkt("Spurpunkt_3", m.Spurpunkt_3);
-            g.zahl("cos_E_x2x3", m.cos_E_x2x3);
-            g.zahl("cos_E_x1x3", m.cos_E_x1x3);
-            g.zahl("cos_E_x1x2", m.cos_E_x1x2);
-            g.zahl("Winkel_E_x2x3", m.Winkel_E_x2x3);
-            g.zahl("Winkel_E_x1x3", m.Winkel_E_x1x3);
-            g.zahl("Winkel_E_x1x2", m.Winkel_E_x1x2);
-            g.punkt("Punkt_D", m.Punkt_D);
-        }
-        {
-            // The worked solution's exact forms by name; none where it has none.
-            Objekt r(o.feld("rechenweg"));
-            const Rechenweg w = berechneRechenweg(A, B, C);
-            if (w.gibt) {
-                jederWert(w, AlsJson{r});
-            }
-        }
+        datensatz(o, "kenngroessen", berechneKenngroessen(A, B, C));
+        datensatz(o, "ebene", berechneEbenenmasse(A, B, C));
+        datensatz(o, "rechenweg", berechneRechenweg(A, B, C));
     }
     return aus;
 }

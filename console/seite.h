@@ -1,6 +1,7 @@
 // What the web page gets of a report besides its text, by name: the
-// vertices and measures as doubles, the report's own numbers as it wrote
-// them, the further measures and the worked solution's exact forms.
+// vertices and measures as doubles, the report's numbers as it writes
+// them, the further measures, the plane and the worked solution's exact
+// forms, each record written from its own list of values.
 #ifndef DREIECK_SEITE_H
 #define DREIECK_SEITE_H
 

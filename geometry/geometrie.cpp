@@ -42,9 +42,9 @@ Ecke ecke(const Ganzzahl& kreuz2, const Ganzzahl& skalar)
 // All measures of a triangle with finite vertices.
 Ergebnis genau(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
-    const double x[9] = {A.x1, A.x2, A.x3, B.x1, B.x2, B.x3, C.x1, C.x2, C.x3};
-    Ganzzahl g[9];
-    const long E = aufsGitter(x, 9, g);
+    const Gitterdreieck d = aufsGitter(A, B, C);
+    const Ganzzahl* const g = d.g;
+    const long E = d.E;
     const Vektor AzuB = kante(g, g + 3);
     const Vektor AzuC = kante(g, g + 6);
     // Squared sides, on the grid 4^E.

@@ -3,11 +3,17 @@
 #ifndef DREIECK_GEOMETRIE_H
 #define DREIECK_GEOMETRIE_H
 
+#include <limits>
+
 struct Eckpunkt {
     double x1;
     double x2;
     double x3;
 };
+
+// What a measure is where it does not exist.
+inline constexpr double keinWert = std::numeric_limits<double>::quiet_NaN();
+inline constexpr Eckpunkt keinPunkt = {keinWert, keinWert, keinWert};
 
 struct Ergebnis {
     double AB;
@@ -26,34 +32,35 @@ struct Ergebnis {
     double Flaecheninhalt;
 };
 
-enum class Seitenart { gleichseitig, gleichschenklig, unregelmaessig };
+// The vertices by name.
+template <class F>
+void jederEckpunkt(Eckpunkt A, Eckpunkt B, Eckpunkt C, F&& f)
+{
+    f("A", A);
+    f("B", B);
+    f("C", C);
+}
 
-// entartet: three distinct vertices on one line.
-enum class Winkelart { spitzwinklig, rechtwinklig, stumpfwinklig, entartet };
-
-// Further measures of a triangle, each the double nearest its exact value.
-struct Kenngroessen {
-    double Umfang;
-    // From each vertex to the line through the other two.
-    double Hoehe_A;
-    double Hoehe_B;
-    double Hoehe_C;
-    // From each vertex to the middle of the opposite side.
-    double Seitenhalbierende_A;
-    double Seitenhalbierende_B;
-    double Seitenhalbierende_C;
-    double Umkreisradius;
-    double Inkreisradius;
-    Eckpunkt Schwerpunkt;
-    Eckpunkt Umkreismittelpunkt;
-    Eckpunkt Inkreismittelpunkt;
-    Eckpunkt Hoehenschnittpunkt;
-    // AB x AC, a vector; the plane of the triangle is Normale . X = Ebene_d.
-    Eckpunkt Normale;
-    double Ebene_d;
-    Seitenart Art_Seiten;  // from the exact squared sides
-    Winkelart Art_Winkel;  // from the exact dot products at the vertices
-};
+// The one list of a report's values by name, in the record's order:
+// f(name, value) for each. Whoever reads a report by name goes through it.
+template <class F>
+void jederWert(const Ergebnis& e, F&& f)
+{
+    f("AB", e.AB);
+    f("AC", e.AC);
+    f("BC", e.BC);
+    f("cos_BAC", e.cos_BAC);
+    f("cos_ABC", e.cos_ABC);
+    f("cos_BCA", e.cos_BCA);
+    f("Bogen_BAC", e.Bogen_BAC);
+    f("Bogen_ABC", e.Bogen_ABC);
+    f("Bogen_BCA", e.Bogen_BCA);
+    f("Winkel_BAC", e.Winkel_BAC);
+    f("Winkel_ABC", e.Winkel_ABC);
+    f("Winkel_BCA", e.Winkel_BCA);
+    f("halbesProdukt", e.halbesProdukt);
+    f("Flaecheninhalt", e.Flaecheninhalt);
+}
 
 // Distance of P and Q.
 double abstand(Eckpunkt P, Eckpunkt Q);
@@ -61,14 +68,6 @@ double abstand(Eckpunkt P, Eckpunkt Q);
 // All measures of the triangle ABC. Never fails: degenerate input gives
 // infinite or not-a-number fields.
 Ergebnis berechne(Eckpunkt A, Eckpunkt B, Eckpunkt C);
-
-// The further measures of the triangle ABC. Where the three vertices lie on
-// one line, the circumcircle, the orthocentre and the plane do not exist
-// (NaN), the normal is 0, and the heights and the inradius are 0. Where two
-// vertices coincide, only the perimeter, the medians, the centroid, the
-// normal (0) and the kind of sides have a value, and the kind of angles is
-// entartet; where a coordinate is not finite, no double has a value.
-Kenngroessen berechneKenngroessen(Eckpunkt A, Eckpunkt B, Eckpunkt C);
 
 // P and Q coincide: all three coordinates are equal as doubles, no tolerance.
 bool gleich(Eckpunkt P, Eckpunkt Q);

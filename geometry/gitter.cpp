@@ -54,6 +54,14 @@ long aufsGitter(const double* x, std::size_t n, Ganzzahl* g)
     return E;
 }
 
+Gitterdreieck aufsGitter(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+{
+    const double x[9] = {A.x1, A.x2, A.x3, B.x1, B.x2, B.x3, C.x1, C.x2, C.x3};
+    Gitterdreieck d;
+    d.E = aufsGitter(x, 9, d.g);
+    return d;
+}
+
 Vektor kante(const Ganzzahl* P, const Ganzzahl* Q)
 {
     return {Q[0] - P[0], Q[1] - P[1], Q[2] - P[2]};

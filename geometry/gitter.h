@@ -9,6 +9,7 @@
 
 #include <cstddef>
 
+#include "geometrie.h"
 #include "runden.h"
 
 struct Vektor {
@@ -20,6 +21,16 @@ struct Vektor {
 // The n finite doubles x as integers g on the grid 2^E, as coarse as they
 // allow, so that ordinary input stays with small integers; returns E.
 long aufsGitter(const double* x, std::size_t n, Ganzzahl* g);
+
+// The three finite vertices of a triangle on one grid 2^E: the nine
+// coordinates A's first, each vertex's three by ecke(0), ecke(1), ecke(2).
+struct Gitterdreieck {
+    Ganzzahl g[9];
+    long E;
+    const Ganzzahl* ecke(int p) const { return g + 3 * p; }
+};
+
+Gitterdreieck aufsGitter(Eckpunkt A, Eckpunkt B, Eckpunkt C);
 
 // Q - P for grid points given by their three coordinates.
 Vektor kante(const Ganzzahl* P, const Ganzzahl* Q);

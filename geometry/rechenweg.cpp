@@ -321,6 +321,8 @@ struct AlsText {
             texte.emplace_back(name, std::move(text));
         }
     }
+    // The facts have no form of their own.
+    void operator()(const char* /*name*/, bool /*fakt*/) {}
     void operator()(const char* name, const Exakt& x) { setze(name, exaktText(x)); }
     void operator()(const char* name, const ExakterVektor& v) { setze(name, vektorText(v)); }
     void operator()(const char* name, Grad g) { setze(name, g.wert < 0 ? std::string() : std::to_string(g.wert)); }

@@ -105,13 +105,16 @@ struct ExakteEbene {
 };
 
 // The one list of a worked solution's values by name, in the order a
-// school works them out: f(name, value) for each, where the value is an
-// Exakt, an ExakterVektor (a vector or a point), a Grad, an ExakteEbene or
-// the perimeter's terms (a std::vector<Exakt>). Whoever reads a solution
+// school works them out, after its two facts (bool): f(name, value) for
+// each, where the value is an Exakt, an ExakterVektor (a vector or a
+// point), a Grad, an ExakteEbene or the perimeter's terms (a
+// std::vector<Exakt>). Whoever reads a solution
 // by name, text or page, goes through this list; nothing else names them.
 template <class F>
 void jederWert(const Rechenweg& w, F&& f)
 {
+    f("gibt", w.gibt);
+    f("kollinear", w.kollinear);
     f("A", w.A);
     f("B", w.B);
     f("C", w.C);

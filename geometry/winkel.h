@@ -18,10 +18,11 @@ struct Winkel {
 // result is certain (tests start low to force the retries).
 Winkel winkel(const Ganzzahl& kreuz2, const Ganzzahl& skalar, long anfangsbits = 96);
 
-// Pieces of the angle, for the tests.
-
-// floor(sqrt(n)) for n >= 0.
+// floor(sqrt(n)) for n >= 0; the angle, the roots' reduction and the
+// further measures' intervals all take it.
 Ganzzahl ganzeWurzel(const Ganzzahl& n);
+
+// Pieces of the angle, for the tests.
 
 // A value known to lie in [wert - fehler, wert + fehler] * 2^-bits.
 struct Naeherung {

@@ -165,8 +165,9 @@ def doubles(A, B, C):
     namen = (["Abstand_Ursprung"] + ["%s.x%d" % (p, k) for p in ("Lotfusspunkt_Ursprung", "Spurpunkt_1",
                                                                   "Spurpunkt_2", "Spurpunkt_3") for k in (1, 2, 3)]
              + ["cos_E_" + e for e in EBENEN] + ["Winkel_E_" + e for e in EBENEN]
-             + ["Punkt_D.x%d" % k for k in (1, 2, 3)])
+             + ["%s.x%d" % (p, k) for p in ("Punkt_D", "Hesse_Normale") for k in (1, 2, 3)])
     w = dict.fromkeys(namen, NAN)
+    w["gibt"] = False
     if not all(math.isfinite(x) for x in A + B + C):
         return w
     P = [Point3D(*[rational(Fraction(x)) for x in E]) for E in (A, B, C)]
@@ -177,9 +178,18 @@ def doubles(A, B, C):
     E, s = ebene_durch(P)
     if E is None:
         return w
-    w["Abstand_Ursprung"] = naechster(E.distance(O) / s)
-    for k, x in enumerate(E.projection(O) / s):
+    w["gibt"] = True
+    abstand = E.distance(O) / s
+    fuss = E.projection(O) / s
+    w["Abstand_Ursprung"] = naechster(abstand)
+    for k, x in enumerate(fuss):
         w["Lotfusspunkt_Ursprung.x%d" % (k + 1)] = naechster(x)
+    # Hesse's normal: from the origin towards E, or along the cross
+    # product where E holds the origin.
+    n = E.normal_vector
+    einheit = [k / abstand for k in fuss] if abstand != 0 else [k / sympy.sqrt(sum(c * c for c in n)) for k in n]
+    for k, x in enumerate(einheit):
+        w["Hesse_Normale.x%d" % (k + 1)] = naechster(sympy.radsimp(x))
     for i in range(3):
         schnitt = E.intersection(Line3D(O, ACHSEN[i]))
         if schnitt and isinstance(schnitt[0], Point3D):
@@ -263,6 +273,9 @@ def main():
             frei = i is None and (wurzelhaft(s or "") >= SICHER or "Normale" not in ist and name != "Punkt_D")
             if s != i and not frei:
                 fehler.append((name, s, i))
+        gibt = zahlen.pop("gibt")
+        if ist.get("d.gibt") != ("1" if gibt else "0"):
+            fehler.append(("gibt", gibt, ist.get("d.gibt")))
         for name, s in zahlen.items():
             i = ist.get("d." + name)
             i = None if i is None else struct.unpack("<d", struct.pack("<Q", int(i, 16)))[0]

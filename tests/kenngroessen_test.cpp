@@ -8,6 +8,7 @@
 
 #include "ebene.h"
 #include "geometrie.h"
+#include "kenngroessen.h"
 #include "masse_pruefung.h"
 
 namespace {
@@ -25,6 +26,7 @@ void erwartePunkt(Eckpunkt ist, Eckpunkt soll, const char* was)
 TEST(Kenngroessen, RightTriangle345)
 {
     const Kenngroessen k = berechneKenngroessen({0, 0, 0}, {3, 0, 0}, {0, 4, 0});
+    const Ebenenmasse kEbene = berechneEbenenmasse({0, 0, 0}, {3, 0, 0}, {0, 4, 0});
     EXPECT_EQ(k.Umfang, 12.0);
     EXPECT_EQ(k.Hoehe_A, 2.4);
     EXPECT_EQ(k.Hoehe_B, 3.0);
@@ -38,8 +40,8 @@ TEST(Kenngroessen, RightTriangle345)
     erwartePunkt(k.Umkreismittelpunkt, {1.5, 2, 0}, "Umkreismittelpunkt");
     erwartePunkt(k.Inkreismittelpunkt, {1, 1, 0}, "Inkreismittelpunkt");
     erwartePunkt(k.Hoehenschnittpunkt, {0, 0, 0}, "Hoehenschnittpunkt");
-    erwartePunkt(k.Normale, {0, 0, 12}, "Normale");
-    EXPECT_EQ(k.Ebene_d, 0.0);
+    erwartePunkt(kEbene.Normale, {0, 0, 12}, "Normale");
+    EXPECT_EQ(kEbene.Ebene_d, 0.0);
     EXPECT_EQ(k.Art_Seiten, Seitenart::unregelmaessig);
     EXPECT_EQ(k.Art_Winkel, Winkelart::rechtwinklig);
 }
@@ -47,6 +49,7 @@ TEST(Kenngroessen, RightTriangle345)
 TEST(Kenngroessen, EquilateralTriangleOnTheUnitPoints)
 {
     const Kenngroessen k = berechneKenngroessen({1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+    const Ebenenmasse kEbene = berechneEbenenmasse({1, 0, 0}, {0, 1, 0}, {0, 0, 1});
     const double drittel = 1.0 / 3.0;
     // Three times the rounded root of 2 is one bit off.
     EXPECT_EQ(k.Umfang, 0x1.0f876ccdf6cd9p+2);
@@ -57,8 +60,8 @@ TEST(Kenngroessen, EquilateralTriangleOnTheUnitPoints)
     for (const Eckpunkt P : {k.Schwerpunkt, k.Umkreismittelpunkt, k.Inkreismittelpunkt, k.Hoehenschnittpunkt}) {
         erwartePunkt(P, {drittel, drittel, drittel}, "a centre");
     }
-    erwartePunkt(k.Normale, {1, 1, 1}, "Normale");
-    EXPECT_EQ(k.Ebene_d, 1.0);
+    erwartePunkt(kEbene.Normale, {1, 1, 1}, "Normale");
+    EXPECT_EQ(kEbene.Ebene_d, 1.0);
     EXPECT_EQ(k.Art_Seiten, Seitenart::gleichseitig);
     EXPECT_EQ(k.Art_Winkel, Winkelart::spitzwinklig);
 }
@@ -95,19 +98,21 @@ TEST(Kenngroessen, ExtremeSizes)
 {
     const double g = 0x1p990;
     const Kenngroessen gross = berechneKenngroessen({0, 0, 0}, {3 * g, 0, 0}, {0, 4 * g, 0});
+    const Ebenenmasse grossEbene = berechneEbenenmasse({0, 0, 0}, {3 * g, 0, 0}, {0, 4 * g, 0});
     EXPECT_EQ(gross.Umfang, 12 * g);
     EXPECT_EQ(gross.Inkreisradius, g);
     EXPECT_EQ(gross.Hoehe_A, 2.4 * g);
     erwartePunkt(gross.Umkreismittelpunkt, {1.5 * g, 2 * g, 0}, "Umkreismittelpunkt");
-    erwartePunkt(gross.Normale, {0, 0, inf}, "Normale");
-    EXPECT_EQ(gross.Ebene_d, 0.0);
+    erwartePunkt(grossEbene.Normale, {0, 0, inf}, "Normale");
+    EXPECT_EQ(grossEbene.Ebene_d, 0.0);
 
     const double s = 0x1p-1070;  // a subnormal step
     const Kenngroessen klein = berechneKenngroessen({0, 0, 0}, {3 * s, 0, 0}, {0, 4 * s, 0});
+    const Ebenenmasse kleinEbene = berechneEbenenmasse({0, 0, 0}, {3 * s, 0, 0}, {0, 4 * s, 0});
     EXPECT_EQ(klein.Umfang, 12 * s);
     EXPECT_EQ(klein.Inkreisradius, s);
     erwartePunkt(klein.Umkreismittelpunkt, {1.5 * s, 2 * s, 0}, "Umkreismittelpunkt");
-    erwartePunkt(klein.Normale, {0, 0, 0}, "Normale");
+    erwartePunkt(kleinEbene.Normale, {0, 0, 0}, "Normale");
     // 2.4 s is 38.4 steps of the subnormal grid: 38.
     EXPECT_EQ(klein.Hoehe_A, 38 * std::numeric_limits<double>::denorm_min());
 }
@@ -177,6 +182,7 @@ TEST(Kenngroessen, KindsFromExactSquaresAndDotProducts)
     for (const Art& a : arten) {
         SCOPED_TRACE(a.name);
         const Kenngroessen k = berechneKenngroessen(a.A, a.B, a.C);
+        const Ebenenmasse kEbene = berechneEbenenmasse(a.A, a.B, a.C);
         EXPECT_EQ(k.Art_Seiten, a.seiten);
         EXPECT_EQ(k.Art_Winkel, a.winkel);
     }
@@ -185,6 +191,7 @@ TEST(Kenngroessen, KindsFromExactSquaresAndDotProducts)
 TEST(Kenngroessen, CollinearTriangleHasNoCircumcircleAndNoPlane)
 {
     const Kenngroessen k = berechneKenngroessen({0, 0, 0}, {1, 0, 0}, {3, 0, 0});
+    const Ebenenmasse kEbene = berechneEbenenmasse({0, 0, 0}, {1, 0, 0}, {3, 0, 0});
     EXPECT_EQ(k.Umfang, 6.0);
     EXPECT_EQ(k.Hoehe_A, 0.0);
     EXPECT_EQ(k.Hoehe_B, 0.0);
@@ -194,8 +201,8 @@ TEST(Kenngroessen, CollinearTriangleHasNoCircumcircleAndNoPlane)
     EXPECT_TRUE(std::isnan(k.Umkreisradius));
     EXPECT_TRUE(std::isnan(k.Umkreismittelpunkt.x1));
     EXPECT_TRUE(std::isnan(k.Hoehenschnittpunkt.x2));
-    EXPECT_TRUE(std::isnan(k.Ebene_d));
-    erwartePunkt(k.Normale, {0, 0, 0}, "Normale");
+    EXPECT_TRUE(std::isnan(kEbene.Ebene_d));
+    erwartePunkt(kEbene.Normale, {0, 0, 0}, "Normale");
     // The incentre of a segment is its middle vertex.
     erwartePunkt(k.Inkreismittelpunkt, {1, 0, 0}, "Inkreismittelpunkt");
 }
@@ -204,10 +211,11 @@ TEST(Kenngroessen, CollinearTriangleHasNoCircumcircleAndNoPlane)
 TEST(Kenngroessen, CoincidingOrInfiniteVerticesReturnWithoutFault)
 {
     const Kenngroessen gleich = berechneKenngroessen({1, 2, 3}, {1, 2, 3}, {4, 6, 3});
+    const Ebenenmasse gleichEbene = berechneEbenenmasse({1, 2, 3}, {1, 2, 3}, {4, 6, 3});
     EXPECT_EQ(gleich.Umfang, 10.0);
     EXPECT_EQ(gleich.Seitenhalbierende_C, 5.0);
     erwartePunkt(gleich.Schwerpunkt, {2, 10.0 / 3.0, 3}, "Schwerpunkt");
-    erwartePunkt(gleich.Normale, {0, 0, 0}, "Normale");
+    erwartePunkt(gleichEbene.Normale, {0, 0, 0}, "Normale");
     EXPECT_TRUE(std::isnan(gleich.Hoehe_A));
     EXPECT_TRUE(std::isnan(gleich.Inkreisradius));
     EXPECT_TRUE(std::isnan(gleich.Inkreismittelpunkt.x1));
@@ -218,8 +226,9 @@ TEST(Kenngroessen, CoincidingOrInfiniteVerticesReturnWithoutFault)
     EXPECT_EQ(alle.Art_Seiten, Seitenart::gleichseitig);
 
     const Kenngroessen unendlich = berechneKenngroessen({inf, 0, 0}, {0, 0, 0}, {0, 1, 0});
+    const Ebenenmasse unendlichEbene = berechneEbenenmasse({inf, 0, 0}, {0, 0, 0}, {0, 1, 0});
     EXPECT_TRUE(std::isnan(unendlich.Umfang));
-    EXPECT_TRUE(std::isnan(unendlich.Normale.x3));
+    EXPECT_TRUE(std::isnan(unendlichEbene.Normale.x3));
     EXPECT_EQ(unendlich.Art_Winkel, Winkelart::entartet);
 }
 
@@ -231,7 +240,9 @@ TEST(Kenngroessen, SwappingBAndC)
     const Eckpunkt B{-899550734.2281773, -136602132.9206197, 414917744.33611023};
     const Eckpunkt C{-402274429.5803713, -61089158.92886229, 185551069.82323936};
     const Kenngroessen k = berechneKenngroessen(A, B, C);
+    const Ebenenmasse kEbene = berechneEbenenmasse(A, B, C);
     const Kenngroessen v = berechneKenngroessen(A, C, B);
+    const Ebenenmasse vEbene = berechneEbenenmasse(A, C, B);
     EXPECT_EQ(k.Hoehe_B, v.Hoehe_C);
     EXPECT_EQ(k.Seitenhalbierende_B, v.Seitenhalbierende_C);
     EXPECT_EQ(k.Umfang, v.Umfang);
@@ -240,8 +251,8 @@ TEST(Kenngroessen, SwappingBAndC)
     erwartePunkt(v.Inkreismittelpunkt, k.Inkreismittelpunkt, "Inkreismittelpunkt");
     erwartePunkt(v.Umkreismittelpunkt, k.Umkreismittelpunkt, "Umkreismittelpunkt");
     erwartePunkt(v.Hoehenschnittpunkt, k.Hoehenschnittpunkt, "Hoehenschnittpunkt");
-    erwartePunkt(v.Normale, {-k.Normale.x1, -k.Normale.x2, -k.Normale.x3}, "Normale");
-    EXPECT_EQ(v.Ebene_d, -k.Ebene_d);
+    erwartePunkt(vEbene.Normale, {-kEbene.Normale.x1, -kEbene.Normale.x2, -kEbene.Normale.x3}, "Normale");
+    EXPECT_EQ(vEbene.Ebene_d, -kEbene.Ebene_d);
 }
 
 }  // namespace

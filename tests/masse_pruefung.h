@@ -23,6 +23,7 @@
 
 #include "ebene.h"
 #include "geometrie.h"
+#include "kenngroessen.h"
 
 namespace masse_pruefung {
 
@@ -197,8 +198,10 @@ inline std::string kenngroessenVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
         }
     }
     // A zero normal stays +0 either way round.
-    for (const auto& [x, y] : {std::pair{k.Normale.x1, v.Normale.x1}, std::pair{k.Normale.x2, v.Normale.x2},
-                               std::pair{k.Normale.x3, v.Normale.x3}, std::pair{k.Ebene_d, v.Ebene_d}}) {
+    const Ebenenmasse e = berechneEbenenmasse(A, B, C);
+    const Ebenenmasse f = berechneEbenenmasse(A, C, B);
+    for (const auto& [x, y] : {std::pair{e.Normale.x1, f.Normale.x1}, std::pair{e.Normale.x2, f.Normale.x2},
+                               std::pair{e.Normale.x3, f.Normale.x3}, std::pair{e.Ebene_d, f.Ebene_d}}) {
         if (!(x == -y || (std::isnan(x) && std::isnan(y)))) {
             return "swapping B and C does not turn the normal or the plane round";
         }
@@ -214,7 +217,9 @@ inline std::string kenngroessenVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 inline std::string ebeneVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     const Ebenenmasse k = berechneEbenenmasse(A, B, C);
-    for (const Ebenenmasse& v : {berechneEbenenmasse(A, C, B), berechneEbenenmasse(B, C, A)}) {
+    // A, C, B turns the cross product round; B, C, A does not.
+    for (const auto& [v, umgekehrt] :
+         {std::pair{berechneEbenenmasse(A, C, B), true}, std::pair{berechneEbenenmasse(B, C, A), false}}) {
         const double ist[] = {k.Abstand_Ursprung,
                               k.Lotfusspunkt_Ursprung.x1,
                               k.Lotfusspunkt_Ursprung.x2,
@@ -245,6 +250,18 @@ inline std::string ebeneVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
             if (!bitgleich(ist[i], anders[i])) {
                 return "the plane's measures change with the order of the vertices";
             }
+        }
+        // Hesse's normal points away from O whatever the order, and along
+        // the cross product where E holds O.
+        // (A distance that rounds to 0 may be one that is not.)
+        const Eckpunkt h = k.Hesse_Normale;
+        const Eckpunkt g = v.Hesse_Normale;
+        const auto mal = [&](double s) {
+            return bitgleich(h.x1, s * g.x1 + 0.0) && bitgleich(h.x2, s * g.x2 + 0.0) &&
+                   bitgleich(h.x3, s * g.x3 + 0.0);
+        };
+        if (!(mal(1.0) || (umgekehrt && k.Abstand_Ursprung == 0 && mal(-1.0)))) {
+            return "Hesse's normal changes with the order of the vertices";
         }
     }
     return "";

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "dialog.h"
+#include "ebene.h"
 #include "geometrie.h"
+#include "kenngroessen.h"
 #include "rechenweg.h"
 #include "seite.h"
 
@@ -69,7 +73,8 @@ TEST(Seitendaten, EveryValueByItsName)
     EXPECT_EQ(feld(feld(json, "bericht"), "Winkel_BAC"), "\"85.316606\"");
     EXPECT_EQ(feld(feld(json, "bericht"), "Flaecheninhalt"), "\"12.206556\"");
     EXPECT_EQ(feld(json, "Art_Winkel"), "\"spitzwinklig\"");
-    EXPECT_EQ(feld(feld(json, "kenngroessen"), "Normale"), "[16,-12,14]");
+    EXPECT_EQ(feld(feld(json, "ebene"), "Normale"), "[16,-12,14]");
+    EXPECT_EQ(feld(feld(json, "ebene"), "gibt"), "true");
     // The plane's doubles; a point on an axis parallel to the plane is null.
     EXPECT_EQ(feld(feld(json, "ebene"), "Spurpunkt_1"), "[2.125,0,0]");
     EXPECT_EQ(feld(feld(json, "ebene"), "Winkel_E_x1x2"), "55.007979801441337");
@@ -78,7 +83,7 @@ TEST(Seitendaten, EveryValueByItsName)
     const std::string rechenweg = feld(json, "rechenweg");
     EXPECT_EQ(feld(rechenweg, "cos_BAC"), R"({"z":"1","n":"30","r":"6"})");
     EXPECT_EQ(feld(rechenweg, "Umfang"),
-              R"([{"z":"5","n":"1","r":"1"},{"z":"3","n":"1","r":"5"},{"z":"2","n":"1","r":"6"}])");
+              R"({"summe":[{"z":"5","n":"1","r":"1"},{"z":"3","n":"1","r":"5"},{"z":"2","n":"1","r":"6"}]})");
     EXPECT_EQ(feld(rechenweg, "Ebene"),
               R"({"n":[{"z":"8","n":"1","r":"1"},{"z":"-6","n":"1","r":"1"},{"z":"7","n":"1","r":"1"}],)"
               R"("d":{"z":"17","n":"1","r":"1"}})");
@@ -135,11 +140,7 @@ TEST(Seitendaten, DoublesReadBackBitForBit)
             } else {
                 EXPECT_EQ(bits(std::strtod(text.c_str(), nullptr)), bits(w.wert)) << w.name << " " << text;
             }
-            EXPECT_EQ(feld(feld(json, "bericht"), w.name),
-                      std::string(w.name).size() == 2 || w.name[0] == 'W' || w.name[0] == 'F'
-                          ? "\"" + festkomma(w.wert) + "\""
-                          : "missing")
-                << w.name;
+            EXPECT_EQ(feld(feld(json, "bericht"), w.name), "\"" + festkomma(w.wert) + "\"") << w.name;
         }
     }
     const std::string json = seite({0, 0, 0}, {1.0 / 3.0, -0.0, 0}, {0, 1, 0});
@@ -148,7 +149,149 @@ TEST(Seitendaten, DoublesReadBackBitForBit)
     const std::string unendlich = seite({0, 0, 0}, {inf, 0, 0}, {0, 4, 0});
     EXPECT_EQ(feld(unendlich, "B"), "[1e999,0,0]");
     EXPECT_EQ(feld(feld(unendlich, "kenngroessen"), "Umfang"), "null");
-    EXPECT_EQ(feld(unendlich, "rechenweg"), "{}");
+    EXPECT_EQ(feld(unendlich, "rechenweg"), R"({"gibt":false,"kollinear":false})");
+    EXPECT_EQ(feld(feld(unendlich, "ebene"), "gibt"), "false");
+}
+
+// What a record's list says a value is, the JSON must show by its shape,
+// each value once: a double that reads back as itself, a point of three,
+// a fact, a word, and an exact value's parts (absent where it has none).
+struct WieGelistet {
+    const std::string& json;
+    std::vector<std::string> namen;  // the object's own
+    std::vector<std::string> fehler;
+    int gelistet = 0;
+
+    void pruefe(const char* name, const std::string& soll)
+    {
+        const std::string schluessel = "\"" + std::string(name) + "\":";
+        const auto stelle = json.find(schluessel);
+        if (soll.empty()) {
+            if (stelle != std::string::npos && feld(json, name).rfind("{\"z", 0) == 0) {
+                fehler.push_back(std::string(name) + " stands though it has no form");
+            }
+            return;
+        }
+        ++gelistet;
+        if (feld(json, name) != soll) {
+            fehler.push_back(std::string(name) + ": " + feld(json, name) + " for " + soll);
+        } else if (std::count(namen.begin(), namen.end(), name) != 1) {
+            fehler.push_back(std::string(name) + " not once");
+        }
+    }
+    static std::string zahl(double x)
+    {
+        if (std::isnan(x)) {
+            return "null";
+        }
+        if (std::isinf(x)) {
+            return x < 0 ? "-1e999" : "1e999";
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", x);
+        return text;
+    }
+    static std::string zahl(const Exakt& x)
+    {
+        return x.gibt ? R"({"z":")" + x.zaehler + R"(","n":")" + x.nenner + R"(","r":")" + x.radikand + "\"}" : "";
+    }
+    template <class T>
+    static std::string drei(const T& a, const T& b, const T& c)
+    {
+        const std::string x = zahl(a);
+        const std::string y = zahl(b);
+        const std::string z = zahl(c);
+        return x.empty() || y.empty() || z.empty() ? "" : "[" + x + "," + y + "," + z + "]";
+    }
+
+    void operator()(const char* name, double x) { pruefe(name, zahl(x)); }
+    void operator()(const char* name, Eckpunkt P) { pruefe(name, drei(P.x1, P.x2, P.x3)); }
+    void operator()(const char* name, bool fakt) { pruefe(name, fakt ? "true" : "false"); }
+    void operator()(const char* n, Seitenart art) { pruefe(n, "\"" + std::string(name(art)) + "\""); }
+    void operator()(const char* n, Winkelart art) { pruefe(n, "\"" + std::string(name(art)) + "\""); }
+    void operator()(const char* name, const Exakt& x) { pruefe(name, zahl(x)); }
+    void operator()(const char* name, const ExakterVektor& v) { pruefe(name, drei(v.x1, v.x2, v.x3)); }
+    void operator()(const char* name, Grad g) { pruefe(name, g.wert < 0 ? "" : std::to_string(g.wert)); }
+    void operator()(const char* name, const ExakteEbene& e)
+    {
+        const std::string n = drei(e.n.x1, e.n.x2, e.n.x3);
+        pruefe(name, n.empty() || !e.d.gibt ? "" : "{\"n\":" + n + ",\"d\":" + zahl(e.d) + "}");
+    }
+    void operator()(const char* name, const std::vector<Exakt>& terme)
+    {
+        std::string liste;
+        for (const Exakt& t : terme) {
+            liste += (liste.empty() ? "" : ",") + zahl(t);
+        }
+        pruefe(name, terme.empty() ? "" : "{\"summe\":[" + liste + "]}");
+    }
+};
+
+// The names of a JSON object's own fields.
+std::vector<std::string> namenVon(const std::string& objekt)
+{
+    std::vector<std::string> namen;
+    int tiefe = 0;
+    bool inText = false;
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i + 1 < objekt.size(); ++i) {
+        const char c = objekt[i];
+        if (c == '"') {
+            inText = !inText;
+            if (inText) {
+                anfang = i + 1;
+            } else if (tiefe == 1 && objekt[i + 1] == ':') {
+                namen.push_back(objekt.substr(anfang, i - anfang));
+            }
+        } else if (!inText && (c == '{' || c == '[')) {
+            ++tiefe;
+        } else if (!inText && (c == '}' || c == ']')) {
+            --tiefe;
+        }
+    }
+    return namen;
+}
+
+template <class Datensatz>
+void erwarteWieGelistet(const std::string& json, const Datensatz& d, const char* wo)
+{
+    WieGelistet w{json, namenVon(json), {}};
+    jederWert(d, w);
+    for (const std::string& f : w.fehler) {
+        ADD_FAILURE() << wo << ": " << f;
+    }
+    EXPECT_EQ(w.namen.size(), static_cast<std::size_t>(w.gelistet)) << wo << ": fields beyond the list";
+}
+
+TEST(Seitendaten, EachRecordAsItsListSaysIt)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        Eckpunkt A, B, C;
+    } faelle[] = {{{1, 2, 3}, {4, 6, 3}, {-1, 4, 7}},
+                  {{0.5, 1.25, -2}, {3.1, 0, 4}, {-1.5, 2, 0.75}},
+                  {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}},
+                  {{1e300, 0, 0}, {0, 1e300, 0}, {0, 0, 1e300}},
+                  {{0, 0, 0}, {inf, 0, 0}, {0, 4, 0}},
+                  {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                  {{1e-300, 0, 0}, {0, 2e-300, 0}, {0, 0, 3e-300}}};
+    for (const auto& f : faelle) {
+        const Ergebnis e = berechne(f.A, f.B, f.C);
+        const std::string json = seitendaten(f.A, f.B, f.C, e);
+        // The report's own level: the vertices and its measures besides the
+        // four records and the report's text.
+        WieGelistet w{json, namenVon(json), {}};
+        jederEckpunkt(f.A, f.B, f.C, w);
+        jederWert(e, w);
+        for (const std::string& fehler : w.fehler) {
+            ADD_FAILURE() << "report: " << fehler;
+        }
+        EXPECT_EQ(w.namen.size(), static_cast<std::size_t>(w.gelistet) + 4) << "fields beyond the report's list";
+        erwarteWieGelistet(feld(json, "kenngroessen"), berechneKenngroessen(f.A, f.B, f.C), "kenngroessen");
+        erwarteWieGelistet(feld(json, "ebene"), berechneEbenenmasse(f.A, f.B, f.C), "ebene");
+        erwarteWieGelistet(feld(json, "rechenweg"), berechneRechenweg(f.A, f.B, f.C), "rechenweg");
+        EXPECT_EQ(namenVon(feld(json, "bericht")).size(), 14U);
+    }
 }
 
 }  // namespace
