@@ -47,26 +47,26 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
 else()
   find_program(dreieck_node node REQUIRED)
 endif()
-set(dreieck_skripte ${CMAKE_CURRENT_SOURCE_DIR}/web/schreibweise.js ${CMAKE_CURRENT_SOURCE_DIR}/web/bild.js
-                    ${CMAKE_CURRENT_SOURCE_DIR}/web/zeichnung.js ${CMAKE_CURRENT_SOURCE_DIR}/web/raumbild.js
-                    ${CMAKE_CURRENT_SOURCE_DIR}/web/tabelle.js ${CMAKE_CURRENT_SOURCE_DIR}/web/rechenweg.js
-                    ${CMAKE_CURRENT_SOURCE_DIR}/web/seite.js ${CMAKE_CURRENT_SOURCE_DIR}/web/terminal.js)
+# The page's scripts, in the order the page runs them, are listed once, in
+# web/skripte.txt; each stands in the page's one slot for them.
+file(STRINGS web/skripte.txt dreieck_skriptnamen)
+set(dreieck_skripte)
+foreach(name IN LISTS dreieck_skriptnamen)
+  list(APPEND dreieck_skripte ${CMAKE_CURRENT_SOURCE_DIR}/web/${name})
+endforeach()
 execute_process(
   COMMAND ${dreieck_node} -e "for (const d of process.argv.slice(1)) console.log(\"'sha256-\" + require('crypto')
           .createHash('sha256').update(require('fs').readFileSync(d)).digest('base64') + \"'\")" ${dreieck_skripte}
   OUTPUT_VARIABLE DREIECK_SKRIPT_HASHES COMMAND_ERROR_IS_FATAL ANY)
 string(STRIP "${DREIECK_SKRIPT_HASHES}" DREIECK_SKRIPT_HASHES)
 string(REPLACE "\n" " " DREIECK_SKRIPT_HASHES "${DREIECK_SKRIPT_HASHES}")
-file(READ web/schreibweise.js DREIECK_SCHREIBWEISE)
-file(READ web/bild.js DREIECK_BILD)
-file(READ web/zeichnung.js DREIECK_ZEICHNUNG)
-file(READ web/raumbild.js DREIECK_RAUMBILD)
-file(READ web/tabelle.js DREIECK_TABELLE)
-file(READ web/rechenweg.js DREIECK_RECHENWEG)
-file(READ web/seite.js DREIECK_SEITE)
-file(READ web/terminal.js DREIECK_SKRIPT)
+set(DREIECK_SKRIPTE "")
+foreach(skript IN LISTS dreieck_skripte)
+  file(READ ${skript} inhalt)
+  string(APPEND DREIECK_SKRIPTE "<script>${inhalt}</script>\n")
+endforeach()
 configure_file(web/dreieck.html dreieck.html @ONLY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dreieck_skripte})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dreieck_skripte} ${CMAKE_CURRENT_SOURCE_DIR}/web/skripte.txt)
 
 # emcc runs acorn under node at link time. Debian installs it in
 # /usr/share/nodejs, which a node from elsewhere does not search.

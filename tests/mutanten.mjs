@@ -18,7 +18,8 @@ if (!seite) {
   process.exit(2);
 }
 const quelle = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "web");
-const SKRIPTE = ["schreibweise.js", "bild.js", "zeichnung.js", "raumbild.js", "tabelle.js", "rechenweg.js", "seite.js", "terminal.js"];
+// The page's scripts, as the build takes them.
+const SKRIPTE = fs.readFileSync(path.join(quelle, "skripte.txt"), "utf8").split("\n").filter(Boolean);
 const html = fs.readFileSync(seite, "utf8");
 const test = path.join(path.dirname(new URL(import.meta.url).pathname), "seite_test.mjs");
 

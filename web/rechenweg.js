@@ -19,25 +19,11 @@ var Rechenweg = (function () {
   function text(t) {
     return m("mtext", [t]);
   }
-  // AB with its arrow: the vector from A to B.
-  // A vector's arrow over its name.
-  function ueberpfeil(inhalt) {
-    var e = m("mover", [inhalt, mo("\u2192")]);
-    e.setAttribute("accent", "true");
-    return e;
-  }
-  function pfeil(von, bis) {
-    return ueberpfeil(zeile(mi(von), mi(bis)));
-  }
-  function betrag(inhalt) {
-    return zeile(mo("|"), inhalt, mo("|"));
-  }
-  function halb() {
-    return S.bruch(mn("1"), mn("2"));
-  }
-  function mal() {
-    return mo(S.MAL);
-  }
+  var ueberpfeil = S.ueberpfeil;
+  var pfeil = S.pfeil;
+  var betrag = S.striche;
+  var halb = S.halb;
+  var mal = S.mal;
   // cos α, with the thin space that print sets after a function's name.
   function funktion(name, argument) {
     var abstand = m("mspace");
@@ -200,9 +186,9 @@ var Rechenweg = (function () {
     setze(stuecke);
   }
 
-  function normaleUndEbene(w, k) {
+  function normaleUndEbene(w) {
     abschnitt("Normalenvektor und Ebene");
-    if (k.Art_Winkel === "entartet") {
+    if (w.kollinear) {
       satz("Die drei Punkte liegen auf einer Geraden: Es gibt keinen Normalenvektor und keine Ebene.");
       return;
     }
@@ -370,47 +356,21 @@ var Rechenweg = (function () {
     }
   }
 
-  // A further measure: its symbol, its formula (a fraction where `unten`
-  // is given), and what it comes to.
-  function weiteres(w, k, links, oben, unten, name) {
-    setze([links, "=", unten ? S.bruch(oben, unten) : oben].concat(S.ergebnis(name, w[name], k[name])));
-  }
-
+  // The further measures, as the table lists them: each symbol, its
+  // formula, and what it comes to.
   function weitereGroessen(w, k) {
     abschnitt("Weitere Größen");
-    // The perimeter: the sum of the sides, equal roots combined.
-    var seiten = zeile(betrag(pfeil("A", "B")), mo("+"), betrag(pfeil("A", "C")), mo("+"), betrag(pfeil("B", "C")));
-    weiteres(w, k, mi("u"), seiten, null, "Umfang");
-    var seiteZu = { A: "BC", B: "AC", C: "AB" };
-    ECKEN.forEach(function (e) {
-      var s = seiteZu[e];
-      weiteres(w, k, S.symbol("h", e.toLowerCase()), zeile(mn("2"), mal(), mi("A")), betrag(pfeil(s[0], s[1])),
-               "Hoehe_" + e);
-    });
-    ECKEN.forEach(function (e) {
-      var andere = ECKEN.filter(function (x) {
-        return x !== e;
-      });
-      var summe = betrag(S.klammer(zeile(pfeil(e, andere[0]), mo("+"), pfeil(e, andere[1]))));
-      weiteres(w, k, S.symbol("s", e.toLowerCase()), zeile(halb(), mal(), summe), null, "Seitenhalbierende_" + e);
-    });
-    weiteres(w, k, S.symbol("r", "U"), zeile(mi("a"), mal(), mi("b"), mal(), mi("c")),
-             zeile(mn("4"), mal(), mi("A")), "Umkreisradius");
-    weiteres(w, k, S.symbol("r", "I"), zeile(mn("2"), mal(), mi("A")), mi("u"), "Inkreisradius");
-    var schwerpunkt = zeile(S.bruch(mn("1"), mn("3")), mal(), S.klammer(zeile(mi("A"), mo("+"), mi("B"), mo("+"), mi("C"))));
-    [["S", "Schwerpunkt", schwerpunkt], ["U", "Umkreismittelpunkt"], ["I", "Inkreismittelpunkt"],
-     ["H", "Hoehenschnittpunkt"]].forEach(function (p) {
-      setze([mi(p[0])].concat(p[2] ? ["=", p[2]] : [], S.ergebnis(p[1], w[p[1]], k[p[1]])));
+    Groessen.LISTE.forEach(function (g) {
+      setze([g.symbol()].concat(g.formel ? ["=", g.formel()] : [], S.ergebnis(g.name, w[g.name], k[g.name])));
     });
   }
 
   function zeige(b) {
     entferne();
-    // Where a coordinate is not finite there is nothing to work out.
-    if (!b.A.concat(b.B, b.C).every(isFinite)) {
+    var w = b.rechenweg;
+    if (!w.gibt) {
       return false;
     }
-    var w = b.rechenweg;
     var h = document.createElement("h2");
     h.id = "rechenweg-titel";
     h.textContent = "Rechenweg";
@@ -424,9 +384,9 @@ var Rechenweg = (function () {
     });
     art(w);
     flaeche(w, b.bericht);
-    normaleUndEbene(w, b.kenngroessen);
+    normaleUndEbene(w);
     // Three points on a line span no plane: said once, above.
-    if (b.kenngroessen.Art_Winkel !== "entartet") {
+    if (!w.kollinear) {
       abstandVomUrsprung(w, b.ebene);
       spurpunkte(w, b.ebene);
       winkelZuDenKoordinatenebenen(w, b.ebene);

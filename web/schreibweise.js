@@ -6,35 +6,14 @@
 // An exact value comes from the program as its parts, never as text to be
 // read back: a number {z, n, r} for z/n·√r, each a decimal string; a vector
 // or point an array of three numbers; the plane {n, d}; the perimeter the
-// array of its terms; an exact angle its degrees. ARTEN names each value's
-// kind, once.
+// {summe: [terms]}; an exact angle its whole degrees. Each value's kind is
+// its shape, so that no value is named here.
 "use strict";
 var Schreibweise = (function () {
   var MATHML = "http://www.w3.org/1998/Math/MathML";
   var MINUS = "\u2212";
   var MAL = "\u00b7";
   var HOCH = "\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079";
-
-  // The worked solution's values by name, and the kind of each.
-  var ARTEN = {
-    A: "vektor", B: "vektor", C: "vektor",
-    Vektor_AB: "vektor", Vektor_AC: "vektor", Vektor_BC: "vektor",
-    AB_Quadrat: "zahl", AC_Quadrat: "zahl", BC_Quadrat: "zahl",
-    AB: "zahl", AC: "zahl", BC: "zahl",
-    Skalar_BAC: "zahl", Skalar_ABC: "zahl", Skalar_BCA: "zahl",
-    cos_BAC: "zahl", cos_ABC: "zahl", cos_BCA: "zahl",
-    Winkel_BAC: "grad", Winkel_ABC: "grad", Winkel_BCA: "grad",
-    Kreuzprodukt: "vektor", Kreuzprodukt_Quadrat: "zahl", Flaecheninhalt: "zahl",
-    Normale_Faktor: "zahl", Normale: "vektor", Ebene: "ebene", Umfang: "summe",
-    Hoehe_A: "zahl", Hoehe_B: "zahl", Hoehe_C: "zahl",
-    Seitenhalbierende_A: "zahl", Seitenhalbierende_B: "zahl", Seitenhalbierende_C: "zahl",
-    Umkreisradius: "zahl", Inkreisradius: "zahl",
-    Schwerpunkt: "vektor", Umkreismittelpunkt: "vektor", Inkreismittelpunkt: "vektor", Hoehenschnittpunkt: "vektor",
-    Normale_Betrag: "zahl", Hesse_Faktor: "zahl", Hesse: "ebene", Abstand_Ursprung: "zahl",
-    Lotfusspunkt_Ursprung: "vektor", Spurpunkt_1: "vektor", Spurpunkt_2: "vektor", Spurpunkt_3: "vektor",
-    cos_E_x2x3: "zahl", cos_E_x1x3: "zahl", cos_E_x1x2: "zahl",
-    Winkel_E_x2x3: "grad", Winkel_E_x1x3: "grad", Winkel_E_x1x2: "grad", Punkt_D: "vektor",
-  };
 
   function mitMinus(text) {
     return text.replace(/-/g, MINUS);
@@ -134,12 +113,20 @@ var Schreibweise = (function () {
     ebene: function (e) {
       return vektorText(e.n.concat([e.d]));
     },
-    summe: function (terme) {
-      return terme.map(zahlText).join(" + ");
+    summe: function (s) {
+      return s.summe.map(zahlText).join(" + ");
     },
   };
-  function text(name, wert) {
-    return TEXTE[ARTEN[name]](wert);
+  // An exact value's kind, from its shape.
+  function art(wert) {
+    return typeof wert === "number" ? "grad"
+      : Array.isArray(wert) ? "vektor"
+      : wert.summe ? "summe"
+      : wert.d ? "ebene"
+      : "zahl";
+  }
+  function text(wert) {
+    return TEXTE[art(wert)](wert);
   }
 
   // MathML: an element with children, elements or text.
@@ -173,6 +160,24 @@ var Schreibweise = (function () {
   }
   function index(grund, unten) {
     return m("msub", [mi(grund), mn(unten)]);
+  }
+  // A vector's arrow over its name, and the vector from one point to another.
+  function ueberpfeil(inhalt) {
+    var e = m("mover", [inhalt, mo("\u2192")]);
+    e.setAttribute("accent", "true");
+    return e;
+  }
+  function pfeil(von, bis) {
+    return ueberpfeil(zeile(mi(von), mi(bis)));
+  }
+  function striche(inhalt) {
+    return zeile(mo("|"), inhalt, mo("|"));
+  }
+  function halb() {
+    return bruch(mn("1"), mn("2"));
+  }
+  function mal() {
+    return mo(MAL);
   }
   // A measure's symbol: h with index a, r with index U.
   function symbol(grund, unten) {
@@ -244,9 +249,9 @@ var Schreibweise = (function () {
     return m("mrow", kinder);
   }
   // The perimeter's exact terms as a sum.
-  function terme(liste) {
+  function terme(s) {
     return summe(
-      liste.map(function (t) {
+      s.summe.map(function (t) {
         return { negativ: negativ(t), inhalt: zahl(t, true) };
       })
     );
@@ -324,17 +329,17 @@ var Schreibweise = (function () {
   function wert(name, w, inhalt) {
     var e = zeile(inhalt);
     e.setAttribute("data-name", name);
-    e.setAttribute("data-exakt", text(name, w));
+    e.setAttribute("data-exakt", text(w));
     return e;
   }
   // The exact value by its kind: a vector as a column, a point as a point.
   function exakt(name, w, alsSpalte) {
-    var art = ARTEN[name];
+    var a = art(w);
     var inhalt =
-      art === "zahl" ? zahl(w)
-      : art === "vektor" ? (alsSpalte ? spalte(w) : punkt(w))
-      : art === "ebene" ? ebene(w)
-      : art === "summe" ? terme(w)
+      a === "zahl" ? zahl(w)
+      : a === "vektor" ? (alsSpalte ? spalte(w) : punkt(w))
+      : a === "ebene" ? ebene(w)
+      : a === "summe" ? terme(w)
       : zeile(mn(String(w)), mo("\u00b0"));
     return wert(name, w, inhalt);
   }
@@ -360,7 +365,7 @@ var Schreibweise = (function () {
   return {
     MINUS: MINUS,
     MAL: MAL,
-    ARTEN: ARTEN,
+    art: art,
     dezimal: dezimal,
     koordinate: koordinate,
     kurz: kurz,
@@ -379,6 +384,11 @@ var Schreibweise = (function () {
     wurzel: wurzel,
     index: index,
     symbol: symbol,
+    ueberpfeil: ueberpfeil,
+    pfeil: pfeil,
+    striche: striche,
+    halb: halb,
+    mal: mal,
     zahl: zahl,
     faktor: faktor,
     spalte: spalte,

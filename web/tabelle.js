@@ -12,74 +12,56 @@ var Tabelle = (function () {
 
   // An inline formula from its pieces.
   function formel(stuecke) {
-    var e = S.m("math", stuecke);
-    return e;
-  }
-  function pfeil(von, bis) {
-    var e = S.m("mover", [S.zeile(S.mi(von), S.mi(bis)), S.mo("\u2192")]);
-    e.setAttribute("accent", "true");
-    return e;
+    return S.m("math", stuecke);
   }
 
-  // A measure as the Rechenweg ends it: its symbol and what it comes to.
-  function mass(links, name, w, k) {
-    return formel([links].concat(S.ergebnis(name, w[name], k[name])));
+  // A measure as the Rechenweg ends it: its symbol and what it comes to;
+  // null where it does not exist.
+  function mass(g, w, k) {
+    var x = k[g.name];
+    var fehlt = Array.isArray(x) ? x.some(isNaN) : isNaN(x);
+    return fehlt ? null : formel([g.symbol()].concat(S.ergebnis(g.name, w[g.name], x)));
   }
 
-  function normale(w, k) {
-    if (k.Art_Winkel === "entartet") {
+  function normale(w, e) {
+    if (!e.gibt) {
       return null;
     }
     if (w.Normale) {
-      return formel([S.m("mover", [S.mi("n"), S.mo("\u2192")]), S.mo("="), S.exakt("Normale", w.Normale)]);
+      return formel([S.ueberpfeil(S.mi("n")), S.mo("="), S.exakt("Normale", w.Normale)]);
     }
     // Past 20 digits: the cross product's decimals, named as what they are.
-    return formel([S.zeile(pfeil("A", "B"), S.mo("\u00d7"), pfeil("A", "C")), S.mo("\u2248"),
-                   S.dezimalpunkt(k.Normale)]);
+    return formel([S.zeile(S.pfeil("A", "B"), S.mo("\u00d7"), S.pfeil("A", "C")), S.mo("\u2248"),
+                   S.dezimalpunkt(e.Normale)]);
   }
 
-  function ebene(w, k) {
-    if (k.Art_Winkel === "entartet" || isNaN(k.Ebene_d)) {
+  function ebene(w, e) {
+    if (!e.gibt) {
       return null;
     }
-    var e = S.zeile(S.mi("E"), S.mo(":"));
-    return formel([e, w.Ebene ? S.exakt("Ebene", w.Ebene) : S.dezimalebene(k.Normale, k.Ebene_d)]);
+    var links = S.zeile(S.mi("E"), S.mo(":"));
+    return formel([links, w.Ebene ? S.exakt("Ebene", w.Ebene) : S.dezimalebene(e.Normale, e.Ebene_d)]);
   }
 
   // The rows: a name and the cell's pieces (formulas and text), or null
-  // where the measure does not exist.
-  function zeilen(w, k) {
-    var klein = function (e) {
-      return e.toLowerCase();
-    };
-    var je = function (name, grund) {
-      return ["A", "B", "C"].map(function (e) {
-        return mass(S.symbol(grund, klein(e)), name + "_" + e, w, k);
-      });
-    };
-    var fehlt = function (x) {
-      return Array.isArray(x) ? x.some(isNaN) : isNaN(x);
-    };
-    var kreis = function (mitte, zeichen, radius) {
-      return fehlt(k[mitte]) || fehlt(k[radius])
-        ? null
-        : [mass(S.mi(zeichen), mitte, w, k), mass(S.symbol("r", zeichen), radius, w, k)];
-    };
-    var punkt = function (zeichen, name) {
-      return fehlt(k[name]) ? null : [mass(S.mi(zeichen), name, w, k)];
-    };
-    return [
-      ["Art", [k.Art_Winkel + ", " + (ARTEN[k.Art_Seiten] || k.Art_Seiten)]],
-      ["Umfang", [mass(S.mi("u"), "Umfang", w, k)]],
-      ["Höhen", je("Hoehe", "h")],
-      ["Seitenhalbierende", je("Seitenhalbierende", "s")],
-      ["Umkreis", kreis("Umkreismittelpunkt", "U", "Umkreisradius")],
-      ["Inkreis", kreis("Inkreismittelpunkt", "I", "Inkreisradius")],
-      ["Schwerpunkt", punkt("S", "Schwerpunkt")],
-      ["Höhenschnittpunkt", punkt("H", "Hoehenschnittpunkt")],
-      ["Normalenvektor", [normale(w, k)]],
-      ["Ebene", [ebene(w, k)]],
-    ];
+  // where the measure does not exist. The further measures' rows in the
+  // order they first appear in their list, a centre before its radius.
+  function zeilen(b) {
+    var w = b.rechenweg;
+    var k = b.kenngroessen;
+    var reihen = [];
+    var inReihe = {};
+    Groessen.LISTE.forEach(function (g) {
+      if (!inReihe[g.zeile]) {
+        inReihe[g.zeile] = [];
+        reihen.push([g.zeile, inReihe[g.zeile]]);
+      }
+      inReihe[g.zeile][g.punkt ? "unshift" : "push"](mass(g, w, k));
+    });
+    return [["Art", [k.Art_Winkel + ", " + (ARTEN[k.Art_Seiten] || k.Art_Seiten)]]].concat(reihen, [
+      ["Normalenvektor", [normale(w, b.ebene)]],
+      ["Ebene", [ebene(w, b.ebene)]],
+    ]);
   }
 
   function zelle(teile) {
@@ -121,7 +103,7 @@ var Tabelle = (function () {
       kopf.appendChild(th);
     });
     var rumpf = tabelle.createTBody();
-    zeilen(b.rechenweg, b.kenngroessen).forEach(function (z) {
+    zeilen(b).forEach(function (z) {
       var tr = rumpf.insertRow();
       tr.setAttribute("data-groesse", z[0]);
       var th = document.createElement("th");

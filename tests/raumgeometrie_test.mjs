@@ -1,0 +1,233 @@
+// The picture in space as geometry, under node, without a page: the
+// school's oblique view, the turned view as a body, the fit, the sphere,
+// the ticks' step, the traces and the view's state.
+//
+//     node --test tests/raumgeometrie_test.mjs
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { describe, it } from "node:test";
+import vm from "node:vm";
+
+const web = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "web");
+const raum = vm.createContext({});
+for (const skript of ["bild.js", "raumgeometrie.js", "raumbedienung.js"]) {
+  vm.runInContext(fs.readFileSync(path.join(web, skript), "utf8"), raum, { filename: skript });
+}
+const G = vm.runInContext("Raumgeometrie", raum);
+const R = vm.runInContext("Raumbedienung", raum);
+
+const nah = (a, b, eps, was) => assert.ok(Math.abs(a - b) <= eps, `${was}: ${a} for ${b}`);
+const nahe = (p, q, eps, was) => p.forEach((x, i) => nah(x, q[i], eps, `${was}[${i}]`));
+
+// A report as the page gets it, for what the picture reads of it.
+function bericht(A, B, C, ebene) {
+  return { A, B, C, ebene };
+}
+const SCHULE = bericht([1, 2, 3], [4, 6, 3], [-1, 4, 7], {
+  gibt: true, Hesse_Normale: [8 / Math.sqrt(149), -6 / Math.sqrt(149), 7 / Math.sqrt(149)],
+  Spurpunkt_1: [17 / 8, 0, 0], Spurpunkt_2: [0, -17 / 6, 0], Spurpunkt_3: [0, 0, 17 / 7],
+});
+
+describe("the school's oblique view", () => {
+  it("puts a point at (x2 − x1/2, x1/2 − x3), y down", () => {
+    for (const [q, p] of [[[0, 0, 0], [0, 0]], [[2, 0, 0], [-1, 1]], [[0, 3, 0], [3, 0]], [[0, 0, 5], [0, -5]],
+                          [[2, 4, 6], [3, -5]]]) {
+      assert.deepEqual(Array.from(G.schraeg(q)), p, String(q));
+    }
+  });
+
+  for (const [w, h] of [[400, 300], [400, 800], [800, 200]]) it(`places the scene by one scale and offset, inside a picture of ${w}×${h}`, () => {
+    const m = G.modell(SCHULE);
+    const s = G.szene(m, { schule: true, nah: false, ebene: true }, w, h, null);
+    const n = m.normiert;
+    // From O and A the map's scale and offset; B and C must follow it.
+    const a = G.schraeg(n.ganz.A);
+    const skala = (s.ecken[0][0] - s.O[0]) / a[0];
+    ["A", "B", "C"].forEach((e, i) => {
+      const p = G.schraeg(n.ganz[e]);
+      nahe(s.ecken[i], [s.O[0] + skala * p[0], s.O[1] + skala * p[1]], 1e-9, e);
+    });
+    // Room left for labels: 60 pixels at the sides, 30 above and below.
+    const alle = s.ecken.concat([s.O], G.flach(s.achsenenden), G.flach(s.geraden));
+    const xs = alle.map((p) => p[0]);
+    const ys = alle.map((p) => p[1]);
+    assert.ok(Math.min(...xs) >= 60 - 1e-9 && Math.max(...xs) <= w - 60 + 1e-9, String(xs));
+    assert.ok(Math.min(...ys) >= 30 - 1e-9 && Math.max(...ys) <= h - 30 + 1e-9, String(ys));
+    // The box of what is drawn stands in the middle, and fills one way.
+    nah((Math.min(...xs) + Math.max(...xs)) / 2, w / 2, 1e-9, "middle across");
+    nah((Math.min(...ys) + Math.max(...ys)) / 2, h / 2, 1e-9, "middle down");
+    const breit = Math.max(...xs) - Math.min(...xs);
+    const hoch = Math.max(...ys) - Math.min(...ys);
+    assert.ok(Math.abs(breit - (w - 120)) < 1e-9 || Math.abs(hoch - (h - 60)) < 1e-9, `${breit} × ${hoch}`);
+  });
+});
+
+describe("the turned view", () => {
+  const einheiten = [[1, 0, 0], [0, 1, 0], [0, 0, 1]];
+
+  it("turns as a body: the screen's rows at right angles and of length one", () => {
+    for (const [phi, theta] of [[0, 0], [0.3, -0.7], [2, 1], [-1.2, 0.4]]) {
+      const p = G.projektion(phi, theta);
+      const spalten = einheiten.map(p);
+      const rechts = spalten.map((s) => s[0]);
+      const unten = spalten.map((s) => s[1]);
+      const mal = (u, v) => u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+      nah(mal(rechts, rechts), 1, 1e-12, "|right|");
+      nah(mal(unten, unten), 1, 1e-12, "|down|");
+      nah(mal(rechts, unten), 0, 1e-12, "right · down");
+      // Not a mirror image: right × up points at the viewer, who looks from
+      // 30° + phi round from x1 and 20° + theta up.
+      const oben = unten.map((x) => -x);
+      const blick = [rechts[1] * oben[2] - rechts[2] * oben[1], rechts[2] * oben[0] - rechts[0] * oben[2],
+                     rechts[0] * oben[1] - rechts[1] * oben[0]];
+      const a = Math.PI / 6 + phi;
+      const e = Math.PI / 9 + theta;
+      nahe(blick, [Math.cos(e) * Math.cos(a), Math.cos(e) * Math.sin(a), Math.sin(e)], 1e-12, "towards the viewer");
+    }
+  });
+
+  it("a quarter turn about x3 is the view of the scene turned the other way", () => {
+    const q = [0.3, -0.8, 0.5];
+    for (const [phi, theta] of [[0, 0], [0.4, 0.2], [-1, -0.3]]) {
+      const gedreht = G.projektion(phi + Math.PI / 2, theta)(q);
+      nahe(gedreht, G.projektion(phi, theta)([q[1], -q[0], q[2]]), 1e-12, `phi ${phi}`);
+    }
+  });
+
+  it("keeps the sphere's centre in the middle at the sphere's one scale", () => {
+    const m = G.modell(SCHULE);
+    const k = G.kugeln(m, [50, 20], 400, 300);
+    const mitte = [0, 0, 0];
+    for (const phi of [0, 0.5, 1.5, 3]) {
+      const s = G.szene(m, { schule: false, nah: false, ebene: true, phi, theta: 0.2 }, 400, 300, k);
+      nahe(s.platz(s.proj(k.ganz.mitte)), [200, 150], 1e-9, `centre at ${phi}`);
+      // A unit along x3 is always as long on the screen: the axis x3 stays upright.
+      const a = s.platz(s.proj(mitte));
+      const b = s.platz(s.proj([0, 0, 1]));
+      nah(Math.hypot(b[0] - a[0], b[1] - a[1]), k.ganz.skala * Math.cos(Math.PI / 9 + 0.2), 1e-9, "x3's length");
+    }
+  });
+});
+
+describe("the sphere", () => {
+  it("is centred on the middle of the points' box and fits in the free room", () => {
+    const punkte = [[0, 0, 0], [4, 0, 0], [0, 2, 0], [0, 0, 1], [1, 1, -3]];
+    const k = G.kugel(punkte, [50, 20], 400, 300);
+    assert.deepEqual(Array.from(k.mitte), [2, 1, -1]);
+    const r = Math.max(...punkte.map((p) => Math.hypot(p[0] - 2, p[1] - 1, p[2] + 1)));
+    // min(400 − 2·50, 300 − 2·20) = 260 pixels for the diameter.
+    nah(k.skala, 260 / (2 * r), 1e-12, "scale");
+    nah(G.kugel(punkte, [150, 20], 400, 300).skala, 100 / (2 * r), 1e-12, "scale, wide margins");
+    nah(G.kugel(punkte, [50, 120], 400, 300).skala, 60 / (2 * r), 1e-12, "scale, tall margins");
+    // Never below 40 pixels across.
+    nah(G.kugel(punkte, [190, 140], 400, 300).skala, 40 / (2 * r), 1e-12, "least scale");
+  });
+});
+
+describe("the axes", () => {
+  it("step their ticks by 1, 2 or 5 times a power of ten, the least at or above the need", () => {
+    for (const [mindestens, wert, stufe, hoch] of [[1, 1, 1, 0], [1.5, 2, 2, 0], [2, 2, 2, 0], [2.1, 5, 5, 0],
+                                                   [5, 5, 5, 0], [7, 10, 10, 0], [0.2, 0.2, 2, -1],
+                                                   [3e300, 5e300, 5, 300], [1e-300, 1e-300, 1, -300]]) {
+      const s = G.schritt(mindestens);
+      assert.deepEqual([s.stufe, s.hoch], [stufe, hoch], `step for ${mindestens}`);
+      nah(s.wert, wert, wert * 1e-12, `step for ${mindestens}`);
+    }
+  });
+
+  it("reach below the least coordinate and past the largest, and the points on them", () => {
+    const m = G.modell(SCHULE);
+    const n = m.normiert;
+    // A tenth of the longest span below, a fifth past.
+    const spannen = [0, 1, 2].map((i) => {
+      const werte = [0, n.ganz.A[i], n.ganz.B[i], n.ganz.C[i]].concat(m.spur.punkte[i] ? [m.spur.punkte[i][i]] : []);
+      return [Math.min(...werte), Math.max(...werte)];
+    });
+    const laenge = Math.max(...spannen.map((s) => s[1] - s[0]));
+    spannen.forEach((s, i) => nahe(m.achsen[i], [s[0] - 0.1 * laenge, s[1] + 0.2 * laenge], 1e-15, `axis ${i + 1}`));
+  });
+
+  it("put ticks at whole multiples of the step, none at O and none past the end", () => {
+    const m = G.modell(SCHULE);
+    const t = G.ticks(m, 1, G.schritt(1), (q) => q);
+    const werte = t.map((x) => x.p[1] * m.normiert.gross);
+    assert.deepEqual(t.map((x) => x.ganz), werte.map(Math.round));
+    assert.ok(!werte.includes(0));
+    assert.ok(Math.max(...werte) <= m.achsen[1][1] * m.normiert.gross);
+  });
+});
+
+describe("the plane", () => {
+  it("meets the axes at its points and has a trace between each two", () => {
+    const m = G.modell(SCHULE);
+    const g = m.normiert.gross;
+    nahe(m.spur.punkte[0], [17 / 8 / g, 0, 0], 1e-15, "S1");
+    assert.equal(m.spurgeraden.length, 3);
+    // Each trace runs from one point on an axis to the next.
+    const spur = m.spur.punkte;
+    for (const [l, [i, j]] of m.spurgeraden.map((l, k) => [l, [[1, 2], [0, 2], [0, 1]][k]])) {
+      const enden = [l[0], l[1]].map((p) => p.map((x) => Math.round(x * 1e12) / 1e12));
+      const soll = [spur[i], spur[j]].map((p) => p.map((x) => Math.round(x * 1e12) / 1e12));
+      assert.ok(enden.every((p) => soll.some((q) => String(p) === String(q))), `${enden} for ${soll}`);
+    }
+    assert.ok(G.zeigtEbene(m));
+  });
+
+  it("shows its button where it has a point drawn or a trace in the box", () => {
+    assert.ok(G.zeigtEbene({ spur: { punkte: [[0.5, 0, 0], null, null] }, spurgeraden: [] }));
+    assert.ok(G.zeigtEbene({ spur: { punkte: [null, null, null] }, spurgeraden: [[[0, 0, 0], [1, 0, 0]]] }));
+    assert.ok(!G.zeigtEbene({ spur: { punkte: [null, null, null] }, spurgeraden: [] }));
+  });
+
+  it("parallel to an axis runs its trace through its one point along that axis", () => {
+    // x1 + x2 = 1: no point on x3.
+    const m = G.modell(bericht([1, 0, 0], [0, 1, 0], [1, 0, 4], {
+      gibt: true, Hesse_Normale: [Math.SQRT1_2, Math.SQRT1_2, 0],
+      Spurpunkt_1: [1, 0, 0], Spurpunkt_2: [0, 1, 0], Spurpunkt_3: [NaN, NaN, NaN],
+    }));
+    const laengs = m.spurgeraden.filter((l) => l[0][0] === l[1][0] && l[0][1] === l[1][1]);
+    assert.equal(laengs.length, 2, JSON.stringify(m.spurgeraden));
+  });
+
+  it("draws no trace from a normal that lost its tiny components, and no NaN", () => {
+    const m = G.modell(bericht([0, 0, 0], [3e300, 0, 0], [0, 4e300, -5e-324], {
+      gibt: true, Hesse_Normale: [0, 0, 1], Spurpunkt_1: [NaN, NaN, NaN], Spurpunkt_2: [0, 0, 0], Spurpunkt_3: [0, 0, 0],
+    }));
+    assert.ok(m.spurgeraden.every((l) => l.every((p) => p.every(isFinite))), JSON.stringify(m.spurgeraden));
+    // The trace in the x2x3 plane is as good as the x2 axis, through O.
+    assert.ok(m.spurgeraden.some((l) => l.every((p) => p[0] === 0 && p[2] === 0) && l[0][1] * l[1][1] < 0),
+              JSON.stringify(m.spurgeraden));
+  });
+
+  it("is not drawn where there is none", () => {
+    const m = G.modell(bericht([0, 0, 0], [1, 0, 0], [2, 0, 0], { gibt: false, Hesse_Normale: [NaN, NaN, NaN],
+      Spurpunkt_1: [NaN, NaN, NaN], Spurpunkt_2: [NaN, NaN, NaN], Spurpunkt_3: [NaN, NaN, NaN] }));
+    assert.deepEqual(Array.from(m.spur.punkte), [null, null, null]);
+    assert.equal(m.spurgeraden.length, 0);
+    assert.ok(!G.zeigtEbene(m));
+  });
+});
+
+describe("the view's state", () => {
+  it("turns from the school's view, and comes back to it with the plane as it was", () => {
+    let z = R.anfang();
+    assert.equal(R.ansicht(z).schule, true);
+    z = R.gedreht(R.gedreht(z, 0.1, 0), 0.2, -0.3);
+    assert.equal(R.ansicht(z).schule, false);
+    nah(z.phi, 0.3, 1e-15, "phi");
+    nah(z.theta, -0.3, 1e-15, "theta");
+    z.ebene = false;
+    z.nah = true;
+    const s = R.schule(z);
+    assert.deepEqual([s.gedreht, s.phi, s.theta, s.nah, s.ebene], [false, 0, 0, false, false]);
+  });
+
+  it("takes the arrow keys alone, five degrees a step", () => {
+    assert.deepEqual(Array.from(R.taste({ key: "ArrowRight" })), [Math.PI / 36, 0]);
+    assert.deepEqual(Array.from(R.taste({ key: "ArrowUp" })), [0, -Math.PI / 36]);
+    assert.equal(R.taste({ key: "ArrowLeft", ctrlKey: true }), null);
+    assert.equal(R.taste({ key: "ArrowLeft", altKey: true }), null);
+    assert.equal(R.taste({ key: "a" }), null);
+  });
+});

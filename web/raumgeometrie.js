@@ -1,0 +1,417 @@
+// The picture in space as geometry alone, with no page and no state: the
+// school's oblique view (Schrägbild) and the turned orthographic one, the
+// coordinates divided by the largest, the axes, their ticks, the plane's
+// points on the axes and its traces, the fit into the picture, the sphere
+// that gives a turned view its one scale, and the scene: everything to be
+// drawn, placed in the picture's pixels. Runs under node as in the page.
+"use strict";
+var Raumgeometrie = (function () {
+  var WINZIG = 0.05; // below this share of the picture, the triangle can be seen large
+  var WEIT = 3; // a point on an axis further out than this many times the largest coordinate is not drawn
+  // The first turned view: from 30 degrees round from x1 towards x2 and 20
+  // degrees up, near the school's view.
+  var AZIMUT = Math.PI / 6;
+  var HOEHE = Math.PI / 9;
+  var ECKEN = ["A", "B", "C"];
+
+  // The school's oblique view, y down: exactly (x2 - x1/2, x1/2 - x3).
+  function schraeg(q) {
+    return [q[1] - q[0] / 2, q[0] / 2 - q[2]];
+  }
+
+  // The orthographic view from azimuth AZIMUT + phi about x3 and height
+  // HOEHE + theta, y down: the screen's right and up are unit vectors at
+  // right angles, so the scene turns as a body.
+  function projektion(phi, theta) {
+    var a = AZIMUT + phi;
+    var e = HOEHE + theta;
+    var rechts = [-Math.sin(a), Math.cos(a), 0];
+    var oben = [-Math.sin(e) * Math.cos(a), -Math.sin(e) * Math.sin(a), Math.cos(e)];
+    return function (q) {
+      return [
+        rechts[0] * q[0] + rechts[1] * q[1] + rechts[2] * q[2],
+        -(oben[0] * q[0] + oben[1] * q[1] + oben[2] * q[2]),
+      ];
+    };
+  }
+
+  function groesstes(werte) {
+    return werte.reduce(function (m, x) {
+      return Math.max(m, Math.abs(x));
+    }, 0);
+  }
+
+  // The points divided by the largest coordinate (whole view), and their
+  // differences to A divided by the largest difference (the triangle
+  // large); halved first, so that no difference overflows.
+  function normiert(b) {
+    var gross = groesstes([].concat(b.A, b.B, b.C));
+    var diff = {};
+    ECKEN.forEach(function (e) {
+      diff[e] = b[e].map(function (x, i) {
+        return x / 2 - b.A[i] / 2;
+      });
+    });
+    var weit = groesstes([].concat(diff.B, diff.C));
+    var ganz = {};
+    var nah = {};
+    ECKEN.forEach(function (e) {
+      ganz[e] = b[e].map(function (x) {
+        return x / gross;
+      });
+      nah[e] = diff[e].map(function (x) {
+        return weit > 0 ? x / weit : 0;
+      });
+    });
+    return { gross: gross, ganz: ganz, nah: nah, winzig: weit / gross < WINZIG / 2 };
+  }
+
+  // The school's step between ticks: 1, 2 or 5 times a power of ten, at
+  // least `mindestens`; its value, and the value as stufe·10^hoch, so that
+  // a tick's number is written from whole numbers, not from a sum of
+  // rounded steps.
+  function schritt(mindestens) {
+    var hoch = Math.floor(Math.log10(mindestens));
+    var zehner = Number("1e" + hoch);
+    var stufen = [1, 2, 5, 10];
+    for (var i = 0; i < stufen.length; ++i) {
+      if (stufen[i] * zehner >= mindestens) {
+        return { wert: stufen[i] * zehner, stufe: stufen[i], hoch: hoch };
+      }
+    }
+    return { wert: 10 * zehner, stufe: 10, hoch: hoch };
+  }
+
+  // The whole view's axes: from below the least coordinate (or 0) to past
+  // the largest, each as [from, to] in the divided units; long enough for
+  // the points on them that are drawn.
+  function achsen(ganz, spurpunkte) {
+    var spannen = [0, 1, 2].map(function (i) {
+      var werte = [0].concat(
+        ECKEN.map(function (e) {
+          return ganz[e][i];
+        }),
+        spurpunkte[i] ? [spurpunkte[i][i]] : []
+      );
+      return [Math.min.apply(null, werte), Math.max.apply(null, werte)];
+    });
+    var laenge = Math.max.apply(
+      null,
+      spannen.map(function (s) {
+        return s[1] - s[0];
+      })
+    );
+    return spannen.map(function (s) {
+      return [s[0] - 0.1 * laenge, s[1] + 0.2 * laenge];
+    });
+  }
+
+  // Each axis's two ends, as the view `proj` puts them.
+  function enden(achsen, proj) {
+    return achsen.map(function (a, i) {
+      var von = [0, 0, 0];
+      var bis = [0, 0, 0];
+      von[i] = a[0];
+      bis[i] = a[1];
+      return [proj(von), proj(bis)];
+    });
+  }
+
+  function einheit(d) {
+    var l = Math.sqrt(d[0] * d[0] + d[1] * d[1]);
+    return l > 1e-9 ? [d[0] / l, d[1] / l] : null;
+  }
+
+  // Scale and offset that fit the projected points into w × h pixels,
+  // less room for labels.
+  function einpassen(punkte, w, h) {
+    var box = Bild.umfang(punkte, [], 0);
+    var s = Math.min(Math.max(w - 120, 60) / Math.max(box[2], 1e-9), Math.max(h - 60, 60) / Math.max(box[3], 1e-9));
+    var mitte = [box[0] + box[2] / 2, box[1] + box[3] / 2];
+    return function (p) {
+      return [(p[0] - mitte[0]) * s + w / 2, (p[1] - mitte[1]) * s + h / 2];
+    };
+  }
+
+  // The dashed lines that place each point: down to the x1x2 plane, and
+  // from there parallel to the axes, where they have a length.
+  function hilfslinien(punkte, proj) {
+    var linien = [];
+    ECKEN.forEach(function (e) {
+      var p = punkte[e];
+      var fuss = [p[0], p[1], 0];
+      [[p, fuss, p[2]], [fuss, [p[0], 0, 0], p[1]], [fuss, [0, p[1], 0], p[0]]].forEach(function (l) {
+        if (l[2] !== 0) {
+          linien.push([proj(l[0]), proj(l[1])]);
+        }
+      });
+    });
+    return linien;
+  }
+
+  // The plane's points on the axes, divided like the vertices: `volle`
+  // each where it exists, `punkte` those within WEIT of the picture (null
+  // elsewhere), which are drawn; and the normal's direction.
+  function spurpunkte(ebene, gross) {
+    var volle = [1, 2, 3].map(function (i) {
+      var p = ebene["Spurpunkt_" + i];
+      return ebene.gibt && p.every(isFinite) ? p.map(function (x) {
+        return x / gross;
+      }) : null;
+    });
+    var punkte = volle.map(function (q, k) {
+      return q && Math.abs(q[k]) <= WEIT ? q : null;
+    });
+    // The normal along AB × AC: Hesse's, turned back where it was turned
+    // away from O (d < 0, also where d's double came out as −0).
+    var zurueck = ebene.Ebene_d < 0 || Object.is(ebene.Ebene_d, -0);
+    var normale = ebene.gibt ? ebene.Hesse_Normale.map(function (k) {
+      return zurueck ? -k : k;
+    }) : null;
+    return { volle: volle, punkte: punkte, normale: normale };
+  }
+
+  // The part of the line p + t·d, t from `von` to `bis`, inside the box of
+  // the axes, or null: Liang and Barsky in space.
+  function imKasten(p, d, von, bis, kasten) {
+    for (var i = 0; i < 3; ++i) {
+      if (d[i] === 0) {
+        if (p[i] < kasten[i][0] || p[i] > kasten[i][1]) {
+          return null;
+        }
+        continue;
+      }
+      var t1 = (kasten[i][0] - p[i]) / d[i];
+      var t2 = (kasten[i][1] - p[i]) / d[i];
+      von = Math.max(von, Math.min(t1, t2));
+      bis = Math.min(bis, Math.max(t1, t2));
+    }
+    if (!(von < bis)) {
+      return null;
+    }
+    var punkt = function (t) {
+      return [p[0] + t * d[0], p[1] + t * d[1], p[2] + t * d[2]];
+    };
+    return [punkt(von), punkt(bis)];
+  }
+
+  // The plane's traces in the three coordinate planes, in space, cut to
+  // the axes' box: between its points on two axes where it meets both,
+  // otherwise the line through its one point parallel to the other axis,
+  // or through O where both points are O.
+  function spurgeraden(spur, kasten) {
+    var n = spur.normale;
+    var linien = [];
+    if (!n) {
+      return linien;
+    }
+    [[1, 2], [0, 2], [0, 1]].forEach(function (ac) {
+      var a = ac[0];
+      var c = ac[1];
+      var auf = ac.filter(function (i) {
+        return spur.volle[i] && spur.volle[i].every(isFinite);
+      });
+      if (!auf.length) {
+        // Parallel to both axes: the plane is this coordinate plane or
+        // parallel to it, and has no trace in it.
+        return;
+      }
+      // Along the trace: n_a x_a + n_c x_c = d. (Both 0 only where the
+      // normal's doubles lost what the exact points on the axes keep.)
+      var d = [0, 0, 0];
+      d[a] = -n[c];
+      d[c] = n[a];
+      if (d[a] === 0 && d[c] === 0) {
+        return;
+      }
+      var p = spur.volle[auf[0]];
+      var andere = auf[0] === a ? c : a;
+      var von = -Infinity;
+      var bis = Infinity;
+      if (spur.volle[andere]) {
+        // To the other axis's point, however far, unless both are O.
+        var t = spur.volle[andere][andere] / d[andere];
+        if (t !== 0 && isFinite(t)) {
+          von = Math.min(0, t);
+          bis = Math.max(0, t);
+        }
+      }
+      var strecke = imKasten(p, d, von, bis, kasten);
+      if (strecke) {
+        linien.push(strecke);
+      }
+    });
+    return linien;
+  }
+
+  // What a report gives the picture: the divided points, the axes, the
+  // plane's points and traces. Null where the vertices are not finite and
+  // apart from O.
+  function modell(b) {
+    var n = normiert(b);
+    if (!(n.gross > 0 && isFinite(n.gross))) {
+      return null;
+    }
+    var spur = spurpunkte(b.ebene, n.gross);
+    var achsenspannen = achsen(n.ganz, spur.punkte);
+    return { normiert: n, achsen: achsenspannen, spur: spur, spurgeraden: spurgeraden(spur, achsenspannen) };
+  }
+
+  // Whether the picture has a plane to show and hide: a point on an axis
+  // drawn, or a trace in the axes' box.
+  function zeigtEbene(m) {
+    return m.spur.punkte.some(Boolean) || m.spurgeraden.length > 0;
+  }
+
+  // The sphere around the points: the middle of their box, the largest
+  // distance from it, and the scale that fits it into w × h pixels less
+  // the margin `rand` the labels need at the sides and above and below.
+  function kugel(punkte, rand, w, h) {
+    var mitte = [0, 1, 2].map(function (i) {
+      var werte = punkte.map(function (p) {
+        return p[i];
+      });
+      return (Math.min.apply(null, werte) + Math.max.apply(null, werte)) / 2;
+    });
+    var radius = punkte.reduce(function (r, p) {
+      var d = [p[0] - mitte[0], p[1] - mitte[1], p[2] - mitte[2]];
+      return Math.max(r, Math.sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]));
+    }, 0);
+    var frei = Math.max(Math.min(w - 2 * rand[0], h - 2 * rand[1]), 40);
+    return { mitte: mitte, skala: frei / (2 * Math.max(radius, 1e-9)) };
+  }
+
+  function flach(listen) {
+    return [].concat.apply([], listen);
+  }
+
+  // The turned views' spheres, whole and large, in w × h pixels: the whole
+  // one around O, the vertices, the axes' ends and the traces.
+  function kugeln(m, rand, w, h) {
+    var n = m.normiert;
+    var ganz = [[0, 0, 0]].concat(
+      ECKEN.map(function (e) {
+        return n.ganz[e];
+      }),
+      flach(enden(m.achsen, function (q) {
+        return q;
+      })),
+      flach(m.spurgeraden)
+    );
+    return {
+      ganz: kugel(ganz, rand, w, h),
+      nah: kugel(ECKEN.map(function (e) {
+        return n.nah[e];
+      }), [Math.max(rand[0], 100), rand[1]], w, h),
+    };
+  }
+
+  // Where a point of the view goes in the turned picture: the sphere's
+  // centre in the middle, at the sphere's one scale, whatever the turn.
+  function kugelPlatz(proj, k, w, h) {
+    var c = proj(k.mitte);
+    return function (p) {
+      return [(p[0] - c[0]) * k.skala + w / 2, (p[1] - c[1]) * k.skala + h / 2];
+    };
+  }
+
+  // The tick step for the school view of w × h pixels: ticks `abstand`
+  // pixels apart on x2, in the real units.
+  function tickschritt(m, w, h, abstand) {
+    var n = m.normiert;
+    var ecken = ECKEN.map(function (e) {
+      return schraeg(n.ganz[e]);
+    });
+    var platz = einpassen(ecken.concat(flach(enden(m.achsen, schraeg))), w, h);
+    var pixel = platz([1, 0])[0] - platz([0, 0])[0];
+    return schritt((abstand / pixel) * n.gross);
+  }
+
+  // The ticks of axis i at the step s (in the divided units) between the
+  // axis's ends, each where `proj` puts it, with its number as
+  // k·stufe·10^hoch.
+  function ticks(m, i, schritt, proj) {
+    var a = m.achsen[i];
+    var s = schritt.wert / m.normiert.gross;
+    var liste = [];
+    for (var k = Math.ceil(a[0] / s); k * s <= a[1] - 0.1 * s; ++k) {
+      if (k !== 0) {
+        var q = [0, 0, 0];
+        q[i] = k * s;
+        liste.push({ p: proj(q), ganz: k * schritt.stufe, hoch: schritt.hoch });
+      }
+    }
+    return liste;
+  }
+
+  // The scene of a view in w × h pixels: whole (with the axes and, where
+  // `ansicht.ebene`, the plane's traces) or the triangle large, in the
+  // school's view or turned by phi about x3 and tilted by theta; every
+  // point placed in pixels by `platz`, which `proj` and it give the ticks
+  // too. `kugeln` gives the turned views their scale.
+  function szene(m, ansicht, w, h, kugeln) {
+    var n = m.normiert;
+    var nah = ansicht.nah;
+    var proj = ansicht.schule ? schraeg : projektion(ansicht.phi, ansicht.theta);
+    var punkte = nah ? n.nah : n.ganz;
+    var mitEbene = !nah && ansicht.ebene;
+    var ecken = ECKEN.map(function (e) {
+      return proj(punkte[e]);
+    });
+    var O = proj([0, 0, 0]);
+    var achsenenden = nah ? [] : enden(m.achsen, proj);
+    var gestrichelt = nah ? [] : hilfslinien(punkte, proj);
+    var geraden = (mitEbene ? m.spurgeraden : []).map(function (l) {
+      return [proj(l[0]), proj(l[1])];
+    });
+    var spur = (mitEbene ? m.spur.punkte : []).map(function (q, i) {
+      return q && { p: proj(q), i: i, benannt: q[i] !== 0 };
+    }).filter(Boolean);
+    var platz = ansicht.schule
+      ? einpassen(ecken.concat(nah ? [] : [O], flach(achsenenden), flach(geraden)), w, h)
+      : kugelPlatz(proj, nah ? kugeln.nah : kugeln.ganz, w, h);
+    var liniePlatz = function (l) {
+      return l.map(platz);
+    };
+    spur.forEach(function (s) {
+      s.p = platz(s.p);
+    });
+    return {
+      schule: ansicht.schule,
+      nah: nah,
+      proj: proj,
+      platz: platz,
+      ecken: ecken.map(platz),
+      O: platz(O),
+      achsenenden: achsenenden.map(liniePlatz),
+      gestrichelt: gestrichelt.map(liniePlatz),
+      geraden: geraden.map(liniePlatz),
+      spur: spur,
+    };
+  }
+
+  return {
+    WEIT: WEIT,
+    schraeg: schraeg,
+    projektion: projektion,
+    normiert: normiert,
+    schritt: schritt,
+    achsen: achsen,
+    enden: enden,
+    einheit: einheit,
+    einpassen: einpassen,
+    spurpunkte: spurpunkte,
+    spurgeraden: spurgeraden,
+    modell: modell,
+    zeigtEbene: zeigtEbene,
+    kugel: kugel,
+    kugeln: kugeln,
+    tickschritt: tickschritt,
+    ticks: ticks,
+    szene: szene,
+    flach: flach,
+  };
+})();
+if (typeof module !== "undefined") {
+  module.exports = Raumgeometrie;
+}

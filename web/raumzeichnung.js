@@ -1,0 +1,232 @@
+// The picture in space drawn into SVG: a scene of Raumgeometrie as lines,
+// polygons and points, the axes with their arrows and ticks, and the
+// labels, measured at once and placed in turn, each apart from the others.
+"use strict";
+var Raumzeichnung = (function () {
+  var RAND = 8;
+  var ECKEN = ["A", "B", "C"];
+  var INDEX = "\u2081\u2082\u2083";
+  var G = Raumgeometrie;
+  var element = Bild.element;
+
+  function linie(von, bis, klasse) {
+    return element("line", { class: klasse, x1: von[0], y1: von[1], x2: bis[0], y2: bis[1] });
+  }
+
+  // An arrowhead with its tip at p, pointing along the unit direction d.
+  function spitze(p, d) {
+    var n = [-d[1], d[0]];
+    var ecken = [p, Bild.plus(Bild.plus(p, d, -10), n, 4), Bild.plus(Bild.plus(p, d, -10), n, -4)];
+    return element("polygon", { class: "pfeil", points: ecken.map(String).join(" ") });
+  }
+
+  // Labels around point p, the first straight away from `weg`.
+  function rundum(p, weg, abstand) {
+    var d = G.einheit([p[0] - weg[0], p[1] - weg[1]]) || [0, -1];
+    var orte = [];
+    // Near first, then further out where lines crowd the point; each ring
+    // straight away first, then round both ways.
+    var richtungen = [0];
+    for (var k = 1; k < 8; ++k) {
+      richtungen.push((k * Math.PI) / 8, (-k * Math.PI) / 8);
+    }
+    richtungen.push(Math.PI);
+    [abstand, abstand + 14, abstand + 30, abstand + 50, abstand + 75].forEach(function (weiter) {
+      richtungen.forEach(function (w) {
+        orte.push(Bild.neben(p, Bild.gedreht(d, w), weiter));
+      });
+    });
+    return orte;
+  }
+
+  // Each axis with its arrow and its ticks, where they are far enough apart
+  // to be told apart; returns the axes' names and the ticks' numbers to
+  // be placed, and adds the axes to the lines labels keep off.
+  function zeichneAchsen(g, bild, s, linien) {
+    var namen = [];
+    var striche = [];
+    s.achsenenden.forEach(function (a, i) {
+      g.appendChild(linie(a[0], a[1], "achse"));
+      linien.push(a);
+      var d = G.einheit([a[1][0] - a[0][0], a[1][1] - a[0][1]]);
+      if (!d) {
+        // The axis points at the viewer: a point, with no arrow, name or ticks.
+        return;
+      }
+      g.appendChild(spitze(a[1], d));
+      namen.push({ text: "x" + INDEX[i], ende: a[1], d: d });
+      var laenge = Math.sqrt((a[1][0] - a[0][0]) * (a[1][0] - a[0][0]) + (a[1][1] - a[0][1]) * (a[1][1] - a[0][1]));
+      var schritt = bild.schritt.wert / bild.modell.normiert.gross;
+      if (!isFinite(bild.schritt.wert) || (laenge / (bild.modell.achsen[i][1] - bild.modell.achsen[i][0])) * schritt < 6) {
+        return;
+      }
+      var quer = [-d[1], d[0]];
+      G.ticks(bild.modell, i, bild.schritt, s.proj).forEach(function (t) {
+        var p = s.platz(t.p);
+        g.appendChild(linie(Bild.plus(p, quer, -4), Bild.plus(p, quer, 4), "strich"));
+        striche.push({ text: Schreibweise.kurz(t.ganz, t.hoch), p: p, quer: quer });
+      });
+    });
+    return { namen: namen, striche: striche };
+  }
+
+  // The labels, measured at once and placed in turn: the axes' names, the
+  // vertices, the points on the axes, then the ticks' numbers where there
+  // is room; each apart from the others, and inside `rahmen` where given.
+  // Returns the boxes they took.
+  function beschrifte(g, bild, ecken, linien, achsen, spur, rahmen) {
+    var spurnamen = spur.filter(function (s) {
+      return s.benannt;
+    });
+    var texte = Bild.texte(
+      g,
+      achsen.namen.map(function (a) {
+        return [a.text, "achsenname"];
+      }).concat(
+        ECKEN.map(function (e, i) {
+          return [bild.kurz ? e : bild.punkte[i], "name"];
+        }),
+        spurnamen.map(function (s) {
+          return ["S" + INDEX[s.i], "spurname"];
+        }),
+        achsen.striche.map(function (s) {
+          return [s.text, "skala"];
+        })
+      ),
+      bild.bekannt
+    );
+    var belegt = [];
+    var k = 0;
+    achsen.namen.forEach(function (a) {
+      var quer = [-a.d[1], a.d[0]];
+      var gegen = [-quer[0], -quer[1]];
+      Bild.setze(belegt, linien, [a.ende], texte[k++], [
+        Bild.neben(a.ende, a.d, 4), Bild.neben(a.ende, quer, 6), Bild.neben(a.ende, gegen, 6),
+        Bild.neben(a.ende, quer, 20), Bild.neben(a.ende, gegen, 20), Bild.neben(a.ende, a.d, 18),
+      ], false, rahmen);
+    });
+    var mitte = [(ecken[0][0] + ecken[1][0] + ecken[2][0]) / 3, (ecken[0][1] + ecken[1][1] + ecken[2][1]) / 3];
+    ecken.forEach(function (p, i) {
+      Bild.setze(belegt, linien, [p].concat(ecken.filter(function (q, j) {
+        return j !== i;
+      })), texte[k++], rundum(p, mitte, 6), false, rahmen);
+    });
+    spurnamen.forEach(function (s) {
+      Bild.setze(belegt, linien, [s.p], texte[k++], rundum(s.p, mitte, 5), false, rahmen);
+    });
+    achsen.striche.forEach(function (s) {
+      var gegen = [-s.quer[0], -s.quer[1]];
+      Bild.setze(belegt, linien, [s.p], texte[k++], [
+        Bild.neben(s.p, s.quer, 5), Bild.neben(s.p, gegen, 5), Bild.neben(s.p, s.quer, 16), Bild.neben(s.p, gegen, 16),
+      ], true, rahmen);
+    });
+    return belegt;
+  }
+
+  // The small axis cross left of the triangle large: each axis's
+  // direction 30 pixels long, with its name. Returns its points.
+  function achsenkreuz(g, ecken, belegt, proj) {
+    var links = Infinity;
+    var unten = -Infinity;
+    ecken.concat(
+      belegt.map(function (b) {
+        return [b.x, b.y + b.height];
+      })
+    ).forEach(function (p) {
+      links = Math.min(links, p[0]);
+      unten = Math.max(unten, p[1]);
+    });
+    var mitte = [links - 50, unten - 40];
+    var punkte = [mitte];
+    [0, 1, 2].forEach(function (i) {
+      var achse = [0, 0, 0];
+      achse[i] = 1;
+      var e = G.einheit(proj(achse));
+      if (!e) {
+        return;
+      }
+      var bis = Bild.plus(mitte, e, 30);
+      g.appendChild(linie(mitte, bis, "achse"));
+      g.appendChild(spitze(bis, e));
+      var name = element("text", { class: "achsenname", x: bis[0] + 9 * e[0], y: bis[1] + 9 * e[1] }, "x" + INDEX[i]);
+      g.appendChild(name);
+      punkte.push(Bild.plus(bis, e, 18));
+    });
+    return punkte.map(function (p) {
+      return [p[0], p[1]];
+    }).concat([[mitte[0] - 18, mitte[1] - 18], [mitte[0] + 18, mitte[1] + 18]]);
+  }
+
+  // The shapes of scene s, in the order they lie on each other.
+  function formen(g, s) {
+    // The plane lightly filled between its three points, where it meets every axis apart from O.
+    if (s.spur.length === 3 && s.spur.every(function (p) {
+      return p.benannt;
+    })) {
+      g.appendChild(element("polygon", { class: "spurdreieck", points: s.spur.map(function (p) {
+        return String(p.p);
+      }).join(" ") }));
+    }
+    s.gestrichelt.forEach(function (l) {
+      g.appendChild(linie(l[0], l[1], "hilfslinie"));
+    });
+    g.appendChild(element("polygon", { class: "dreieck", points: s.ecken.map(String).join(" ") }));
+    s.geraden.forEach(function (l) {
+      g.appendChild(linie(l[0], l[1], "spur"));
+    });
+  }
+
+  function punkte(g, s) {
+    if (!s.nah) {
+      g.appendChild(element("circle", { class: "ursprung", "data-punkt": "O", cx: s.O[0], cy: s.O[1], r: 3 }));
+    }
+    s.ecken.forEach(function (p, i) {
+      g.appendChild(element("circle", { class: "ecke", "data-punkt": ECKEN[i], cx: p[0], cy: p[1], r: 3.5 }));
+    });
+    s.spur.forEach(function (p) {
+      g.appendChild(element("circle", { class: "spurpunkt", "data-punkt": "S" + (p.i + 1), cx: p.p[0], cy: p.p[1], r: 3 }));
+    });
+  }
+
+  // Scene s as a new group in bild.svg, in place of the last; returns the
+  // boxes its labels took.
+  function zeichne(bild, s) {
+    var g = element("g", {});
+    formen(g, s);
+    var linien = [[s.ecken[0], s.ecken[1]], [s.ecken[1], s.ecken[2]], [s.ecken[2], s.ecken[0]]];
+    var achsen = zeichneAchsen(g, bild, s, linien);
+    punkte(g, s);
+    bild.svg.replaceChild(g, bild.inhalt);
+    bild.inhalt = g;
+    var rahmen = s.schule ? null : { x: 0, y: 0, width: bild.breite, height: bild.hoehe };
+    var belegt = beschrifte(g, bild, s.ecken, linien, achsen, s.spur, rahmen);
+    if (!s.schule) {
+      if (s.nah) {
+        // In the corner the sphere's margin keeps free.
+        achsenkreuz(g, [[95, bild.hoehe - 5]], [], s.proj);
+      }
+      bild.svg.setAttribute("viewBox", "0 0 " + bild.breite + " " + bild.hoehe);
+      return belegt;
+    }
+    var ausdehnung = s.ecken.concat(s.nah ? [] : [s.O], G.flach(s.achsenenden), G.flach(s.geraden));
+    if (s.nah) {
+      ausdehnung = ausdehnung.concat(achsenkreuz(g, s.ecken, belegt, s.proj));
+    }
+    bild.svg.setAttribute("viewBox", Bild.umfang(ausdehnung, belegt, RAND).join(" "));
+    return belegt;
+  }
+
+  // Room at the sides of a turned view for the widest label and above and
+  // below for the highest, from the boxes the school view's labels took.
+  function rand(belegt, w, h) {
+    var breit = 0;
+    var hoch = 0;
+    belegt.forEach(function (b) {
+      breit = Math.max(breit, b.width);
+      hoch = Math.max(hoch, b.height);
+    });
+    return [Math.min(breit + 12, w / 4), Math.min(hoch + 8, h / 4)];
+  }
+
+  return { zeichne: zeichne, rand: rand };
+})();
