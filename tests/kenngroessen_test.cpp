@@ -182,7 +182,6 @@ TEST(Kenngroessen, KindsFromExactSquaresAndDotProducts)
     for (const Art& a : arten) {
         SCOPED_TRACE(a.name);
         const Kenngroessen k = berechneKenngroessen(a.A, a.B, a.C);
-        const Ebenenmasse kEbene = berechneEbenenmasse(a.A, a.B, a.C);
         EXPECT_EQ(k.Art_Seiten, a.seiten);
         EXPECT_EQ(k.Art_Winkel, a.winkel);
     }
@@ -192,6 +191,7 @@ TEST(Kenngroessen, CollinearTriangleHasNoCircumcircleAndNoPlane)
 {
     const Kenngroessen k = berechneKenngroessen({0, 0, 0}, {1, 0, 0}, {3, 0, 0});
     const Ebenenmasse kEbene = berechneEbenenmasse({0, 0, 0}, {1, 0, 0}, {3, 0, 0});
+    EXPECT_FALSE(kEbene.gibt);
     EXPECT_EQ(k.Umfang, 6.0);
     EXPECT_EQ(k.Hoehe_A, 0.0);
     EXPECT_EQ(k.Hoehe_B, 0.0);
