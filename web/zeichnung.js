@@ -123,6 +123,26 @@ var Zeichnung = (function () {
     return boegen;
   }
 
+  // Where an angle's degrees may stand, at vertex p with its arc `bogen`
+  // of `winkel` radians: inside the angle, along its bisector or turned
+  // from it by less than half the angle, and where the angle is too narrow
+  // for them, outside it.
+  function gradOrte(p, bogen, winkel) {
+    var w = bogen.halbierende;
+    var orte = [];
+    [4, 16, 32, 56, 90].forEach(function (weiter) {
+      [0, 0.2, -0.2, 0.4, -0.4].forEach(function (anteil) {
+        orte.push(neben(p, gedreht(w, anteil * winkel), bogen.radius + weiter));
+      });
+    });
+    [8, 28].forEach(function (weiter) {
+      [0, Math.PI / 4, -Math.PI / 4, Math.PI / 2, -Math.PI / 2].forEach(function (d) {
+        orte.push(neben(p, gedreht([-w[0], -w[1]], d), weiter));
+      });
+    });
+    return orte;
+  }
+
   // The labels, the most important first: vertices outside their angles,
   // degrees inside them, lengths outside their sides. Returns their boxes.
   function beschrifte(svg, g, m, boegen) {
@@ -174,23 +194,7 @@ var Zeichnung = (function () {
       Bild.setze(belegt, kanten, reihum(n), labels[i], orte);
     });
     namen.forEach(function (n, i) {
-      var p = g[n].ort;
-      var w = boegen[n].halbierende;
-      var orte = [];
-      // Inside the angle: along its bisector, or turned from it by less
-      // than half the angle.
-      [4, 16, 32, 56, 90].forEach(function (weiter) {
-        [0, 0.2, -0.2, 0.4, -0.4].forEach(function (anteil) {
-          orte.push(neben(p, gedreht(w, anteil * m.bogen[n]), boegen[n].radius + weiter));
-        });
-      });
-      // Where the angle is too narrow for its degrees: outside it.
-      [8, 28].forEach(function (weiter) {
-        [0, Math.PI / 4, -Math.PI / 4, Math.PI / 2, -Math.PI / 2].forEach(function (d) {
-          orte.push(neben(p, gedreht([-w[0], -w[1]], d), weiter));
-        });
-      });
-      Bild.setze(belegt, kanten, reihum(n), labels[3 + i], orte);
+      Bild.setze(belegt, kanten, reihum(n), labels[3 + i], gradOrte(g[n].ort, boegen[n], m.bogen[n]));
     });
     // Each side counterclockwise from its first vertex to its second, its
     // length outside it: to the direction's right, y being downwards.
