@@ -366,7 +366,9 @@ TEST(Rechenweg, SwappingBAndCSwapsTheValues)
 
 // Roots reduced by trial division: a radicand of 90 bits whose square
 // factors 3^2 ... 19^2, each found by the step that tests three divisors
-// at once, leave 51 bits that are certainly square-free.
+// at once, leave 51 bits that are certainly square-free; a product of two
+// primes just below 2^64 is square-free once every divisor up to the bound
+// has been tried.
 TEST(Rechenweg, RootsOfLongRadicandsReduced)
 {
     const struct {
@@ -376,6 +378,9 @@ TEST(Rechenweg, RootsOfLongRadicandsReduced)
         {"1059291511809868962860754519", "969969*sqrt(1125899906842679)"},
         {"940839867546879026727", "969969*sqrt(1000000007)"},
         {"1000000007", "sqrt(1000000007)"},
+        // (2^32 - 5)(2^32 - 17), two primes: above 2642245^3, so certain
+        // only once trial division has reached its last divisor.
+        {"18446743979220271189", "sqrt(18446743979220271189)"},
         {"12", "2*sqrt(3)"},
         {"0", "0"},
     };
