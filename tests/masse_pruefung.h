@@ -257,8 +257,7 @@ inline std::string ebeneVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
         const Eckpunkt h = k.Hesse_Normale;
         const Eckpunkt g = v.Hesse_Normale;
         const auto mal = [&](double s) {
-            return bitgleich(h.x1, s * g.x1 + 0.0) && bitgleich(h.x2, s * g.x2 + 0.0) &&
-                   bitgleich(h.x3, s * g.x3 + 0.0);
+            return bitgleich(h.x1, s * g.x1) && bitgleich(h.x2, s * g.x2) && bitgleich(h.x3, s * g.x3);
         };
         if (!(mal(1.0) || (umgekehrt && k.Abstand_Ursprung == 0 && mal(-1.0)))) {
             return "Hesse's normal changes with the order of the vertices";
