@@ -256,8 +256,11 @@ inline std::string ebeneVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
         // (A distance that rounds to 0 may be one that is not.)
         const Eckpunkt h = k.Hesse_Normale;
         const Eckpunkt g = v.Hesse_Normale;
+        // Equal as numbers: a component that underflows keeps its sign, an
+        // exact 0 is +0 whichever way round.
+        const auto gleichAls = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
         const auto mal = [&](double s) {
-            return bitgleich(h.x1, s * g.x1) && bitgleich(h.x2, s * g.x2) && bitgleich(h.x3, s * g.x3);
+            return gleichAls(h.x1, s * g.x1) && gleichAls(h.x2, s * g.x2) && gleichAls(h.x3, s * g.x3);
         };
         if (!(mal(1.0) || (umgekehrt && k.Abstand_Ursprung == 0 && mal(-1.0)))) {
             return "Hesse's normal changes with the order of the vertices";
