@@ -19,29 +19,26 @@ Eckpunkt gerundeterPunkt(const Vektor& v, const Ganzzahl& nenner, long E)
 // Hesse's normal and the angle with the coordinate plane opposite the axis.
 void entlangAchse(int i, const Vektor& n, const Ganzzahl& K, const Ganzzahl& d, long E, Ebenenmasse& m)
 {
-    const Ganzzahl* const k[3] = {&n.x1, &n.x2, &n.x3};
-    double* const lot[3] = {&m.Lotfusspunkt_Ursprung.x1, &m.Lotfusspunkt_Ursprung.x2, &m.Lotfusspunkt_Ursprung.x3};
+    const Ganzzahl& ni = i == 0 ? n.x1 : i == 1 ? n.x2 : n.x3;
     Eckpunkt* const spur[3] = {&m.Spurpunkt_1, &m.Spurpunkt_2, &m.Spurpunkt_3};
-    double* const hesse[3] = {&m.Hesse_Normale.x1, &m.Hesse_Normale.x2, &m.Hesse_Normale.x3};
     double* const kosinus[3] = {&m.cos_E_x2x3, &m.cos_E_x1x3, &m.cos_E_x1x2};
     double* const grad[3] = {&m.Winkel_E_x2x3, &m.Winkel_E_x1x3, &m.Winkel_E_x1x2};
-    *lot[i] = gerundeterBruch(Ganzzahl(d * *k[i]), K, E);
-    if (!k[i]->is_zero()) {
+    koordinate(m.Lotfusspunkt_Ursprung, i) = gerundeterBruch(Ganzzahl(d * ni), K, E);
+    if (!ni.is_zero()) {
         // d / n_i on the axis: n's sign goes to the numerator.
-        const Ganzzahl z = k[i]->sign() < 0 ? Ganzzahl(-d) : d;
-        double* const p[3] = {&spur[i]->x1, &spur[i]->x2, &spur[i]->x3};
+        const Ganzzahl z = ni.sign() < 0 ? Ganzzahl(-d) : d;
         for (int j = 0; j < 3; ++j) {
-            *p[j] = j == i ? gerundeterBruch(z, abs(*k[i]), E) : 0.0;
+            koordinate(*spur[i], j) = j == i ? gerundeterBruch(z, abs(ni), E) : 0.0;
         }
     }
     // The angle between the normals: |n_i| / |n| is its cosine, and
     // |n|^2 - n_i^2 its sine's square times |n|^2.
-    const Ganzzahl ki = abs(*k[i]);
+    const Ganzzahl ki = abs(ni);
     *kosinus[i] = gerundeteWurzel(Ganzzahl(ki * ki), K, 0);
     *grad[i] = winkel(Ganzzahl(K - ki * ki), ki).grad;
     // n_i / |n|, turned where d < 0.
-    const bool negativ = !ki.is_zero() && (k[i]->sign() < 0) != (d.sign() < 0);
-    *hesse[i] = negativ ? -*kosinus[i] : *kosinus[i];
+    const bool negativ = !ki.is_zero() && (ni.sign() < 0) != (d.sign() < 0);
+    koordinate(m.Hesse_Normale, i) = negativ ? -*kosinus[i] : *kosinus[i];
 }
 
 }  // namespace

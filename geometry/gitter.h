@@ -32,6 +32,12 @@ struct Gitterdreieck {
 
 Gitterdreieck aufsGitter(Eckpunkt A, Eckpunkt B, Eckpunkt C);
 
+// P's coordinate along axis i, 0 to 2, for a measure filled axis by axis.
+inline double& koordinate(Eckpunkt& P, int i)
+{
+    return i == 0 ? P.x1 : i == 1 ? P.x2 : P.x3;
+}
+
 // Q - P for grid points given by their three coordinates.
 Vektor kante(const Ganzzahl* P, const Ganzzahl* Q);
 

@@ -71,27 +71,24 @@ bool istQuadrat(const Ganzzahl& n, Ganzzahl& ganz)
 // squared, on 16^E.
 struct Grundlage {
     Gitterdreieck gitter;
-    long E;
-    const Ganzzahl* ecke[3];
     Vektor AzuB;
     Vektor AzuC;
     Ganzzahl q[3];
     Vektor n;
     Ganzzahl K;
     bool zweiGleich;
+
+    const Ganzzahl* ecke(int p) const { return gitter.ecke(p); }
+    long E() const { return gitter.E; }
 };
 
 Grundlage grundlage(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     Grundlage b;
     b.gitter = aufsGitter(A, B, C);
-    b.E = b.gitter.E;
-    for (int p = 0; p < 3; ++p) {
-        b.ecke[p] = b.gitter.ecke(p);
-    }
-    b.AzuB = kante(b.ecke[0], b.ecke[1]);
-    b.AzuC = kante(b.ecke[0], b.ecke[2]);
-    b.q[0] = quadratsumme(kante(b.ecke[1], b.ecke[2]));
+    b.AzuB = kante(b.ecke(0), b.ecke(1));
+    b.AzuC = kante(b.ecke(0), b.ecke(2));
+    b.q[0] = quadratsumme(kante(b.ecke(1), b.ecke(2)));
     b.q[1] = quadratsumme(b.AzuC);
     b.q[2] = quadratsumme(b.AzuB);
     b.n = kreuzprodukt(b.AzuB, b.AzuC);
@@ -100,28 +97,25 @@ Grundlage grundlage(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     return b;
 }
 
-// Which of the sums of roots are still open: the inradius and each
-// coordinate of the incentre.
+// Which of the sums of roots are still open: the perimeter, the inradius
+// and each coordinate of the incentre.
 struct Offen {
+    bool umfang;
     bool inkreis;
     bool mitte[3];
 };
-
-double* koordinaten(Eckpunkt& P, int i)
-{
-    return i == 0 ? &P.x1 : i == 1 ? &P.x2 : &P.x3;
-}
 
 // The centroid and the medians, the kinds of sides and of angles.
 void schwerpunktUndArten(const Grundlage& b, Kenngroessen& k)
 {
     for (int i = 0; i < 3; ++i) {
-        *koordinaten(k.Schwerpunkt, i) = gerundeterBruch(Ganzzahl(b.ecke[0][i] + b.ecke[1][i] + b.ecke[2][i]), 3, b.E);
+        koordinate(k.Schwerpunkt, i) = gerundeterBruch(Ganzzahl(b.ecke(0)[i] + b.ecke(1)[i] + b.ecke(2)[i]), 3, b.E());
     }
     // Twice the median from a vertex P is |Q + R - 2P|.
+    const Ganzzahl* const ecken[3] = {b.ecke(0), b.ecke(1), b.ecke(2)};
     double* const seitenhalbierende[3] = {&k.Seitenhalbierende_A, &k.Seitenhalbierende_B, &k.Seitenhalbierende_C};
     for (int p = 0; p < 3; ++p) {
-        *seitenhalbierende[p] = gerundeteWurzel(doppelteSeitenhalbierende2(b.ecke, p), 1, b.E - 1);
+        *seitenhalbierende[p] = gerundeteWurzel(doppelteSeitenhalbierende2(ecken, p), 1, b.E() - 1);
     }
     const Ganzzahl* q = b.q;
     if (q[0] == q[1] && q[1] == q[2]) {
@@ -149,7 +143,7 @@ void schwerpunktUndArten(const Grundlage& b, Kenngroessen& k)
 void hoehenUndUmkreis(const Grundlage& b, Kenngroessen& k)
 {
     const Ganzzahl& K = b.K;
-    const long E = b.E;
+    const long E = b.E();
     // A height is twice the area over its side; the circumradius is the
     // product of the sides over four times the area.
     k.Hoehe_A = gerundeteWurzel(K, b.q[0], E);
@@ -161,10 +155,10 @@ void hoehenUndUmkreis(const Grundlage& b, Kenngroessen& k)
     const Vektor versatz = umkreisVersatz(b.AzuB, b.AzuC, b.n);
     const Ganzzahl* const weg[3] = {&versatz.x1, &versatz.x2, &versatz.x3};
     for (int i = 0; i < 3; ++i) {
-        *koordinaten(k.Umkreismittelpunkt, i) =
-            gerundeterBruch(Ganzzahl(2 * K * b.ecke[0][i] + *weg[i]), Ganzzahl(2 * K), E);
-        *koordinaten(k.Hoehenschnittpunkt, i) =
-            gerundeterBruch(Ganzzahl((b.ecke[1][i] + b.ecke[2][i] - b.ecke[0][i]) * K - *weg[i]), K, E);
+        koordinate(k.Umkreismittelpunkt, i) =
+            gerundeterBruch(Ganzzahl(2 * K * b.ecke(0)[i] + *weg[i]), Ganzzahl(2 * K), E);
+        koordinate(k.Hoehenschnittpunkt, i) =
+            gerundeterBruch(Ganzzahl((b.ecke(1)[i] + b.ecke(2)[i] - b.ecke(0)[i]) * K - *weg[i]), K, E);
     }
 }
 
@@ -207,13 +201,13 @@ void inkreismitteAnEcke(const Grundlage& b, const Wurzelarten& a, Kenngroessen& 
                 Ganzzahl summe = 0;
                 for (int w = 0; w < 3; ++w) {
                     if (a.rep[w] == r) {
-                        summe += a.mu[w] * (b.ecke[w][i] - b.ecke[v][i]);
+                        summe += a.mu[w] * (b.ecke(w)[i] - b.ecke(v)[i]);
                     }
                 }
                 null = null && summe.is_zero();
             }
             if (null) {
-                *koordinaten(k.Inkreismittelpunkt, i) = gerundeterBruch(b.ecke[v][i], 1, b.E);
+                koordinate(k.Inkreismittelpunkt, i) = gerundeterBruch(b.ecke(v)[i], 1, b.E());
                 offen.mitte[i] = false;
             }
         }
@@ -233,21 +227,21 @@ void inkreisRational(const Grundlage& b, Kenngroessen& k, Offen& offen)
     // the inradius and the incentre are ratios of integers.
     const Ganzzahl summe = a.mu[0] + a.mu[1] + a.mu[2];
     if (offen.inkreis) {
-        k.Inkreisradius = gerundeteWurzel(Ganzzahl(b.K * b.q[0]), Ganzzahl(summe * summe), b.E);
+        k.Inkreisradius = gerundeteWurzel(Ganzzahl(b.K * b.q[0]), Ganzzahl(summe * summe), b.E());
         offen.inkreis = false;
     }
     for (int i = 0; i < 3; ++i) {
-        *koordinaten(k.Inkreismittelpunkt, i) = gerundeterBruch(
-            Ganzzahl(a.mu[0] * b.ecke[0][i] + a.mu[1] * b.ecke[1][i] + a.mu[2] * b.ecke[2][i]), summe, b.E);
+        koordinate(k.Inkreismittelpunkt, i) = gerundeterBruch(
+            Ganzzahl(a.mu[0] * b.ecke(0)[i] + a.mu[1] * b.ecke(1)[i] + a.mu[2] * b.ecke(2)[i]), summe, b.E());
         offen.mitte[i] = false;
     }
 }
 
 // One round of the sums of roots at the given bits: the perimeter, and
 // what is still open of the incircle. True once all are settled.
-bool summenVonWurzeln(const Grundlage& b, long bits, Kenngroessen& k, Offen& offen, bool& umfangFertig)
+bool summenVonWurzeln(const Grundlage& b, long bits, Kenngroessen& k, Offen& offen)
 {
-    const long E = b.E;
+    const long E = b.E();
     Wurzel seite[3];
     Ganzzahl unten = 0;
     Ganzzahl oben = 0;
@@ -256,7 +250,7 @@ bool summenVonWurzeln(const Grundlage& b, long bits, Kenngroessen& k, Offen& off
         unten += seite[w].unten;
         oben += seite[w].oben;
     }
-    umfangFertig = umfangFertig || runde({unten, oben, bits - E}, k.Umfang);
+    offen.umfang = offen.umfang && !runde({unten, oben, bits - E}, k.Umfang);
     const long s = bits + bitlaenge(oben);
     if (offen.inkreis) {
         // Twice the area over the perimeter.
@@ -272,16 +266,16 @@ bool summenVonWurzeln(const Grundlage& b, long bits, Kenngroessen& k, Offen& off
         Ganzzahl summeUnten = 0;
         Ganzzahl summeOben = 0;
         for (int w = 0; w < 3; ++w) {
-            const Ganzzahl x = seite[w].unten * b.ecke[w][i];
-            const Ganzzahl y = seite[w].oben * b.ecke[w][i];
+            const Ganzzahl x = seite[w].unten * b.ecke(w)[i];
+            const Ganzzahl y = seite[w].oben * b.ecke(w)[i];
             summeUnten += x < y ? x : y;
             summeOben += x < y ? y : x;
         }
         Intervall m = quotient(summeUnten, summeOben, unten, oben, s);
         m.skala -= E;
-        offen.mitte[i] = !runde(m, *koordinaten(k.Inkreismittelpunkt, i));
+        offen.mitte[i] = !runde(m, koordinate(k.Inkreismittelpunkt, i));
     }
-    return umfangFertig && !offen.inkreis && !offen.mitte[0] && !offen.mitte[1] && !offen.mitte[2];
+    return !offen.umfang && !offen.inkreis && !offen.mitte[0] && !offen.mitte[1] && !offen.mitte[2];
 }
 
 }  // namespace
@@ -322,7 +316,7 @@ Kenngroessen berechneKenngroessen(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     }
     const Grundlage b = grundlage(A, B, C);
     schwerpunktUndArten(b, k);
-    Offen offen = {!b.zweiGleich, {!b.zweiGleich, !b.zweiGleich, !b.zweiGleich}};
+    Offen offen = {true, !b.zweiGleich, {!b.zweiGleich, !b.zweiGleich, !b.zweiGleich}};
     if (!b.zweiGleich) {
         if (b.K.is_zero()) {
             k.Hoehe_A = k.Hoehe_B = k.Hoehe_C = k.Inkreisradius = 0.0;
@@ -334,8 +328,7 @@ Kenngroessen berechneKenngroessen(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     }
     // The perimeter is a whole number of grid steps or irrational: the sum
     // of roots of integers is rational only where each root is.
-    bool umfangFertig = false;
-    for (long bits = 96; !summenVonWurzeln(b, bits, k, offen, umfangFertig); bits *= 2) {
+    for (long bits = 96; !summenVonWurzeln(b, bits, k, offen); bits *= 2) {
     }
     return k;
 }
