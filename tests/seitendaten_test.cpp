@@ -164,10 +164,8 @@ struct WieGelistet {
 
     void pruefe(const char* name, const std::string& soll)
     {
-        const std::string schluessel = "\"" + std::string(name) + "\":";
-        const auto stelle = json.find(schluessel);
         if (soll.empty()) {
-            if (stelle != std::string::npos && feld(json, name).rfind("{\"z", 0) == 0) {
+            if (std::count(namen.begin(), namen.end(), name) != 0) {
                 fehler.push_back(std::string(name) + " stands though it has no form");
             }
             return;

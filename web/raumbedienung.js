@@ -17,16 +17,19 @@ var Raumbedienung = (function () {
     return { gedreht: false, phi: 0, theta: 0, nah: false, ebene: true };
   }
 
+  // The view state with some of its parts changed.
+  function mit(z, teile) {
+    return Object.assign({ gedreht: z.gedreht, phi: z.phi, theta: z.theta, nah: z.nah, ebene: z.ebene }, teile);
+  }
+
   // The view state turned by dphi about x3 and tilted by dtheta.
   function gedreht(z, dphi, dtheta) {
-    return { gedreht: true, phi: z.phi + dphi, theta: z.theta + dtheta, nah: z.nah, ebene: z.ebene };
+    return mit(z, { gedreht: true, phi: z.phi + dphi, theta: z.theta + dtheta });
   }
 
   // The school's view again, whole; the plane as it was.
   function schule(z) {
-    var a = anfang();
-    a.ebene = z.ebene;
-    return a;
+    return mit(anfang(), { ebene: z.ebene });
   }
 
   // What a view state shows, for Raumgeometrie.szene.
@@ -97,7 +100,7 @@ var Raumbedienung = (function () {
     });
   }
 
-  return { anfang: anfang, gedreht: gedreht, schule: schule, ansicht: ansicht, taste: taste, verbinde: verbinde };
+  return { anfang: anfang, mit: mit, gedreht: gedreht, schule: schule, ansicht: ansicht, taste: taste, verbinde: verbinde };
 })();
 if (typeof module !== "undefined") {
   module.exports = Raumbedienung;

@@ -135,15 +135,13 @@ var Raumbild = (function () {
 
   nahKnopf.addEventListener("click", function () {
     if (bild) {
-      var z = bild.ansicht;
-      zeige({ gedreht: z.gedreht, phi: z.phi, theta: z.theta, nah: !z.nah, ebene: z.ebene });
+      zeige(Raumbedienung.mit(bild.ansicht, { nah: !bild.ansicht.nah }));
     }
   });
 
   ebeneKnopf.addEventListener("click", function () {
     if (bild) {
-      var z = bild.ansicht;
-      zeige({ gedreht: z.gedreht, phi: z.phi, theta: z.theta, nah: z.nah, ebene: !z.ebene });
+      zeige(Raumbedienung.mit(bild.ansicht, { ebene: !bild.ansicht.ebene }));
     }
   });
 

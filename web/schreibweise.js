@@ -5,7 +5,7 @@
 //
 // An exact value comes from the program as its parts, never as text to be
 // read back: a number {z, n, r} for z/n·√r, each a decimal string; a vector
-// or point an array of three numbers; the plane {n, d}; the perimeter the
+// or point an array of three numbers; the plane {n, d}; the perimeter
 // {summe: [terms]}; an exact angle its whole degrees. Each value's kind is
 // its shape, so that no value is named here.
 "use strict";
