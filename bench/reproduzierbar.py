@@ -28,6 +28,10 @@ ANTWORT = b"Winkel_BAC=90.000000, Winkel_ABC=53.130102, Winkel_BCA=36.869898\n"
 ABSTAND = 60  # seconds between the two archives
 
 
+# Every core builds: the bytes do not depend on how many.
+KERNE = os.cpu_count() or 2
+
+
 def klon(ziel):
     subprocess.run(["git", "clone", "-q", QUELLE, ziel], check=True)
     return ziel
@@ -36,7 +40,7 @@ def klon(ziel):
 def deb(ordner, name):
     """The .deb that dpkg-buildpackage makes of a clone in ordner/name."""
     quelle = klon(os.path.join(ordner, name))
-    subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=quelle, check=True,
+    subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b", "-j%d" % KERNE], cwd=quelle, check=True,
                    stdout=subprocess.DEVNULL)
     pakete = glob.glob(os.path.join(ordner, "dreieck_*.deb"))
     if len(pakete) != 1:
@@ -50,7 +54,7 @@ def gepackt(quelle, bau, muster, vorne=(), hinten=()):
     adds (a toolchain file)."""
     subprocess.run([*vorne, "cmake", "-S", quelle, "-B", bau, "-DBUILD_TESTING=OFF", *hinten], check=True,
                    stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", bau, "--parallel", "2"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", bau, "--parallel", str(KERNE)], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cpack"], cwd=bau, check=True, stdout=subprocess.DEVNULL)
     pakete = glob.glob(os.path.join(bau, muster))
     if len(pakete) != 1:
