@@ -391,17 +391,10 @@ var Raumgeometrie = (function () {
   }
 
   return {
-    WEIT: WEIT,
     schraeg: schraeg,
     projektion: projektion,
-    normiert: normiert,
     schritt: schritt,
-    achsen: achsen,
-    enden: enden,
     einheit: einheit,
-    einpassen: einpassen,
-    spurpunkte: spurpunkte,
-    spurgeraden: spurgeraden,
     modell: modell,
     zeigtEbene: zeigtEbene,
     kugel: kugel,
