@@ -4,9 +4,11 @@
 #include "runden.h"
 #include "winkel.h"
 
-// On the grid 2^E the normal n = AB x AC lies on 4^E and n . A on 8^E, so
-// each measure is a ratio of exact integers, or the root of one, times a
-// power of two: rounded once.
+// On the grid 2^E the normal n, AB x AC over the divisor of its
+// components, is whole and n . A lies on 2^E, so each measure is a ratio
+// of exact integers, or the root of one, times a power of two: rounded
+// once. So the plane's doubles are finite wherever the plane is, even
+// where AB x AC is past the doubles.
 
 namespace {
 
@@ -41,6 +43,14 @@ void entlangAchse(int i, const Vektor& n, const Ganzzahl& K, const Ganzzahl& d, 
     koordinate(m.Hesse_Normale, i) = negativ ? -*kosinus[i] : *kosinus[i];
 }
 
+// v over the divisor of its components, the first that is not 0 made
+// positive, as a school writes a normal.
+Vektor teilerfremd(const Vektor& v)
+{
+    const Ganzzahl t = ersteVorzeichen(v) * gcd(gcd(v.x1, v.x2), v.x3);
+    return {v.x1 / t, v.x2 / t, v.x3 / t};
+}
+
 }  // namespace
 
 Ebenenmasse berechneEbenenmasse(Eckpunkt A, Eckpunkt B, Eckpunkt C)
@@ -53,15 +63,17 @@ Ebenenmasse berechneEbenenmasse(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     const Ganzzahl* const g = gitter.g;
     const long E = gitter.E;
     m.Punkt_D = gerundeterPunkt({g[0] + g[6] - g[3], g[1] + g[7] - g[4], g[2] + g[8] - g[5]}, 1, E);
-    const Vektor n = kreuzprodukt(kante(g, g + 3), kante(g, g + 6));
-    m.Normale = gerundeterPunkt(n, 1, 2 * E);
-    const Ganzzahl K = quadratsumme(n);
-    if (K.is_zero()) {
+    const Vektor kreuz = kreuzprodukt(kante(g, g + 3), kante(g, g + 6));
+    if (kreuz.x1.is_zero() && kreuz.x2.is_zero() && kreuz.x3.is_zero()) {
+        m.Normale = {0.0, 0.0, 0.0};
         return m;
     }
     m.gibt = true;
+    const Vektor n = teilerfremd(kreuz);
+    m.Normale = gerundeterPunkt(n, 1, 0);
+    const Ganzzahl K = quadratsumme(n);
     const Ganzzahl d = skalarprodukt(n, {g[0], g[1], g[2]});
-    m.Ebene_d = gerundeterBruch(d, 1, 3 * E);
+    m.Ebene_d = gerundeterBruch(d, 1, E);
     // |d| / |n| on the grid 2^E, and d / |n|^2 times n.
     m.Abstand_Ursprung = gerundeteWurzel(Ganzzahl(d * d), K, E);
     for (int i = 0; i < 3; ++i) {

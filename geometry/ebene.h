@@ -5,7 +5,9 @@
 
 #include "geometrie.h"
 
-// The plane E through A, B and C: n . X = Ebene_d with n = AB x AC, and
+// The plane E through A, B and C: n . X = Ebene_d with n the normal as a
+// school writes it (AB x AC over the divisor of its components on the
+// grid of the doubles, the first that is not 0 positive), and
 // what it gives beyond its equation. Where gibt is false (the vertices lie
 // on one line, two coincide or a coordinate is not finite) all is NaN but
 // the normal, which is 0 where the coordinates are finite, and Punkt_D; a

@@ -77,6 +77,11 @@ Vektor kreuzprodukt(const Vektor& u, const Vektor& v)
     return {u.x2 * v.x3 - u.x3 * v.x2, u.x3 * v.x1 - u.x1 * v.x3, u.x1 * v.x2 - u.x2 * v.x1};
 }
 
+int ersteVorzeichen(const Vektor& u)
+{
+    return u.x1.is_zero() ? (u.x2.is_zero() ? u.x3.sign() : u.x2.sign()) : u.x1.sign();
+}
+
 Vektor umkreisVersatz(const Vektor& u, const Vektor& v, const Vektor& n)
 {
     const Ganzzahl uu = quadratsumme(u);

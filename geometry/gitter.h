@@ -50,6 +50,10 @@ inline Ganzzahl quadratsumme(const Vektor& u)
 
 Vektor kreuzprodukt(const Vektor& u, const Vektor& v);
 
+// The sign of u's first component that is not 0, 0 for the zero vector: a
+// school writes a normal with that sign +.
+int ersteVorzeichen(const Vektor& u);
+
 // For the edges u = AB and v = AC of a triangle and n = u x v, the
 // circumcentre less A times 2|n|^2: |u|^2 v x n + |v|^2 n x u. Both the
 // further measures and the worked solution place the circumcentre and the

@@ -186,9 +186,10 @@ void ebenenmasse(const Grundlage& b, const Vektor& m, const Ganzzahl& d, Rechenw
     }
 }
 
-// The normal, the cross product's coprime integers in the same direction,
-// and the plane through A. Where a component over the divisor of two of
-// them is past 2^67, so is one over the divisor of all three: no form.
+// The normal, the cross product's coprime integers with the first that is
+// not 0 positive, and the plane through A. Where a component over the
+// divisor of two of them is past 2^67, so is one over the divisor of all
+// three: no form.
 void ebene(const Grundlage& b, Rechenweg& w)
 {
     if (w.kollinear) {
@@ -205,11 +206,16 @@ void ebene(const Grundlage& b, Rechenweg& w)
             return;
         }
     }
+    teiler *= ersteVorzeichen(b.n);
     const Vektor normale = {b.n.x1 / teiler, b.n.x2 / teiler, b.n.x3 / teiler};
     w.Normale = exakterVektor(normale, 1);
     w.Normale_Faktor = exakt(bruch(teiler, b.D2));
     const Ganzzahl d = skalarprodukt(normale, {b.g[0], b.g[1], b.g[2]});  // times D
     w.Ebene_d = exakt(bruch(d, b.D));
+    // k d / D is whole for k = D / gcd(d, D), and for no smaller k.
+    const Ganzzahl k = b.D / gcd(abs(d), b.D);
+    w.Ebene_Faktor = exakt(bruch(k, 1));
+    w.Ebene = {exakterVektor({k * normale.x1, k * normale.x2, k * normale.x3}, 1), exakt(bruch(Ganzzahl(k * d), b.D))};
     // A normal past 20 digits leaves every further form of the plane past
     // them too: its root is not worth reducing.
     if (w.Normale.x1.gibt && w.Normale.x2.gibt && w.Normale.x3.gibt) {

@@ -10,6 +10,12 @@
 #include "exakt.h"
 #include "geometrie.h"
 
+// The plane n . X = d.
+struct ExakteEbene {
+    ExakterVektor n;
+    Exakt d;
+};
+
 // The worked solution of a triangle with three distinct vertices: every
 // value exact, from the coordinates as typed, each read as the shortest
 // decimal that gives back its double (0.1 is 1/10).
@@ -44,11 +50,16 @@ struct Rechenweg {
     Exakt Kreuzprodukt_Quadrat;  // its squared length
     Exakt Flaecheninhalt;
     bool kollinear;  // then no normal, plane, circumcircle or orthocentre
-    // The normal: coprime integers, Kreuzprodukt = Normale_Faktor * Normale;
-    // the plane is Normale . X = Ebene_d.
+    // The normal as a school writes it: coprime integers, the first that
+    // is not 0 positive, Kreuzprodukt = Normale_Faktor * Normale; the
+    // plane is Normale . X = Ebene_d, and with whole numbers throughout
+    // Ebene: Ebene_Faktor * (Normale . X) = Ebene_Faktor * Ebene_d, the
+    // least Ebene_Faktor >= 1 that makes the right side whole.
     Exakt Normale_Faktor;
     ExakterVektor Normale;
     Exakt Ebene_d;
+    Exakt Ebene_Faktor;
+    ExakteEbene Ebene;
     // What a worksheet asks of the plane, all from the normal above: its
     // length; Hesse's normal form Hesse_Normale . X = Abstand_Ursprung,
     // the normal divided by its length and turned away from the origin
@@ -98,12 +109,6 @@ struct Grad {
     int wert;
 };
 
-// The plane n . X = d.
-struct ExakteEbene {
-    ExakterVektor n;
-    Exakt d;
-};
-
 // The one list of a worked solution's values by name, in the order a
 // school works them out, after its two facts (bool): f(name, value) for
 // each, where the value is an Exakt, an ExakterVektor (a vector or a
@@ -141,7 +146,9 @@ void jederWert(const Rechenweg& w, F&& f)
     f("Flaecheninhalt", w.Flaecheninhalt);
     f("Normale_Faktor", w.Normale_Faktor);
     f("Normale", w.Normale);
-    f("Ebene", ExakteEbene{w.Normale, w.Ebene_d});
+    f("Ebene_d", w.Ebene_d);
+    f("Ebene_Faktor", w.Ebene_Faktor);
+    f("Ebene", w.Ebene);
     f("Normale_Betrag", w.Normale_Betrag);
     f("Hesse_Faktor", w.Hesse_Faktor);
     f("Hesse", ExakteEbene{w.Hesse_Normale, w.Abstand_Ursprung});

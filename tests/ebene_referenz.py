@@ -89,6 +89,16 @@ def winkel_zur_koordinatenebene(E, i):
     return sympy.pi - theta if (theta - sympy.pi / 2).evalf() > 0 else theta
 
 
+def schulnormale(E):
+    """E's normal as a school writes it: coprime integers, the first that
+    is not 0 positive."""
+    n = [sympy.Rational(k) for k in E.normal_vector]
+    nenner = math.lcm(*(int(k.q) for k in n))
+    ganz = [int(k * nenner) for k in n]
+    teiler = math.gcd(*ganz) * (1 if [k for k in ganz if k][0] > 0 else -1)
+    return Point3D(*[k // teiler for k in ganz])
+
+
 def exakte_formen(A, B, C):
     """The forms by name; None where there is none."""
     if not all(math.isfinite(x) for x in A + B + C):
@@ -100,15 +110,12 @@ def exakte_formen(A, B, C):
     w = {"Punkt_D": vektor(2 * P[0].midpoint(P[2]) - P[1])}
     if E is None:
         return w
-    # The normal in coprime integers, in the cross product's direction.
-    n = [sympy.Rational(k) for k in E.normal_vector]
-    nenner = math.lcm(*(int(k.q) for k in n))
-    ganz = [int(k * nenner) for k in n]
-    teiler = math.gcd(*ganz)
-    m = Point3D(*[k // teiler for k in ganz])
+    m = schulnormale(E)
     w["Normale"] = vektor(m)
     d = m.dot(P[0])
-    w["Ebene"] = None if None in (w["Normale"], form(d)) else w["Normale"][:-1] + ", " + form(d) + ")"
+    k = sympy.Rational(d).q
+    ebene = [form(k * x) for x in list(m) + [d]]
+    w["Ebene"] = None if None in ebene else "(" + ", ".join(ebene) + ")"
     betrag = m.distance(O)
     w["Normale_Betrag"] = form(betrag)
     abstand = E.distance(O) / s
@@ -116,7 +123,7 @@ def exakte_formen(A, B, C):
     fuss = E.projection(O) / s
     w["Lotfusspunkt_Ursprung"] = vektor(fuss)
     # Hesse's normal: the unit normal from the origin towards E, or along
-    # the cross product where E holds the origin.
+    # the normal where E holds the origin.
     einheit = [k / abstand for k in fuss] if abstand != 0 else [k / betrag for k in m]
     w["Hesse"] = vektor(list(einheit) + [abstand])
     i = [k != 0 for k in m].index(True)
@@ -165,11 +172,14 @@ def doubles(A, B, C):
     namen = (["Abstand_Ursprung"] + ["%s.x%d" % (p, k) for p in ("Lotfusspunkt_Ursprung", "Spurpunkt_1",
                                                                   "Spurpunkt_2", "Spurpunkt_3") for k in (1, 2, 3)]
              + ["cos_E_" + e for e in EBENEN] + ["Winkel_E_" + e for e in EBENEN]
-             + ["%s.x%d" % (p, k) for p in ("Punkt_D", "Hesse_Normale") for k in (1, 2, 3)])
+             + ["%s.x%d" % (p, k) for p in ("Punkt_D", "Hesse_Normale", "Normale") for k in (1, 2, 3)]
+             + ["Ebene_d"])
     w = dict.fromkeys(namen, NAN)
     w["gibt"] = False
     if not all(math.isfinite(x) for x in A + B + C):
         return w
+    # Without a plane, the normal of finite vertices is 0.
+    w["Normale.x1"] = w["Normale.x2"] = w["Normale.x3"] = 0.0
     P = [Point3D(*[rational(Fraction(x)) for x in E]) for E in (A, B, C)]
     for k, x in enumerate(2 * P[0].midpoint(P[2]) - P[1]):
         w["Punkt_D.x%d" % (k + 1)] = naechster(x)
@@ -184,9 +194,12 @@ def doubles(A, B, C):
     w["Abstand_Ursprung"] = naechster(abstand)
     for k, x in enumerate(fuss):
         w["Lotfusspunkt_Ursprung.x%d" % (k + 1)] = naechster(x)
-    # Hesse's normal: from the origin towards E, or along the cross
-    # product where E holds the origin.
-    n = E.normal_vector
+    m = schulnormale(E)
+    w["Normale.x1"], w["Normale.x2"], w["Normale.x3"] = (naechster(k) for k in m)
+    w["Ebene_d"] = naechster(m.dot(P[0]))
+    # Hesse's normal: from the origin towards E, or along the normal where
+    # E holds the origin.
+    n = m
     einheit = [k / abstand for k in fuss] if abstand != 0 else [k / sympy.sqrt(sum(c * c for c in n)) for k in n]
     for k, x in enumerate(einheit):
         w["Hesse_Normale.x%d" % (k + 1)] = naechster(sympy.radsimp(x))

@@ -110,6 +110,16 @@ def punkt(A, u, v, s, t):
     return [a + s * x + t * y for a, x, y in zip(A, u, v)]
 
 
+def schulnormale(n):
+    """n's direction in coprime integers, the first that is not 0 positive;
+    the zero vector stays."""
+    if not any(n):
+        return n
+    ganz = [x * math.lcm(*(y.denominator for y in n)) for x in n]
+    teiler = math.gcd(*(int(x) for x in ganz)) * (1 if [x for x in ganz if x][0] > 0 else -1)
+    return [x / teiler for x in ganz]
+
+
 def erwartet(A, B, C):
     """The record's doubles in their order, then the two kinds."""
     if not all(math.isfinite(x) for x in A + B + C):
@@ -129,7 +139,7 @@ def erwartet(A, B, C):
         d = [(q + r) / 2 - x for x, q, r in zip(P, Q, R)]
         mediane.append(naechste_wurzel(skalar(d, d)))
     schwerpunkt = [gerundet((a + b + c) / 3) for a, b, c in zip(A, B, C)]
-    normale = [gerundet(x) for x in n]
+    normale = [gerundet(x) for x in schulnormale(n)]
     if a2 == b2 == c2:
         art_seiten = GLEICHSEITIG
     elif a2 == b2 or b2 == c2 or a2 == c2:
@@ -150,7 +160,7 @@ def erwartet(A, B, C):
     else:
         hoehen = [naechste_wurzel(K / q) for q in seiten2]
         umkreisradius = naechste_wurzel(a2 * b2 * c2 / (4 * K))
-        ebene = gerundet(skalar(n, A))
+        ebene = gerundet(skalar(schulnormale(n), A))
         m = [[skalar(u, u), skalar(u, v)], [skalar(u, v), skalar(v, v)]]
         # The circumcentre is as far from B and from C as from A.
         s, t = loese(m, [skalar(u, u) / 2, skalar(v, v) / 2])

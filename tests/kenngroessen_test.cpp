@@ -40,7 +40,7 @@ TEST(Kenngroessen, RightTriangle345)
     erwartePunkt(k.Umkreismittelpunkt, {1.5, 2, 0}, "Umkreismittelpunkt");
     erwartePunkt(k.Inkreismittelpunkt, {1, 1, 0}, "Inkreismittelpunkt");
     erwartePunkt(k.Hoehenschnittpunkt, {0, 0, 0}, "Hoehenschnittpunkt");
-    erwartePunkt(kEbene.Normale, {0, 0, 12}, "Normale");
+    erwartePunkt(kEbene.Normale, {0, 0, 1}, "Normale");
     EXPECT_EQ(kEbene.Ebene_d, 0.0);
     EXPECT_EQ(k.Art_Seiten, Seitenart::unregelmaessig);
     EXPECT_EQ(k.Art_Winkel, Winkelart::rechtwinklig);
@@ -103,8 +103,12 @@ TEST(Kenngroessen, ExtremeSizes)
     EXPECT_EQ(gross.Inkreisradius, g);
     EXPECT_EQ(gross.Hoehe_A, 2.4 * g);
     erwartePunkt(gross.Umkreismittelpunkt, {1.5 * g, 2 * g, 0}, "Umkreismittelpunkt");
-    erwartePunkt(grossEbene.Normale, {0, 0, inf}, "Normale");
+    erwartePunkt(grossEbene.Normale, {0, 0, 1}, "Normale");
     EXPECT_EQ(grossEbene.Ebene_d, 0.0);
+    // AB x AC is past the doubles there, the plane is not.
+    const Ebenenmasse schraeg = berechneEbenenmasse({1e300, 0, 0}, {0, 1e300, 0}, {0, 0, 1e300});
+    erwartePunkt(schraeg.Normale, {1, 1, 1}, "Normale");
+    EXPECT_EQ(schraeg.Ebene_d, 1e300);
 
     const double s = 0x1p-1070;  // a subnormal step
     const Kenngroessen klein = berechneKenngroessen({0, 0, 0}, {3 * s, 0, 0}, {0, 4 * s, 0});
@@ -112,7 +116,8 @@ TEST(Kenngroessen, ExtremeSizes)
     EXPECT_EQ(klein.Umfang, 12 * s);
     EXPECT_EQ(klein.Inkreisradius, s);
     erwartePunkt(klein.Umkreismittelpunkt, {1.5 * s, 2 * s, 0}, "Umkreismittelpunkt");
-    erwartePunkt(kleinEbene.Normale, {0, 0, 0}, "Normale");
+    // AB x AC underflows, the normal in lowest terms does not.
+    erwartePunkt(kleinEbene.Normale, {0, 0, 1}, "Normale");
     // 2.4 s is 38.4 steps of the subnormal grid: 38.
     EXPECT_EQ(klein.Hoehe_A, 38 * std::numeric_limits<double>::denorm_min());
 }
@@ -233,7 +238,7 @@ TEST(Kenngroessen, CoincidingOrInfiniteVerticesReturnWithoutFault)
 }
 
 // Swapping B and C swaps what belongs to them and leaves every centre and
-// radius as it is, bit for bit; the normal turns round.
+// radius as it is, bit for bit, and the normal too.
 TEST(Kenngroessen, SwappingBAndC)
 {
     const Eckpunkt A{-2116.25, -2840.417, 4600.195};
@@ -251,8 +256,10 @@ TEST(Kenngroessen, SwappingBAndC)
     erwartePunkt(v.Inkreismittelpunkt, k.Inkreismittelpunkt, "Inkreismittelpunkt");
     erwartePunkt(v.Umkreismittelpunkt, k.Umkreismittelpunkt, "Umkreismittelpunkt");
     erwartePunkt(v.Hoehenschnittpunkt, k.Hoehenschnittpunkt, "Hoehenschnittpunkt");
-    erwartePunkt(vEbene.Normale, {-kEbene.Normale.x1, -kEbene.Normale.x2, -kEbene.Normale.x3}, "Normale");
-    EXPECT_EQ(vEbene.Ebene_d, -kEbene.Ebene_d);
+    // The normal as a school writes it, whichever way AB x AC turns.
+    erwartePunkt(vEbene.Normale, kEbene.Normale, "Normale");
+    EXPECT_GT(kEbene.Normale.x1, 0.0);
+    EXPECT_EQ(vEbene.Ebene_d, kEbene.Ebene_d);
 }
 
 }  // namespace

@@ -197,15 +197,6 @@ inline std::string kenngroessenVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
             return "swapping B and C changes a further measure other than by swapping it";
         }
     }
-    // A zero normal stays +0 either way round.
-    const Ebenenmasse e = berechneEbenenmasse(A, B, C);
-    const Ebenenmasse f = berechneEbenenmasse(A, C, B);
-    for (const auto& [x, y] : {std::pair{e.Normale.x1, f.Normale.x1}, std::pair{e.Normale.x2, f.Normale.x2},
-                               std::pair{e.Normale.x3, f.Normale.x3}, std::pair{e.Ebene_d, f.Ebene_d}}) {
-        if (!(x == -y || (std::isnan(x) && std::isnan(y)))) {
-            return "swapping B and C does not turn the normal or the plane round";
-        }
-    }
     if (k.Art_Seiten != v.Art_Seiten || k.Art_Winkel != v.Art_Winkel) {
         return "swapping B and C changes the kind of triangle";
     }
@@ -217,10 +208,17 @@ inline std::string kenngroessenVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 inline std::string ebeneVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     const Ebenenmasse k = berechneEbenenmasse(A, B, C);
-    // A, C, B turns the cross product round; B, C, A does not.
-    for (const auto& [v, umgekehrt] :
-         {std::pair{berechneEbenenmasse(A, C, B), true}, std::pair{berechneEbenenmasse(B, C, A), false}}) {
-        const double ist[] = {k.Abstand_Ursprung,
+    // A, C, B turns the cross product round, B, C, A does not; the normal
+    // as a school writes it does not turn with it.
+    for (const Ebenenmasse& v : {berechneEbenenmasse(A, C, B), berechneEbenenmasse(B, C, A)}) {
+        const double ist[] = {k.Normale.x1,
+                              k.Normale.x2,
+                              k.Normale.x3,
+                              k.Ebene_d,
+                              k.Hesse_Normale.x1,
+                              k.Hesse_Normale.x2,
+                              k.Hesse_Normale.x3,
+                              k.Abstand_Ursprung,
                               k.Lotfusspunkt_Ursprung.x1,
                               k.Lotfusspunkt_Ursprung.x2,
                               k.Lotfusspunkt_Ursprung.x3,
@@ -233,7 +231,14 @@ inline std::string ebeneVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
                               k.Winkel_E_x2x3,
                               k.Winkel_E_x1x3,
                               k.Winkel_E_x1x2};
-        const double anders[] = {v.Abstand_Ursprung,
+        const double anders[] = {v.Normale.x1,
+                                 v.Normale.x2,
+                                 v.Normale.x3,
+                                 v.Ebene_d,
+                                 v.Hesse_Normale.x1,
+                                 v.Hesse_Normale.x2,
+                                 v.Hesse_Normale.x3,
+                                 v.Abstand_Ursprung,
                                  v.Lotfusspunkt_Ursprung.x1,
                                  v.Lotfusspunkt_Ursprung.x2,
                                  v.Lotfusspunkt_Ursprung.x3,
@@ -250,20 +255,6 @@ inline std::string ebeneVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
             if (!bitgleich(ist[i], anders[i])) {
                 return "the plane's measures change with the order of the vertices";
             }
-        }
-        // Hesse's normal points away from O whatever the order, and along
-        // the cross product where E holds O.
-        // (A distance that rounds to 0 may be one that is not.)
-        const Eckpunkt h = k.Hesse_Normale;
-        const Eckpunkt g = v.Hesse_Normale;
-        // Equal as numbers: a component that underflows keeps its sign, an
-        // exact 0 is +0 whichever way round.
-        const auto gleichAls = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
-        const auto mal = [&](double s) {
-            return gleichAls(h.x1, s * g.x1) && gleichAls(h.x2, s * g.x2) && gleichAls(h.x3, s * g.x3);
-        };
-        if (!(mal(1.0) || (umgekehrt && k.Abstand_Ursprung == 0 && mal(-1.0)))) {
-            return "Hesse's normal changes with the order of the vertices";
         }
     }
     return "";

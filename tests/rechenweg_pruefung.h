@@ -197,6 +197,61 @@ inline std::string ebene(const Rechenweg& w, const Punkt& N, const Bruch& d)
     return f;
 }
 
+// The normal as a school writes it: coprime integers along the cross
+// product n, the first that is not 0 positive, n = Normale_Faktor * N;
+// the plane through the vertices, and as whole numbers its least multiple.
+inline std::string normale(const Rechenweg& w, const Punkt& n, const Punkt (&P)[3])
+{
+    const Punkt N = punkt(w.Normale);
+    const Punkt x = kreuz(N, n);
+    if (skalar(x, x) != Bruch(0)) {
+        return "the normal is not along the cross product";
+    }
+    Zahl teiler = 0;
+    int erste = 0;
+    for (const Bruch& k : N.x) {
+        teiler = gcd(teiler, k.z);
+        erste = erste == 0 ? k.z.sign() : erste;
+        if (k.n != 1) {
+            return "the normal is not whole";
+        }
+    }
+    if (teiler != 1 || erste <= 0) {
+        return "the normal is not coprime with its first component positive";
+    }
+    for (int i = 0; i < 3 && w.Normale_Faktor.gibt; ++i) {
+        if (wert(w.Normale_Faktor) * N.x[i] != n.x[i]) {
+            return "the normal's factor";
+        }
+    }
+    if (!w.Ebene_d.gibt) {
+        return "";
+    }
+    const Bruch d = wert(w.Ebene_d);
+    for (const Punkt& Q : P) {
+        if (skalar(N, Q) != d) {
+            return "a vertex off the plane";
+        }
+    }
+    // In lowest terms, d's denominator is the least k that makes k d whole.
+    const Bruch k(d.n);
+    if (!w.Ebene_Faktor.gibt || wert(w.Ebene_Faktor) != k) {
+        return "the plane's factor";
+    }
+    if (da(w.Ebene.n) && w.Ebene.d.gibt) {
+        const Punkt M = punkt(w.Ebene.n);
+        for (int i = 0; i < 3; ++i) {
+            if (M.x[i] != k * N.x[i]) {
+                return "the plane's coefficients";
+            }
+        }
+        if (wert(w.Ebene.d) != k * d) {
+            return "the plane's right side";
+        }
+    }
+    return ebene(w, N, d);
+}
+
 inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     const Rechenweg w = berechneRechenweg(A, B, C);
@@ -225,6 +280,8 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
                            &w.Flaecheninhalt,
                            &w.Normale_Faktor,
                            &w.Ebene_d,
+                           &w.Ebene_Faktor,
+                           &w.Ebene.d,
                            &w.Hoehe_A,
                            &w.Hoehe_B,
                            &w.Hoehe_C,
@@ -237,8 +294,8 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
         weiter(form("a value", *e));
     }
     for (const ExakterVektor* v :
-         {&w.A, &w.B, &w.C, &w.Vektor_AB, &w.Vektor_AC, &w.Vektor_BC, &w.Kreuzprodukt, &w.Normale, &w.Schwerpunkt,
-          &w.Umkreismittelpunkt, &w.Inkreismittelpunkt, &w.Hoehenschnittpunkt}) {
+         {&w.A, &w.B, &w.C, &w.Vektor_AB, &w.Vektor_AC, &w.Vektor_BC, &w.Kreuzprodukt, &w.Normale, &w.Ebene.n,
+          &w.Schwerpunkt, &w.Umkreismittelpunkt, &w.Inkreismittelpunkt, &w.Hoehenschnittpunkt}) {
         for (const Exakt* e : {&v->x1, &v->x2, &v->x3}) {
             weiter(form("a coordinate", *e));
             if (e->gibt && e->radikand != "1") {
@@ -306,22 +363,7 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     if (nn != Bruch(0)) {
         weiter(quadrat("Umkreisradius", w.Umkreisradius, ab * ac * bc / (Bruch(4) * nn)));
         if (da(w.Normale)) {
-            const Punkt N = punkt(w.Normale);
-            const Punkt x = kreuz(N, n);
-            if (skalar(x, x) != Bruch(0) || skalar(N, n) <= 0) {
-                weiter("the normal is not in the direction of the cross product");
-            }
-            if (w.Normale_Faktor.gibt && wert(w.Normale_Faktor) * N.x[0] != n.x[0]) {
-                weiter("the normal's factor");
-            }
-            for (int i = 0; i < 3 && w.Ebene_d.gibt; ++i) {
-                if (skalar(N, P[i]) != wert(w.Ebene_d)) {
-                    weiter("a vertex off the plane");
-                }
-            }
-            if (w.Ebene_d.gibt) {
-                weiter(ebene(w, N, wert(w.Ebene_d)));
-            }
+            weiter(normale(w, n, P));
         }
         if (da(w.Umkreismittelpunkt)) {
             const Punkt O = punkt(w.Umkreismittelpunkt);

@@ -125,14 +125,20 @@ def erwartet(A, B, C):
     w.update(Kreuzprodukt=punkt(n), Kreuzprodukt_Quadrat=Form(nn).text(), Flaecheninhalt=wurzel(nn / 4).text())
     gerade = nn == 0
     if not gerade:
-        # The coprime integers in the cross product's direction.
+        # The coprime integers along the cross product, the first that is
+        # not 0 positive; the plane with whole numbers throughout.
         ganz = [x * math.lcm(*(y.denominator for y in n)) for x in n]
-        teiler = math.gcd(*(int(x) for x in ganz))
+        erste = [x != 0 for x in n].index(True)
+        teiler = math.gcd(*(int(x) for x in ganz)) * (1 if ganz[erste] > 0 else -1)
         normale = [x / teiler for x in ganz]
         w["Normale"] = punkt(normale)
-        w["Normale_Faktor"] = Form(n[[x != 0 for x in n].index(True)] / normale[[x != 0 for x in n].index(True)]).text()
-        d = Form(skalar(normale, A)).text()
-        w["Ebene"] = None if w["Normale"] is None or d is None else w["Normale"][:-1] + ", " + d + ")"
+        w["Normale_Faktor"] = Form(n[erste] / normale[erste]).text()
+        d = skalar(normale, A)
+        w["Ebene_d"] = Form(d).text()
+        k = d.denominator
+        w["Ebene_Faktor"] = str(k)
+        ebene = [Form(k * x).text() for x in normale + [d]]
+        w["Ebene"] = None if None in ebene else "(" + ", ".join(ebene) + ")"
     # The perimeter: sympy adds the three roots, equal ones combined.
     summe = sum(sympy.Rational(f.q.numerator, f.q.denominator) * sympy.sqrt(f.r) for f in seiten.values())
     terme = sorted(sympy.Add.make_args(sympy.expand(summe)), key=lambda t: t.as_coeff_Mul()[1].args[0]

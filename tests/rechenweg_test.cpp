@@ -102,9 +102,11 @@ const Fall faelle[] = {
       {"AC", "7/10*sqrt(11)"},
       {"Kreuzprodukt", "(-5/4, 5/2, -5/4)"},
       {"Flaecheninhalt", "5/8*sqrt(6)"},
-      {"Normale", "(-1, 2, -1)"},
-      {"Normale_Faktor", "5/4"},
-      {"Ebene", "(-1, 2, -1, 0)"},
+      {"Normale", "(1, -2, 1)"},
+      {"Normale_Faktor", "-5/4"},
+      {"Ebene_d", "0"},
+      {"Ebene_Faktor", "1"},
+      {"Ebene", "(1, -2, 1, 0)"},
       {"Umfang", "7/10*sqrt(11) + 1/2*sqrt(21) + 1/10*sqrt(194)"}}},
     {"exponents: 1e-3 is 1/1000, 2.5e2 is 250",
      {1e-3, 0, 0},
@@ -113,7 +115,9 @@ const Fall faelle[] = {
      {{"A", "(1/1000, 0, 0)"},
       {"B", "(0, 250, 0)"},
       {"C", "(0, 0, -29/4)"},
-      {"Ebene", "(-7250000, -29, 1000, -7250)"}}},
+      {"Normale", "(7250000, 29, -1000)"},
+      {"Ebene_d", "7250"},
+      {"Ebene", "(7250000, 29, -1000, 7250)"}}},
     {"equal roots combine in the perimeter; 45 and 90 degrees",
      {0, 0, 0},
      {1, 1, 0},
@@ -287,9 +291,11 @@ const Fall ebenen[] = {
      {1, 2, 3},
      {2, -1, 1},
      {3, 1, 4},
-     {{"Ebene", "(-1, -1, 1, 0)"},
+     {{"Normale_Faktor", "-5"},
+      {"Ebene", "(1, 1, -1, 0)"},
       {"Abstand_Ursprung", "0"},
       {"Hesse_Faktor", "1/3*sqrt(3)"},
+      {"Hesse", "(1/3*sqrt(3), 1/3*sqrt(3), -1/3*sqrt(3), 0)"},
       {"Lotfusspunkt_Ursprung", "(0, 0, 0)"},
       {"Spurpunkt_1", "(0, 0, 0)"},
       {"Spurpunkt_2", "(0, 0, 0)"},
@@ -310,12 +316,24 @@ const Fall ebenen[] = {
      {1, 0, 0},
      {0, 1, 1.7320508075688772},
      {{"cos_E_x1x2", "-"}, {"Winkel_E_x1x2", "-"}}},
+    {"all of AB x AC negative: the normal turned, the plane made whole",
+     {0.5, 1.25, -2},
+     {3.1, 0, 4},
+     {-1.5, 2, 0.75},
+     {{"Kreuzprodukt", "(-127/16, -383/20, -11/20)"},
+      {"Normale_Faktor", "-1/80"},
+      {"Normale", "(635, 1532, 44)"},
+      {"Ebene_d", "4289/2"},
+      {"Ebene_Faktor", "2"},
+      {"Ebene", "(1270, 3064, 88, 4289)"}}},
     {"decimals as typed",
      {0.1, 0, 0},
      {0, 0.2, 0},
      {0, 0, 0.4},
      {{"Normale", "(4, 2, 1)"},
-      {"Ebene", "(4, 2, 1, 2/5)"},
+      {"Ebene_d", "2/5"},
+      {"Ebene_Faktor", "5"},
+      {"Ebene", "(20, 10, 5, 2)"},
       {"Spurpunkt_1", "(1/10, 0, 0)"},
       {"Spurpunkt_3", "(0, 0, 2/5)"},
       {"Abstand_Ursprung", "2/105*sqrt(21)"},
@@ -360,8 +378,10 @@ TEST(Rechenweg, SwappingBAndCSwapsTheValues)
     EXPECT_EQ(wert(s, "cos_ABC"), wert(t, "cos_BCA"));
     EXPECT_EQ(wert(s, "Hoehe_B"), wert(t, "Hoehe_C"));
     EXPECT_EQ(wert(s, "Umkreismittelpunkt"), wert(t, "Umkreismittelpunkt"));
-    EXPECT_EQ(wert(s, "Normale"), "(-8, 6, -7)");
-    EXPECT_EQ(wert(s, "Ebene"), "(-8, 6, -7, -17)");
+    // The normal as a school writes it, whichever way round AB x AC turns.
+    EXPECT_EQ(wert(s, "Normale_Faktor"), "-2");
+    EXPECT_EQ(wert(s, "Normale"), "(8, -6, 7)");
+    EXPECT_EQ(wert(s, "Ebene"), "(8, -6, 7, 17)");
 }
 
 // Roots reduced by trial division: a radicand of 90 bits whose square

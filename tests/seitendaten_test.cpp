@@ -73,7 +73,7 @@ TEST(Seitendaten, EveryValueByItsName)
     EXPECT_EQ(feld(feld(json, "bericht"), "Winkel_BAC"), "\"85.316606\"");
     EXPECT_EQ(feld(feld(json, "bericht"), "Flaecheninhalt"), "\"12.206556\"");
     EXPECT_EQ(feld(json, "Art_Winkel"), "\"spitzwinklig\"");
-    EXPECT_EQ(feld(feld(json, "ebene"), "Normale"), "[16,-12,14]");
+    EXPECT_EQ(feld(feld(json, "ebene"), "Normale"), "[8,-6,7]");
     EXPECT_EQ(feld(feld(json, "ebene"), "gibt"), "true");
     // The plane's doubles; a point on an axis parallel to the plane is null.
     EXPECT_EQ(feld(feld(json, "ebene"), "Spurpunkt_1"), "[2.125,0,0]");
