@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "dialog.h"
 #include "ebene.h"
 #include "geometrie.h"
 #include "kenngroessen.h"
@@ -141,13 +140,6 @@ struct AlsJson {
     }
 };
 
-// Each of the report's doubles as the report writes its numbers.
-struct AlsFestkomma {
-    Objekt& o;
-
-    void operator()(const char* name, double x) { o.text(name, festkomma(x)); }
-};
-
 // A record as a JSON object of its own.
 template <class Datensatz>
 void datensatz(Objekt& o, const char* name, const Datensatz& d)
@@ -165,10 +157,6 @@ std::string seitendaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, const Ergebnis& e)
         Objekt o(aus);
         jederEckpunkt(A, B, C, AlsJson{o});
         jederWert(e, AlsJson{o});
-        {
-            Objekt t(o.feld("bericht"));
-            jederWert(e, AlsFestkomma{t});
-        }
         datensatz(o, "kenngroessen", berechneKenngroessen(A, B, C));
         datensatz(o, "ebene", berechneEbenenmasse(A, B, C));
         datensatz(o, "rechenweg", berechneRechenweg(A, B, C));

@@ -1,7 +1,7 @@
 // What the web page gets of a report besides its text, by name: the
-// vertices and measures as doubles, the report's numbers as it writes
-// them, the further measures, the plane and the worked solution's exact
-// forms, each record written from its own list of values.
+// vertices and measures as doubles, the further measures, the plane and
+// the worked solution's exact forms, each record written from its own
+// list of values. The page writes every number with its own formatter.
 #ifndef DREIECK_SEITE_H
 #define DREIECK_SEITE_H
 

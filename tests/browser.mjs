@@ -127,8 +127,9 @@ async function puppeteer(engine) {
     pdf() {
       return seite.pdf({ format: "A4" });
     },
-    // The fonts the engine drew the first element of the selector with,
-    // by family name; Chromium's DevTools protocol tells, Firefox's not.
+    // The fonts the engine drew the text of the selector's elements with
+    // (each element's own text), by family name and glyphs; Chromium's
+    // DevTools protocol tells, Firefox's not.
     async schriften(selektor) {
       if (engine !== "chromium") {
         return null;
@@ -138,9 +139,15 @@ async function puppeteer(engine) {
         await cdp.send("DOM.enable");
         await cdp.send("CSS.enable");
         const { root } = await cdp.send("DOM.getDocument", { depth: -1 });
-        const { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector: selektor });
-        const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
-        return fonts.map((f) => [f.familyName, f.glyphCount]);
+        const { nodeIds } = await cdp.send("DOM.querySelectorAll", { nodeId: root.nodeId, selector: selektor });
+        const glyphen = {};
+        for (const nodeId of nodeIds) {
+          const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
+          for (const f of fonts) {
+            glyphen[f.familyName] = (glyphen[f.familyName] || 0) + f.glyphCount;
+          }
+        }
+        return Object.entries(glyphen);
       } finally {
         await cdp.detach();
       }

@@ -97,7 +97,7 @@ describe("the turned view", () => {
 
   it("keeps the sphere's centre in the middle at the sphere's one scale", () => {
     const m = G.modell(SCHULE);
-    const k = G.kugeln(m, [50, 20], 400, 300);
+    const k = G.kugeln(m, 400, 300);
     const mitte = [0, 0, 0];
     for (const phi of [0, 0.5, 1.5, 3]) {
       const s = G.szene(m, { schule: false, nah: false, ebene: true, phi, theta: 0.2 }, 400, 300, k);
@@ -111,17 +111,61 @@ describe("the turned view", () => {
 });
 
 describe("the sphere", () => {
-  it("is centred on the middle of the points' box and fits in the free room", () => {
-    const punkte = [[0, 0, 0], [4, 0, 0], [0, 2, 0], [0, 0, 1], [1, 1, -3]];
+  it("is the least around the points, centred on what is drawn, and fits in the free room", () => {
+    // An obtuse triangle's least sphere stands on its longest side; the
+    // middle of the points' box would be (2, 0.5, 0).
+    const punkte = [[0, 0, 0], [4, 0, 0], [1, 1, 0]];
     const k = G.kugel(punkte, [50, 20], 400, 300);
-    assert.deepEqual(Array.from(k.mitte), [2, 1, -1]);
-    const r = Math.max(...punkte.map((p) => Math.hypot(p[0] - 2, p[1] - 1, p[2] + 1)));
-    // min(400 − 2·50, 300 − 2·20) = 260 pixels for the diameter.
-    nah(k.skala, 260 / (2 * r), 1e-12, "scale");
-    nah(G.kugel(punkte, [150, 20], 400, 300).skala, 100 / (2 * r), 1e-12, "scale, wide margins");
-    nah(G.kugel(punkte, [50, 120], 400, 300).skala, 60 / (2 * r), 1e-12, "scale, tall margins");
+    nahe(k.mitte, [2, 0, 0], 1e-12, "centre");
+    // min(400 − 2·50, 300 − 2·20) = 260 pixels for the diameter 4.
+    nah(k.skala, 260 / 4, 1e-12, "scale");
+    nah(G.kugel(punkte, [150, 20], 400, 300).skala, 100 / 4, 1e-12, "scale, wide margins");
+    nah(G.kugel(punkte, [50, 120], 400, 300).skala, 60 / 4, 1e-12, "scale, tall margins");
     // Never below 40 pixels across.
-    nah(G.kugel(punkte, [190, 140], 400, 300).skala, 40 / (2 * r), 1e-12, "least scale");
+    nah(G.kugel(punkte, [190, 140], 400, 300).skala, 40 / 4, 1e-12, "least scale");
+  });
+
+  for (const [name, punkte, mitte, radius] of [
+    ["three on a circle", [[1, 0, 0], [0, 1, 0], [-1, 0, 0], [0, 0, 0.5]], [0, 0, 0], 1],
+    ["a regular tetrahedron", [[1, 1, 1], [1, -1, -1], [-1, 1, -1], [-1, -1, 1]], [0, 0, 0], Math.sqrt(3)],
+    ["an equilateral triangle", [[1, 0, 0], [0, 1, 0], [0, 0, 1]], [1 / 3, 1 / 3, 1 / 3], Math.sqrt(2 / 3)],
+    ["points on a line", [[0, 0, 0], [1, 1, 1], [3, 3, 3]], [1.5, 1.5, 1.5], Math.sqrt(27) / 2],
+  ]) it(`is the least sphere: ${name}`, () => {
+    const k = G.kugel(punkte, [0, 0], 200, 200);
+    nahe(k.mitte, mitte, 1e-12, "centre");
+    nah(k.skala, 200 / (2 * radius), 1e-9, "scale");
+  });
+
+  it("holds every point, and no point is farther than the least radius a drawing needs", () => {
+    let zufall = 7;
+    const zahl = () => ((zufall = (zufall * 16807) % 2147483647) / 2147483647) * 10 - 5;
+    for (let fall = 0; fall < 50; ++fall) {
+      const punkte = Array.from({ length: 3 + (fall % 12) }, () => [zahl(), zahl(), zahl()]);
+      const k = G.kugel(punkte, [0, 0], 200, 200);
+      const r = 100 / k.skala;
+      const abstaende = punkte.map((p) => Math.hypot(p[0] - k.mitte[0], p[1] - k.mitte[1], p[2] - k.mitte[2]));
+      assert.ok(Math.max(...abstaende) <= r * (1 + 1e-9), `case ${fall}: a point outside`);
+      // A least sphere touches at least two points.
+      assert.ok(abstaende.filter((d) => d >= r * (1 - 1e-9)).length >= 2, `case ${fall}: not the least`);
+    }
+  });
+
+  // Turning keeps the school view's scale: a unit along x2 is about as
+  // long on the screen in the school view as any unit turned.
+  const ohneEbene = { gibt: false, Hesse_Normale: [NaN, NaN, NaN], Spurpunkt_1: [NaN, NaN, NaN],
+                      Spurpunkt_2: [NaN, NaN, NaN], Spurpunkt_3: [NaN, NaN, NaN] };
+  for (const b of [SCHULE].concat([[[2, -1, 3], [5, 3, 3], [1, 1, 7]], [[0.5, 1.25, -2], [3.1, 0, 4], [-1.5, 2, 0.75]],
+                                   [[1, 0, 0], [0, 1, 0], [0, 0, 1]], [[0, 0, 0], [1, 1, 1], [2, 2, 2]]]
+    .map(([A, B, C]) => bericht(A, B, C, ohneEbene)))) it(`keeps 0.9 of the school view's scale turned: ${b.A} ${b.B} ${b.C}`, () => {
+    const m = G.modell(b);
+    for (const [w, h] of [[560, 340], [330, 270], [800, 600]]) {
+      const k = G.kugeln(m, w, h);
+      const s = G.szene(m, { schule: true, nah: false, ebene: true }, w, h, k);
+      const o = s.platz(s.proj([0, 0, 0]));
+      const e = s.platz(s.proj([0, 1, 0]));
+      const schule = Math.hypot(e[0] - o[0], e[1] - o[1]);
+      assert.ok(k.ganz.skala >= 0.9 * schule, `${w}×${h}: ${k.ganz.skala} for ${schule}`);
+    }
   });
 });
 

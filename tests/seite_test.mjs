@@ -45,7 +45,7 @@ const schlafe = (ms) => new Promise((r) => setTimeout(r, ms));
 // angles too (2).
 const ZEICHNUNGEN = [
   // A needle: A's angle 5.7e-8 degrees, a right angle at B.
-  ["needle", "0 0 0 1 0 0 1 1e-9 0", [1, 1, 1e-9], ["1.000000", "1.000000·10⁻⁹", "0.000000°", "90.000000°"], 1],
+  ["needle", "0 0 0 1 0 0 1 1e-9 0", [1, 1, 1e-9], ["1.000000", "1.000000·10⁻⁹", "5.729578·10⁻⁸°", "90.000000°"], 1],
   ["huge", "0 0 0 3e300 0 0 0 4e300 0", [3, 4, 5],
    ["3.000000·10³⁰⁰", "4.000000·10³⁰⁰", "5.000000·10³⁰⁰", "90.000000°", "53.130102°", "36.869898°"], 2],
   // The side's double is 6072 subnormal steps: 2.999967·10⁻³²⁰.
@@ -145,7 +145,10 @@ function angaben(welche) {
       case "mfrac": return "[" + teile[0] + "/" + teile[1] + "]";
       case "msup": return teile[0] + "^" + teile[1];
       case "msub": return teile[0] + "_" + teile[1];
-      case "mtable": return teile.join("; ");
+      // A formula broken into lines reads as one line.
+      case "mtable": return teile.join(k.getAttribute("class") === "zeilen" ? "" : "; ");
+      // A word's space; the thin one after a function's name is none.
+      case "mspace": return k.getAttribute("width") === "0.1667em" ? "" : " ";
       default: return teile.join("");
     }
   };
@@ -1065,12 +1068,12 @@ describe(ENGINE, () => {
   const TABELLEN = [
     ["3-4-5", "0 0 0 3 0 0 0 4 0", {
       Art: ["rechtwinklig, unregelmäßig", []],
-      Umfang: ["u=12≈12.000000", ["12"]],
-      Höhen: ["h_a=[12/5]≈2.400000, h_b=3≈3.000000, h_c=4≈4.000000", ["2.4", "3", "4"]],
+      Umfang: ["u=12", []],
+      Höhen: ["h_a=[12/5]≈2.400000, h_b=3, h_c=4", ["2.4"]],
       Seitenhalbierende: ["s_a=[5/2]≈2.500000, s_b=√(13)≈3.605551, s_c=[√(73)/2]≈4.272002",
                           ["2.5", String(Math.sqrt(13)), String(Math.sqrt(18.25))]],
       Umkreis: ["U=([3/2]|2|0), r_U=[5/2]≈2.500000", ["2.5"]],
-      Inkreis: ["I=(1|1|0), r_I=1≈1.000000", ["1"]],
+      Inkreis: ["I=(1|1|0), r_I=1", []],
       Schwerpunkt: ["S=(1|[4/3]|0)", []],
       Höhenschnittpunkt: ["H=(0|0|0)", []],
       Normalenvektor: ["n→=(0|0|1)", []],
@@ -1082,8 +1085,8 @@ describe(ENGINE, () => {
     ["needle", "0 0 0 1 0 0 1 1e-9 0", {
       Art: ["rechtwinklig, unregelmäßig", []],
       Umfang: ["u=[1000000001/1000000000]+[√(1000000000000000001)/1000000000]≈2.000000", ["2.000000001"]],
-      Höhen: ["h_a=1≈1.000000, h_b=[√(1000000000000000001)/1000000000000000001]≈1.000000·10⁻⁹, " +
-              "h_c=[1/1000000000]≈1.000000·10⁻⁹", ["1", "1e-9", "1e-9"]],
+      Höhen: ["h_a=1, h_b=[√(1000000000000000001)/1000000000000000001]≈1.000000·10⁻⁹, " +
+              "h_c=[1/1000000000]≈1.000000·10⁻⁹", ["1e-9", "1e-9"]],
       Umkreis: ["U=([1/2]|[1/2000000000]|0), r_U=[√(1000000000000000001)/2000000000]≈0.500000", ["0.5"]],
       Inkreis: ["I≈(1.000000|5.000000·10⁻¹⁰|0.000000), r_I≈5.000000·10⁻¹⁰",
                 ["0.9999999995", "4.9999999975e-10", "0", "4.9999999975e-10"]],
@@ -1107,9 +1110,9 @@ describe(ENGINE, () => {
     }],
     ["collinear", "0 0 0 1 0 0 2 0 0", {
       Art: ["entartet, gleichschenklig", []],
-      Höhen: ["h_a=0≈0.000000, h_b=0≈0.000000, h_c=0≈0.000000", ["0", "0", "0"]],
+      Höhen: ["h_a=0, h_b=0, h_c=0", []],
       Umkreis: ["existiert nicht", []],
-      Inkreis: ["I=(1|0|0), r_I=0≈0.000000", ["0"]],
+      Inkreis: ["I=(1|0|0), r_I=0", []],
       Höhenschnittpunkt: ["existiert nicht", []],
       Normalenvektor: ["existiert nicht", []],
       Ebene: ["existiert nicht", []],
@@ -1118,9 +1121,11 @@ describe(ENGINE, () => {
     // the cross product it is; the negative zero of a tiny negative centroid.
     ["huge and tiny", "0 0 0 3e300 0 0 0 4e300 -5e-324", {
       Umfang: ["u≈1.200000·10³⁰¹", ["1.2e+301"]],
-      Normalenvektor: ["AB→×AC→≈(0.000000|1.482197·10⁻²³|inf)", ["0", String(3e300 * 5e-324), "Infinity"]],
+      // The normal's integers are past the doubles (x3 : x2 is 8·10⁶²³),
+      // Hesse's unit normal is not.
+      Normalenvektor: ["n→_0≈(0.000000|0.000000|1.000000)", ["0", "0", "1"]],
       Schwerpunkt: ["S≈(1.000000·10³⁰⁰|1.333333·10³⁰⁰|0.000000)", ["1e+300", String(4e300 / 3), "-0"]],
-      Ebene: ["E:1.482197·10⁻²³x_2+infx_3=0.000000", [String(3e300 * 5e-324), "Infinity", "0"]],
+      Ebene: ["E:x_3=0.000000", ["0"]],
     }],
   ];
 
@@ -1166,32 +1171,33 @@ describe(ENGINE, () => {
       cos_E_x2x3: "8/149*sqrt(149)", cos_E_x1x3: "6/149*sqrt(149)", cos_E_x1x2: "7/149*sqrt(149)",
       Punkt_D: "(-4, 0, 7)",
     }, {
-      "E:x→": "E:x→=(1; 2; 3)+r·(3; 4; 0)+s·(−2; 2; 4) mit r, s ∈ ℝ",
+      "E:x→": "E:x→=(1; 2; 3)+r·(3; 4; 0)+s·(−2; 2; 4) mit r,s∈ℝ",
       "E:(": "E:(8; −6; 7)∘(x→−(1; 2; 3))=0",
       Normale_Betrag: "|n→|=√(8^2+(−6)^2+7^2)=√(149)",
       Hesse: "E:[√(149)/149]·(8x_1−6x_2+7x_3−17)=0",
       Abstand_Ursprung: "d(O;E)=[|17|/√(149)]=[17√(149)/149]≈1.392694",
       Lotfusspunkt_Ursprung: "OL→=[17/(√(149))^2]·n→⇒L=([136/149]|−[102/149]|[119/149])",
       Spurpunkt_2: "x_1=x_3=0⇒−6x_2=17⇒S_2=(0|−[17/6]|0)",
-      cos_E_x1x2: "cos\u2061φ_x₁x₂=[|n_3|/|n→|]=[7/√(149)]=[7√(149)/149]≈0.573462⇒φ_x₁x₂≈55.007980°",
+      cos_E_x1x2: "cos\u2061φ_3=[|n_3|/|n→|]=[7/√(149)]=[7√(149)/149]≈0.573462⇒φ_3≈55.007980°",
       Punkt_D: "OD→=OA→+BC→⇒D=(−4|0|7)",
-      AB: "|AB→|=√(3^2+4^2+0^2)=√(25)=5≈5.000000",
+      AB: "|AB→|=√(3^2+4^2+0^2)=√(25)=5",
       AC: "|AC→|=√((−2)^2+2^2+4^2)=√(24)=2√(6)≈4.898979",
       cos_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[2/5·2√(6)]=[√(6)/30]⇒α≈85.316606°",
       Skalar_ABC: "BA→∘BC→=(−3)·(−5)+(−4)·(−2)+0·4=23",
       Vektor_BC: "BC→=C−B=(−5; −2; 4)",
       Flaecheninhalt: "A=[1/2]·|AB→×AC→|=[1/2]·√(596)=√(149)≈12.206556",
       Normale_Faktor: "AB→×AC→=2·(8; −6; 7)",
+      Lotfusspunkt_Ursprung: "OL→=[d/|n→|^2]·n→=[17/149]·n→⇒L=([136/149]|−[102/149]|[119/149])",
       Ebene: "E:8x_1−6x_2+7x_3=17",
       Umkreisradius: "r_U=[a·b·c/4·A]=[15√(4470)/298]≈3.365339",
       Schwerpunkt: "S=[1/3]·(A+B+C)=([4/3]|4|[13/3])",
     }, null],
     ["a right angle, and a perimeter and incircle that are rational", "0 0 0 3 0 0 0 4 0", {}, {
       Winkel_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[0/3·4]=0⇒α=90°",
-      Umfang: "u=|AB→|+|AC→|+|BC→|=12≈12.000000",
-      Inkreisradius: "r_I=[2·A/u]=1≈1.000000",
+      Umfang: "u=|AB→|+|AC→|+|BC→|=12",
+      Inkreisradius: "r_I=[2·A/u]=1",
       Ebene: "E:x_3=0",
-      Winkel_E_x1x2: "cos\u2061φ_x₁x₂=[|n_3|/|n→|]=1≈1.000000⇒φ_x₁x₂=0°",
+      Winkel_E_x1x2: "cos\u2061φ_3=[|n_3|/|n→|]=1⇒φ_3=0°",
       Spurpunkt_3: "x_1=x_2=0⇒x_3=0⇒S_3=(0|0|0)",
     }, ["rechtwinklig, da AB→∘AC→=0"]],
     ["every angle 60 degrees", "1 0 0 0 1 0 0 0 1", {}, {
@@ -1203,11 +1209,11 @@ describe(ENGINE, () => {
     ["decimals as typed, negative terms as subtractions", "0.1 0.2 0.3 1 1 1 2 0.5 -1", {}, {
       A: "A([1/10]|[1/5]|[3/10]),B(1|1|1),C(2|[1/2]|−1)",
       AB: "|AB→|=√(([9/10])^2+([4/5])^2+([7/10])^2)=√([97/50])=[√(194)/10]≈1.392839",
-      Ebene: "E:−x_1+2x_2−x_3=0",
-      Hesse: "E:[√(6)/6]·(−x_1+2x_2−x_3)=0",
+      Ebene: "E:x_1−2x_2+x_3=0",
+      Hesse: "E:[√(6)/6]·(x_1−2x_2+x_3)=0",
     }, null],
     ["isosceles, a plane parallel to an axis", "0 0 0 2 0 0 1 0 3", {}, {
-      Winkel_E_x1x3: "cos\u2061φ_x₁x₃=[|n_2|/|n→|]=1≈1.000000⇒φ_x₁x₃=0°",
+      Winkel_E_x1x3: "cos\u2061φ_2=[|n_2|/|n→|]=1⇒φ_2=0°",
     }, ["gleichschenklig, da |AC→|=|BC→|=√(10)"]],
   ];
   const ABSCHNITTE = ["Eckpunkte", "Verbindungsvektoren", "Seitenlängen", "Winkel", "Art des Dreiecks", "Flächeninhalt",
@@ -1245,7 +1251,7 @@ describe(ENGINE, () => {
   // in the same form and the same text; every sign a school's.
   for (const [name, zahlen, exakt] of [
     ["school", "1 2 3 4 6 3 -1 4 7", { Umfang: "5 + 3*sqrt(5) + 2*sqrt(6)", Normale: "(8, -6, 7)", Ebene: "(8, -6, 7, 17)" }],
-    ["decimals", "0.1 0.2 0.3 1 1 1 2 0.5 -1", { Ebene: "(-1, 2, -1, 0)" }],
+    ["decimals", "0.1 0.2 0.3 1 1 1 2 0.5 -1", { Ebene: "(1, -2, 1, 0)" }],
     ["an exact 60° angle", "1 0 0 0 1 0 0 0 1", { Umfang: "3*sqrt(2)", Inkreisradius: "1/6*sqrt(6)" }],
     ["collinear", "0 0 0 1 0 0 2 0 0", { Umfang: "4", Inkreismittelpunkt: "(1, 0, 0)" }],
     ["1e300", "1e300 0 0 0 1e300 0 0 0 1e300", { Normale: "(1, 1, 1)" }],
@@ -1290,9 +1296,6 @@ describe(ENGINE, () => {
   it("sets the formulas in a math font", async () => {
     await zeile("1 2 3 4 6 3 -1 4 7");
     await warteAuf(ENDE);
-    // A formula out of view is laid out only once it has come into view.
-    await b.werte(() => document.querySelector("#rechenweg [data-name=Vektor_AB]").scrollIntoView());
-    await schlafe(200);
     const m = await b.werte(() => {
       const feld = document.getElementById("rechenweg");
       const rahmen = (e) => e.getBoundingClientRect();
@@ -1309,13 +1312,115 @@ describe(ENGINE, () => {
     assert.equal(m.klammer[0], "(");
     assert.ok(m.klammer[1] >= 0.9, `the bracket spans ${m.klammer[1]} of the column`);
     assert.ok(m.abstand >= 0.1, `cos and α ${m.abstand} em apart`);
-    const schriften = await b.schriften("#rechenweg math");
+    // Every glyph of every formula, the table's too, from the math font.
+    const schriften = await b.schriften("#angaben math *");
     if (schriften) {
       const MATHE = ["Cambria Math", "STIX Two Math", "Latin Modern Math", "DejaVu Math TeX Gyre"];
-      const [erste] = schriften.sort((x, y) => y[1] - x[1]);
-      assert.ok(MATHE.includes(erste[0]), `most glyphs from ${JSON.stringify(schriften)}`);
+      assert.ok(schriften.length > 0, "no glyph drawn");
+      assert.deepEqual(schriften.filter(([name]) => !MATHE.includes(name)), [], `glyphs from ${JSON.stringify(schriften)}`);
     }
   });
+
+  // Every formula whole as the engine drew it, at a phone's width and a
+  // desktop's: each glyph inside every box that clips it and inside the
+  // window, nothing that scrolls sideways, each step once, a whole number
+  // without a decimal, a point's bars as tall as its digits, words apart
+  // from the formula, and the plane in whole numbers.
+  function formelnWieGezeichnet() {
+    const fehler = [];
+    const fenster = document.documentElement.clientWidth;
+    const schneidet = (e) => {
+      const st = getComputedStyle(e);
+      return /hidden|auto|scroll|clip/.test(st.overflowX) || /paint|strict|content/.test(st.contain) ||
+        st.contentVisibility === "auto";
+    };
+    const formeln = Array.from(document.querySelectorAll("#angaben math"));
+    for (const m of formeln) {
+      const text = m.textContent.slice(0, 50);
+      const gang = document.createTreeWalker(m, NodeFilter.SHOW_TEXT);
+      for (let t = gang.nextNode(); t; t = gang.nextNode()) {
+        const bereich = document.createRange();
+        bereich.selectNodeContents(t);
+        for (const r of bereich.getClientRects()) {
+          if (r.width === 0) continue;
+          if (r.left < -0.5 || r.right > fenster + 0.5) fehler.push(`${text}: "${t.data}" outside the window`);
+          for (let a = t.parentElement; a && a !== document.body; a = a.parentElement) {
+            if (!schneidet(a)) continue;
+            const k = a.getBoundingClientRect();
+            const links = k.left + a.clientLeft;
+            if (r.left < links - 0.5 || r.right > links + a.clientWidth + 0.5) {
+              fehler.push(`${text}: "${t.data}" cut off by ${a.id || a.localName}`);
+            }
+          }
+        }
+      }
+      // The steps in the order drawn: the formula's parts, or its lines.
+      const zeilen = m.querySelector(":scope > mtable.zeilen");
+      const schritte = zeilen ? Array.from(zeilen.querySelectorAll(":scope > mtr > mtd:last-child > *")) : Array.from(m.children);
+      for (let i = 1; i < schritte.length; ++i) {
+        const [vor, nach] = [schritte[i - 1].textContent, schritte[i].textContent];
+        if (nach.startsWith("=") && vor.replace(/^[=≈⇒]/, "") === nach.slice(1)) fehler.push(`${text}: ${nach} twice`);
+        const ganz = /^=−?\d+$/.test(vor) && !schritte[i - 1].querySelector("mfrac, msqrt, mtable");
+        if (nach.startsWith("≈") && ganz) fehler.push(`${text}: the whole number ${vor} with a decimal`);
+      }
+      for (const p of m.querySelectorAll("msup")) {
+        if (p.firstElementChild.querySelector("msqrt")) fehler.push(`${text}: a root squared`);
+      }
+      const groesse = parseFloat(getComputedStyle(m).fontSize);
+      for (const o of m.querySelectorAll("mo")) {
+        const h = o.getBoundingClientRect().height;
+        if (o.textContent === "|" && o.getAttribute("stretchy") === "false" && h > 1.6 * groesse) {
+          fehler.push(`${text}: a point's bar ${h} pixels high`);
+        }
+      }
+      // Words have a space on each side where the formula goes on there;
+      // ": existiert nicht" ends its formula.
+      const abstand = (e) => !e || e.localName === "mspace";
+      for (const w of m.querySelectorAll("mtext")) {
+        if (!abstand(w.nextElementSibling)) fehler.push(`${w.textContent}: no space after`);
+        if (!abstand(w.previousElementSibling) && !w.textContent.startsWith(":")) fehler.push(`${w.textContent}: no space before`);
+      }
+    }
+    for (const e of [document.documentElement, ...document.querySelectorAll("body *")]) {
+      if (e.scrollWidth > e.clientWidth + 1 && (e === document.documentElement || /auto|scroll/.test(getComputedStyle(e).overflowX))) {
+        fehler.push(`${e.id || e.localName} scrolls sideways: ${e.scrollWidth} > ${e.clientWidth}`);
+      }
+    }
+    const ebene = document.querySelector("#kenngroessen [data-name=Ebene]");
+    const normale = document.querySelector("#kenngroessen [data-name=Normale]");
+    return { fehler, formeln: formeln.length, ebene: ebene && ebene.getAttribute("data-exakt"),
+             normale: normale && normale.getAttribute("data-exakt") };
+  }
+
+  for (const [name, zahlen] of [
+    ["the school triangle", "1 2 3 4 6 3 -1 4 7"],
+    ["decimals", "0.5 1.25 -2 3.1 0 4 -1.5 2 0.75"],
+    ["long roots", "1e9 7 1 3 1e9 11 5 2 1e9"],
+    ["a right angle", "0 0 0 3 0 0 0 4 0"],
+    ["a plane through O", "1 2 3 2 -1 1 3 1 4"],
+    ["collinear", "0 0 0 1 1 1 2 2 2"],
+    ["1e300", "1e300 0 0 0 1e300 0 0 0 1e300"],
+  ]) {
+    it(`draws every formula whole, from a phone's width to a desktop's: ${name}`, async () => {
+      await b.fenster(1280, 800);
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      for (const [breite, hoehe] of [[360, 640], [768, 1024], [1280, 800], [1920, 1080]]) {
+        const [w] = await b.fenster(breite, hoehe);
+        // The formulas break anew a frame after the column's width changed.
+        await schlafe(300);
+        const r = await b.werte(formelnWieGezeichnet);
+        assert.ok(r.formeln > 0, "no formula");
+        assert.deepEqual(r.fehler, [], `at ${w}×${hoehe}`);
+        // The plane as a school writes it: whole numbers, the normal's
+        // first component that is not 0 positive.
+        if (r.ebene) {
+          assert.match(r.ebene, /^\(-?\d+, -?\d+, -?\d+, -?\d+\)$/);
+          assert.match(r.normale, /^\((0, )*[1-9]/);
+        }
+      }
+    });
+  }
 
   // Where the plane misses an axis or holds it, the Rechenweg says which,
   // in place of that point; where it holds O, that all its points on the
@@ -1333,7 +1438,9 @@ describe(ENGINE, () => {
       await warteAuf(ENDE);
       const r = await b.werte(angaben, "rechenweg");
       assert.deepEqual(r.fehler, []);
-      assert.deepEqual(r.saetze, saetze);
+      // After them, what φ₁, φ₂ and φ₃ name.
+      assert.deepEqual(r.saetze, saetze.concat(["φ₁, φ₂, φ₃: die Winkel zwischen E und der x₂x₃-, der x₁x₃- und der " +
+                                                "x₁x₂-Ebene."]));
       const spur = Object.fromEntries(Object.entries(r.werte).filter(([n]) => n.startsWith("Spurpunkt_")));
       assert.deepEqual(spur, punkte);
     });
@@ -1370,8 +1477,11 @@ describe(ENGINE, () => {
       cos_E_x2x3: "1/3*sqrt(3)", cos_E_x1x3: "1/3*sqrt(3)", cos_E_x1x2: "1/3*sqrt(3)",
     });
     const seite = gross.formeln.find(([t]) => t.startsWith("|AB→|"));
-    // The report's own text of the side, all 301 digits of it.
-    assert.equal(seite[0], "|AB→|≈" + (await text()).match(/AB=([^,]+),/)[1]);
+    // The side as the one formatter writes it, not the report's 301 digits.
+    assert.equal(seite[0], "|AB→|≈1.414214·10³⁰⁰");
+    // The plane's doubles finite, from the normal in lowest terms.
+    const tabelle = await b.werte(angaben, "tabelle");
+    assert.equal(tabelle.zeilen.Ebene.text, "E:x_1+x_2+x_3=1.000000·10³⁰⁰");
     assert.ok(gross.saetze.some((s) => s.includes("Die Ebene hat keine exakte Form")), gross.saetze.join());
   });
 

@@ -68,10 +68,8 @@ TEST(Seitendaten, EveryValueByItsName)
     EXPECT_EQ(feld(json, "A"), "[1,2,3]");
     EXPECT_EQ(feld(json, "C"), "[-1,4,7]");
     EXPECT_EQ(feld(json, "AB"), "5");
-    // The report's own text, and the worked solution's forms.
-    EXPECT_EQ(feld(feld(json, "bericht"), "AC"), "\"4.898979\"");
-    EXPECT_EQ(feld(feld(json, "bericht"), "Winkel_BAC"), "\"85.316606\"");
-    EXPECT_EQ(feld(feld(json, "bericht"), "Flaecheninhalt"), "\"12.206556\"");
+    // No text of the report's: the page writes every number itself.
+    EXPECT_EQ(feld(json, "bericht"), "missing");
     EXPECT_EQ(feld(json, "Art_Winkel"), "\"spitzwinklig\"");
     EXPECT_EQ(feld(feld(json, "ebene"), "Normale"), "[8,-6,7]");
     EXPECT_EQ(feld(feld(json, "ebene"), "gibt"), "true");
@@ -140,7 +138,6 @@ TEST(Seitendaten, DoublesReadBackBitForBit)
             } else {
                 EXPECT_EQ(bits(std::strtod(text.c_str(), nullptr)), bits(w.wert)) << w.name << " " << text;
             }
-            EXPECT_EQ(feld(feld(json, "bericht"), w.name), "\"" + festkomma(w.wert) + "\"") << w.name;
         }
     }
     const std::string json = seite({0, 0, 0}, {1.0 / 3.0, -0.0, 0}, {0, 1, 0});
@@ -277,18 +274,17 @@ TEST(Seitendaten, EachRecordAsItsListSaysIt)
         const Ergebnis e = berechne(f.A, f.B, f.C);
         const std::string json = seitendaten(f.A, f.B, f.C, e);
         // The report's own level: the vertices and its measures besides the
-        // four records and the report's text.
+        // three records.
         WieGelistet w{json, namenVon(json), {}};
         jederEckpunkt(f.A, f.B, f.C, w);
         jederWert(e, w);
         for (const std::string& fehler : w.fehler) {
             ADD_FAILURE() << "report: " << fehler;
         }
-        EXPECT_EQ(w.namen.size(), static_cast<std::size_t>(w.gelistet) + 4) << "fields beyond the report's list";
+        EXPECT_EQ(w.namen.size(), static_cast<std::size_t>(w.gelistet) + 3) << "fields beyond the report's list";
         erwarteWieGelistet(feld(json, "kenngroessen"), berechneKenngroessen(f.A, f.B, f.C), "kenngroessen");
         erwarteWieGelistet(feld(json, "ebene"), berechneEbenenmasse(f.A, f.B, f.C), "ebene");
         erwarteWieGelistet(feld(json, "rechenweg"), berechneRechenweg(f.A, f.B, f.C), "rechenweg");
-        EXPECT_EQ(namenVon(feld(json, "bericht")).size(), 14U);
     }
 }
 

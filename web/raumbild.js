@@ -119,12 +119,11 @@ var Raumbild = (function () {
 
   // After miss: the school view, with ticks two label heights apart on x2
   // (a tick's number is left out where it would touch another), and the
-  // turned views' spheres from the room its labels took.
+  // turned views' spheres.
   function zeigeSchule() {
     bild.schritt = Raumgeometrie.tickschritt(bild.modell, bild.breite, bild.hoehe, 2 * SCHRIFT);
-    var belegt = zeichne({ schule: true, nah: false, ebene: true });
-    bild.kugeln = Raumgeometrie.kugeln(bild.modell, Raumzeichnung.rand(belegt, bild.breite, bild.hoehe), bild.breite,
-                                       bild.hoehe);
+    zeichne({ schule: true, nah: false, ebene: true });
+    bild.kugeln = Raumgeometrie.kugeln(bild.modell, bild.breite, bild.hoehe);
   }
 
   schraegbild.addEventListener("click", function () {

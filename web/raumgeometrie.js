@@ -122,11 +122,18 @@ var Raumgeometrie = (function () {
     return l > 1e-9 ? [d[0] / l, d[1] / l] : null;
   }
 
+  // The room left for labels at the sides and above and below, in the
+  // school view and turned alike: so a turn keeps the school view's scale
+  // (the least sphere around a drawing is hardly wider than its oblique
+  // view).
+  var RAND = [60, 30];
+
   // Scale and offset that fit the projected points into w × h pixels,
   // less room for labels.
   function einpassen(punkte, w, h) {
     var box = Bild.umfang(punkte, [], 0);
-    var s = Math.min(Math.max(w - 120, 60) / Math.max(box[2], 1e-9), Math.max(h - 60, 60) / Math.max(box[3], 1e-9));
+    var s = Math.min(Math.max(w - 2 * RAND[0], 60) / Math.max(box[2], 1e-9),
+                     Math.max(h - 2 * RAND[1], 60) / Math.max(box[3], 1e-9));
     var mitte = [box[0] + box[2] / 2, box[1] + box[3] / 2];
     return function (p) {
       return [(p[0] - mitte[0]) * s + w / 2, (p[1] - mitte[1]) * s + h / 2];
@@ -263,22 +270,90 @@ var Raumgeometrie = (function () {
     return m.spur.punkte.some(Boolean) || m.spurgeraden.length > 0;
   }
 
-  // The sphere around the points: the middle of their box, the largest
-  // distance from it, and the scale that fits it into w × h pixels less
-  // the margin `rand` the labels need at the sides and above and below.
-  function kugel(punkte, rand, w, h) {
-    var mitte = [0, 1, 2].map(function (i) {
-      var werte = punkte.map(function (p) {
-        return p[i];
-      });
-      return (Math.min.apply(null, werte) + Math.max.apply(null, werte)) / 2;
+  function differenz(p, q) {
+    return [p[0] - q[0], p[1] - q[1], p[2] - q[2]];
+  }
+  function skalar(u, v) {
+    return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+  }
+  function kreuz(u, v) {
+    return [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]];
+  }
+  function weiter(p, u, a, v, b, w, c) {
+    return [0, 1, 2].map(function (i) {
+      return p[i] + a * u[i] + b * v[i] + (w ? c * w[i] : 0);
     });
-    var radius = punkte.reduce(function (r, p) {
-      var d = [p[0] - mitte[0], p[1] - mitte[1], p[2] - mitte[2]];
-      return Math.max(r, Math.sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]));
-    }, 0);
+  }
+
+  // The centre of the least sphere through the points `auf` (two to
+  // four), or null where they do not span one.
+  function mitteDurch(auf) {
+    var p = auf[0];
+    var u = differenz(auf[1], p);
+    if (auf.length === 2) {
+      return weiter(p, u, 0.5, u, 0);
+    }
+    var v = differenz(auf[2], p);
+    var n = kreuz(u, v);
+    var nn = skalar(n, n);
+    if (!(nn > 1e-18 * skalar(u, u) * skalar(v, v))) {
+      return null;
+    }
+    if (auf.length === 3) {
+      // The circumcentre in the plane of the three.
+      var x = weiter([0, 0, 0], kreuz(n, u), skalar(v, v) / (2 * nn), kreuz(v, n), skalar(u, u) / (2 * nn));
+      return weiter(p, x, 1, x, 0);
+    }
+    var w = differenz(auf[3], p);
+    var det = skalar(w, n);
+    if (!(Math.abs(det) > 1e-12 * Math.sqrt(nn * skalar(w, w)))) {
+      return null;
+    }
+    return weiter(p, kreuz(v, w), skalar(u, u) / (2 * det), kreuz(w, u), skalar(v, v) / (2 * det), n,
+                  skalar(w, w) / (2 * det));
+  }
+
+  // The least sphere around the points: of the spheres through two, three
+  // or four of them, the smallest that holds them all. Its centre is what
+  // is drawn, and its radius no more than the drawing needs, at every turn.
+  function kleinsteKugel(punkte) {
+    var best = { mitte: punkte[0], radius: Infinity };
+    var probe = function (auf) {
+      var mitte = mitteDurch(auf);
+      if (!mitte) {
+        return;
+      }
+      var radius = 0;
+      for (var i = 0; i < punkte.length && radius < best.radius; ++i) {
+        var d = differenz(punkte[i], mitte);
+        radius = Math.max(radius, Math.sqrt(skalar(d, d)));
+      }
+      if (radius < best.radius) {
+        best = { mitte: mitte, radius: radius };
+      }
+    };
+    var n = punkte.length;
+    for (var i = 0; i < n; ++i) {
+      for (var j = i + 1; j < n; ++j) {
+        probe([punkte[i], punkte[j]]);
+        for (var k = j + 1; k < n; ++k) {
+          probe([punkte[i], punkte[j], punkte[k]]);
+          for (var l = k + 1; l < n; ++l) {
+            probe([punkte[i], punkte[j], punkte[k], punkte[l]]);
+          }
+        }
+      }
+    }
+    return n > 1 && isFinite(best.radius) ? best : { mitte: punkte[0], radius: 0 };
+  }
+
+  // The least sphere around the points, and the scale that fits it into
+  // w × h pixels less the margin `rand` the labels need at the sides and
+  // above and below.
+  function kugel(punkte, rand, w, h) {
+    var k = kleinsteKugel(punkte);
     var frei = Math.max(Math.min(w - 2 * rand[0], h - 2 * rand[1]), 40);
-    return { mitte: mitte, skala: frei / (2 * Math.max(radius, 1e-9)) };
+    return { mitte: k.mitte, skala: frei / (2 * Math.max(k.radius, 1e-9)) };
   }
 
   function flach(listen) {
@@ -287,7 +362,7 @@ var Raumgeometrie = (function () {
 
   // The turned views' spheres, whole and large, in w × h pixels: the whole
   // one around O, the vertices, the axes' ends and the traces.
-  function kugeln(m, rand, w, h) {
+  function kugeln(m, w, h) {
     var n = m.normiert;
     var ganz = [[0, 0, 0]].concat(
       ECKEN.map(function (e) {
@@ -299,10 +374,10 @@ var Raumgeometrie = (function () {
       flach(m.spurgeraden)
     );
     return {
-      ganz: kugel(ganz, rand, w, h),
+      ganz: kugel(ganz, RAND, w, h),
       nah: kugel(ECKEN.map(function (e) {
         return n.nah[e];
-      }), [Math.max(rand[0], 100), rand[1]], w, h),
+      }), [100, RAND[1]], w, h),
     };
   }
 

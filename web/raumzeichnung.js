@@ -216,17 +216,5 @@ var Raumzeichnung = (function () {
     return belegt;
   }
 
-  // Room at the sides of a turned view for the widest label and above and
-  // below for the highest, from the boxes the school view's labels took.
-  function rand(belegt, w, h) {
-    var breit = 0;
-    var hoch = 0;
-    belegt.forEach(function (b) {
-      breit = Math.max(breit, b.width);
-      hoch = Math.max(hoch, b.height);
-    });
-    return [Math.min(breit + 12, w / 4), Math.min(hoch + 8, h / 4)];
-  }
-
-  return { zeichne: zeichne, rand: rand };
+  return { zeichne: zeichne };
 })();

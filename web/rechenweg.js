@@ -4,8 +4,8 @@
 // area through the cross product, the normal and the plane, then the
 // further measures. Every exact value stands in MathML inside an element
 // that carries its name (data-name) and its form (data-exakt); each "≈"
-// number of a side, an angle and the area is the report's own text, each
-// other one the table's.
+// number comes from the one formatter, as in the table, and a whole
+// number has none.
 "use strict";
 var Rechenweg = (function () {
   var S = Schreibweise;
@@ -16,9 +16,6 @@ var Rechenweg = (function () {
   var zeile = S.zeile;
   var feld = document.getElementById("rechenweg");
 
-  function text(t) {
-    return m("mtext", [t]);
-  }
   var ueberpfeil = S.ueberpfeil;
   var pfeil = S.pfeil;
   var betrag = S.striche;
@@ -43,14 +40,18 @@ var Rechenweg = (function () {
   }
 
   // One line of the solution: a block formula from the pieces, joined by
-  // their relations ("=", "≈", "⇒").
+  // their relations ("=", "≈", "⇒"), as a chain that breaks where it is
+  // too wide.
   function setze(stuecke) {
     var e = m("math", []);
     e.setAttribute("display", "block");
-    stuecke.forEach(function (s) {
-      e.appendChild(typeof s === "string" ? mo(s) : s);
-    });
-    feld.appendChild(e);
+    feld.appendChild(Umbruch.kette(e, stuecke));
+  }
+  // The decimal of a double, unless the exact value is whole.
+  function ungefaehr(stuecke, exakt, x, einheit) {
+    if (!exakt || !S.ganz(exakt)) {
+      stuecke.push("\u2248", einheit ? zeile(S.dezimalzahl(x), mo(einheit)) : S.dezimalzahl(x));
+    }
   }
   function abschnitt(titel) {
     var h = document.createElement("h3");
@@ -91,7 +92,7 @@ var Rechenweg = (function () {
       if (i > 0) {
         stuecke.push(mo(","));
       }
-      stuecke.push(zeile(mi(e), w[e] ? S.exakt(e, w[e]) : text(" (keine exakte Form)")));
+      stuecke.push(zeile(mi(e), w[e] ? S.exakt(e, w[e]) : S.worte("(keine exakte Form)", true)));
     });
     setze(stuecke);
   }
@@ -104,13 +105,13 @@ var Rechenweg = (function () {
       if (w[name]) {
         stuecke.push("=", S.exakt(name, w[name], true));
       } else {
-        stuecke.push(text(" (keine exakte Form mit höchstens 20 Stellen)"));
+        stuecke.push(S.worte("(keine exakte Form mit höchstens 20 Stellen)", true));
       }
       setze(stuecke);
     });
   }
 
-  function seitenlaengen(w, bericht) {
+  function seitenlaengen(w, b) {
     abschnitt("Seitenlängen");
     SEITEN.forEach(function (s) {
       var name = s[0] + s[1];
@@ -128,14 +129,14 @@ var Rechenweg = (function () {
       if (w[name]) {
         stuecke.push("=", S.exakt(name, w[name]));
       }
-      stuecke.push("\u2248", mn(bericht[name]));
+      ungefaehr(stuecke, w[name], b[name]);
       setze(stuecke);
     });
   }
 
   // The dot product at a vertex, worked out component by component, and
   // the angle through its cosine.
-  function winkelAn(w, bericht, ecke) {
+  function winkelAn(w, b, ecke) {
     var d = WINKEL[ecke];
     var skalar = w["Skalar_" + ecke];
     var pu = vektor(w, d.p[0], d.p[1]);
@@ -165,12 +166,12 @@ var Rechenweg = (function () {
     if (grad !== undefined) {
       stuecke.push("=", S.exakt("Winkel_" + ecke, grad));
     } else {
-      stuecke.push("\u2248", zeile(mn(bericht["Winkel_" + ecke]), mo("\u00b0")));
+      ungefaehr(stuecke, null, b["Winkel_" + ecke], "\u00b0");
     }
     setze(stuecke);
   }
 
-  function flaeche(w, bericht) {
+  function flaeche(w, b) {
     abschnitt("Flächeninhalt");
     if (w.Kreuzprodukt) {
       setze([kreuz(), "=", S.exakt("Kreuzprodukt", w.Kreuzprodukt, true)]);
@@ -182,7 +183,7 @@ var Rechenweg = (function () {
     if (w.Flaecheninhalt) {
       stuecke.push("=", S.exakt("Flaecheninhalt", w.Flaecheninhalt));
     }
-    stuecke.push("\u2248", mn(bericht.Flaecheninhalt));
+    ungefaehr(stuecke, w.Flaecheninhalt, b.Flaecheninhalt);
     setze(stuecke);
   }
 
@@ -211,15 +212,21 @@ var Rechenweg = (function () {
     var ac = vektor(w, "A", "C");
     if (w.A && ab && ac) {
       setze([ist("E"), vek("x"), "=", S.spalte(w.A), mo("+"), mi("r"), mal(), S.spalte(ab), mo("+"), mi("s"), mal(),
-             S.spalte(ac), text(" mit r, s \u2208 \u211d")]);
+             S.spalte(ac), zeile(S.worte("mit", true), mi("r"), mo(","), mi("s"), mo("\u2208"), mi("\u211d"))]);
       setze([ist("E"), S.spalte(w.Normale), mo("\u2218"), S.klammer(zeile(vek("x"), mo(S.MINUS), S.spalte(w.A))), "=",
              mn("0")]);
     }
-    if (w.Ebene) {
-      setze([ist("E"), S.exakt("Ebene", w.Ebene)]);
-    } else {
+    if (!w.Ebene) {
       satz("Die Ebene hat keine exakte Form mit höchstens 20 Stellen.");
+      return;
     }
+    // n · x = n · A, and where that has a fraction, times the least whole
+    // number that clears it.
+    if (!S.istZahl(w.Ebene_Faktor, "1")) {
+      setze([ist("E"), S.ebene({ n: w.Normale, d: w.Ebene_d }),
+             zeile(m("mspace", []), mo("|"), mal(), S.zahl(w.Ebene_Faktor))]);
+    }
+    setze([ist("E"), S.exakt("Ebene", w.Ebene)]);
   }
 
   // Hesse's normal form, the origin's distance from E and the foot of the
@@ -232,19 +239,26 @@ var Rechenweg = (function () {
       });
       setze([betrag(vek("n")), "=", S.wurzel(S.summe(quadrate)), "=", S.exakt("Normale_Betrag", w.Normale_Betrag)]);
     }
-    if (w.Hesse && w.Hesse_Faktor && w.Ebene) {
-      setze([ist("E"), S.wert("Hesse", w.Hesse, S.hesse(w.Hesse_Faktor, w.Ebene))]);
+    // E: n · x = d, with the normal as it stands above.
+    var ebene = w.Ebene && { n: w.Normale, d: w.Ebene_d };
+    if (w.Hesse && w.Hesse_Faktor && ebene) {
+      setze([ist("E"), S.wert("Hesse", w.Hesse, S.hesse(w.Hesse_Faktor, ebene))]);
     }
     var d = zeile(m("mi", ["d"]), S.klammer(zeile(mi("O"), mo(";"), mi("E"))));
-    var oben = w.Ebene ? betrag(S.zahl(w.Ebene.d)) : betrag(mi("d"));
+    var oben = ebene ? betrag(S.zahl(ebene.d)) : betrag(mi("d"));
     setze([d, "=", S.bruch(oben, w.Normale_Betrag ? S.zahl(w.Normale_Betrag) : betrag(vek("n")))].concat(
       S.ergebnis("Abstand_Ursprung", w.Abstand_Ursprung, e.Abstand_Ursprung)));
-    // OL = d / |n|² · n, with d and |n| as they stand above.
-    var nb = w.Normale_Betrag;
-    var t = w.Ebene && nb
-      ? S.bruch(S.zahl(w.Ebene.d), m("msup", [nb.r === "1" ? S.zahl(nb) : S.klammer(S.zahl(nb)), mn("2")]))
-      : S.bruch(mi("d"), m("msup", [betrag(vek("n")), mn("2")]));
-    setze([pfeil("O", "L"), "=", t, mal(), vek("n"), "\u21d2", mi("L")].concat(
+    // OL = d / |n|² · n, the factor worked out: |n|² is the sum of the
+    // normal's squares.
+    var stuecke = [pfeil("O", "L"), "=", S.bruch(mi("d"), m("msup", [betrag(vek("n")), mn("2")])), mal(), vek("n")];
+    if (ebene) {
+      var quadrate = w.Normale.reduce(function (summe, k) {
+        return summe + BigInt(k.z) * BigInt(k.z);
+      }, 0n);
+      var t = S.quotient(ebene.d.z, BigInt(ebene.d.n) * quadrate);
+      stuecke.push("=", S.istZahl(t, "1") ? vek("n") : zeile(S.zahl(t), mal(), vek("n")));
+    }
+    setze(stuecke.concat(["\u21d2", mi("L")],
       S.ergebnis("Lotfusspunkt_Ursprung", w.Lotfusspunkt_Ursprung, e.Lotfusspunkt_Ursprung)));
   }
 
@@ -287,14 +301,14 @@ var Rechenweg = (function () {
   // The angle between E and each coordinate plane, through the normals.
   function winkelZuDenKoordinatenebenen(w, e) {
     abschnitt("Winkel zwischen E und den Koordinatenebenen");
+    // φ₁ at the plane across the x₁ axis, as schools name them.
+    satz("\u03c6\u2081, \u03c6\u2082, \u03c6\u2083: die Winkel zwischen E und der x\u2082x\u2083-, der x\u2081x\u2083- " +
+         "und der x\u2081x\u2082-Ebene.");
     [["x2x3", 0], ["x1x3", 1], ["x1x2", 2]].forEach(function (p) {
       var ebene = p[0];
       var i = p[1];
       var phi = function () {
-        // φ with the plane's name, x₂x₃, as its index.
-        return m("msub", [mi("\u03c6"), mi(ebene.replace(/\d/g, function (z) {
-          return "\u2080\u2081\u2082\u2083".charAt(Number(z));
-        }))]);
+        return m("msub", [mi("\u03c6"), mn(String(i + 1))]);
       };
       var stuecke = [funktion("cos", phi()), "=", S.bruch(betrag(S.index("n", String(i + 1))), betrag(vek("n")))];
       // (Where |n| is 1, the cosine is |n_i| itself.)
@@ -307,7 +321,7 @@ var Rechenweg = (function () {
       if (grad !== undefined) {
         stuecke.push("=", S.exakt("Winkel_E_" + ebene, grad));
       } else {
-        stuecke.push("\u2248", zeile(S.dezimalzahl(e["Winkel_E_" + ebene]), mo("\u00b0")));
+        ungefaehr(stuecke, null, e["Winkel_E_" + ebene], "\u00b0");
       }
       setze(stuecke);
     });
@@ -327,7 +341,7 @@ var Rechenweg = (function () {
       var d = WINKEL[ecke];
       var s = w["Skalar_" + ecke];
       if (s && s.z === "0") {
-        gruende.push([text("rechtwinklig, da "), pfeil(d.p[0], d.p[1]), mo("\u2218"), pfeil(d.q[0], d.q[1]), mo("="),
+        gruende.push([S.worte("rechtwinklig, da"), pfeil(d.p[0], d.p[1]), mo("\u2218"), pfeil(d.q[0], d.q[1]), mo("="),
                       mn("0")]);
       }
     });
@@ -341,12 +355,12 @@ var Rechenweg = (function () {
       return w[s] ? S.zahl(w[s]) : S.wurzel(S.zahl(w[s + "_Quadrat"]));
     };
     if (gleich("AB", "AC") && gleich("AC", "BC")) {
-      gruende.push([text("gleichseitig, da "), seite("AB"), mo("="), seite("AC"), mo("="), seite("BC"), mo("="),
+      gruende.push([S.worte("gleichseitig, da"), seite("AB"), mo("="), seite("AC"), mo("="), seite("BC"), mo("="),
                     laenge("AB")]);
     } else {
       [["AB", "AC"], ["AB", "BC"], ["AC", "BC"]].forEach(function (p) {
         if (gleich(p[0], p[1])) {
-          gruende.push([text("gleichschenklig, da "), seite(p[0]), mo("="), seite(p[1]), mo("="), laenge(p[0])]);
+          gruende.push([S.worte("gleichschenklig, da"), seite(p[0]), mo("="), seite(p[1]), mo("="), laenge(p[0])]);
         }
       });
     }
@@ -377,13 +391,13 @@ var Rechenweg = (function () {
     feld.appendChild(h);
     eckpunkte(w);
     verbindungsvektoren(w);
-    seitenlaengen(w, b.bericht);
+    seitenlaengen(w, b);
     abschnitt("Winkel");
     Object.keys(WINKEL).forEach(function (ecke) {
-      winkelAn(w, b.bericht, ecke);
+      winkelAn(w, b, ecke);
     });
     art(w);
-    flaeche(w, b.bericht);
+    flaeche(w, b);
     normaleUndEbene(w);
     // Three points on a line span no plane: said once, above.
     if (!w.kollinear) {

@@ -179,6 +179,38 @@ var Schreibweise = (function () {
   function mal() {
     return mo(MAL);
   }
+  // Words in a formula ("mit", "da"), set apart from it as print does: a
+  // quad before them where they follow the formula, a space after them.
+  function worte(t, nachFormel) {
+    var abstand = function (breite) {
+      var e = m("mspace");
+      e.setAttribute("width", breite);
+      return e;
+    };
+    var teile = [m("mtext", [t]), abstand("0.2778em")];
+    return zeile.apply(null, nachFormel ? [abstand("1em")].concat(teile) : teile);
+  }
+  // p/q for integers as texts, in lowest terms: an exact number.
+  function quotient(p, q) {
+    var z = BigInt(p);
+    var n = BigInt(q);
+    if (n < 0n) {
+      z = -z;
+      n = -n;
+    }
+    var a = z < 0n ? -z : z;
+    var b = n;
+    while (b !== 0n) {
+      var r = a % b;
+      a = b;
+      b = r;
+    }
+    return { z: String(z / a), n: String(n / a), r: "1" };
+  }
+  // A whole number, which needs no decimal beside it.
+  function ganz(e) {
+    return e.summe ? e.summe.length === 1 && ganz(e.summe[0]) : e.n === "1" && e.r === "1";
+  }
   // A measure's symbol: h with index a, r with index U.
   function symbol(grund, unten) {
     return m("msub", [mi(grund), mi(unten)]);
@@ -220,7 +252,10 @@ var Schreibweise = (function () {
     var kinder = [mo("(")];
     v.forEach(function (k, i) {
       if (i > 0) {
-        kinder.push(mo("|"));
+        // As tall as the digits, whatever stands beside them.
+        var strich = mo("|");
+        strich.setAttribute("stretchy", "false");
+        kinder.push(strich);
       }
       kinder.push((schreibe || zahl)(k));
     });
@@ -315,8 +350,8 @@ var Schreibweise = (function () {
       function (c) {
         return c === 0;
       },
-      function () {
-        return false;
+      function (c) {
+        return c === 1;
       },
       function (c) {
         return c < 0;
@@ -346,7 +381,8 @@ var Schreibweise = (function () {
 
   // What a further measure comes to, the same in the table and in the
   // Rechenweg: "= exact ≈ decimal" for a number, "= exact" or
-  // "≈ (decimals)" for a point, ": existiert nicht" where there is none.
+  // "≈ (decimals)" for a point, ": existiert nicht" where there is none;
+  // a whole number without a decimal.
   function ergebnis(name, w, x) {
     var punktartig = Array.isArray(x);
     if (punktartig ? x.some(isNaN) : isNaN(x)) {
@@ -356,7 +392,7 @@ var Schreibweise = (function () {
     if (w) {
       stuecke.push(mo("="), exakt(name, w));
     }
-    if (!punktartig || !w) {
+    if (!w || !(punktartig || ganz(w))) {
       stuecke.push(mo("\u2248"), punktartig ? dezimalpunkt(x) : dezimalzahl(x));
     }
     return stuecke;
@@ -384,6 +420,9 @@ var Schreibweise = (function () {
     wurzel: wurzel,
     index: index,
     symbol: symbol,
+    worte: worte,
+    quotient: quotient,
+    ganz: ganz,
     ueberpfeil: ueberpfeil,
     pfeil: pfeil,
     striche: striche,

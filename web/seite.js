@@ -23,11 +23,43 @@ var Seite = (function () {
     return false;
   }
 
-  // The table and the Rechenweg in one step: laid out together, once.
+  var angabenFeld = document.getElementById("angaben");
+
+  // The table and the Rechenweg in one step: laid out together, once, and
+  // their formulas broken to the column's width.
   function angaben(b) {
     Tabelle.zeige(b);
-    return Rechenweg.zeige(b);
+    var gibt = Rechenweg.zeige(b);
+    Umbruch.alle(angabenFeld);
+    return gibt;
   }
+
+  // A column that changes its width breaks its formulas anew, and so does
+  // a print, to the width of the sheet.
+  // (In the next frame: breaking them changes the column's height, and a
+  // scroll bar that comes or goes changes its width again.)
+  var breite = 0;
+  var geplant = false;
+  if (typeof ResizeObserver === "function") {
+    new ResizeObserver(function () {
+      if (angabenFeld.clientWidth !== breite && !geplant) {
+        geplant = true;
+        requestAnimationFrame(function () {
+          geplant = false;
+          breite = angabenFeld.clientWidth;
+          Umbruch.alle(angabenFeld);
+        });
+      }
+    }).observe(angabenFeld);
+  }
+  window.addEventListener("beforeprint", function () {
+    document.documentElement.classList.add("druckmass");
+    Umbruch.alle(angabenFeld);
+    document.documentElement.classList.remove("druckmass");
+  });
+  window.addEventListener("afterprint", function () {
+    Umbruch.alle(angabenFeld);
+  });
 
   var SCHRITTE = [bilder, angaben];
 

@@ -10,9 +10,10 @@ var Tabelle = (function () {
   var feld = document.getElementById("kenngroessen");
   var ARTEN = { unregelmaessig: "unregelmäßig" };
 
-  // An inline formula from its pieces.
+  // An inline formula from its pieces, as a chain that breaks where the
+  // cell is too narrow.
   function formel(stuecke) {
-    return S.m("math", stuecke);
+    return Umbruch.kette(S.m("math", []), stuecke);
   }
 
   // A measure as the Rechenweg ends it: its symbol and what it comes to;
@@ -30,9 +31,13 @@ var Tabelle = (function () {
     if (w.Normale) {
       return formel([S.ueberpfeil(S.mi("n")), S.mo("="), S.exakt("Normale", w.Normale)]);
     }
-    // Past 20 digits: the cross product's decimals, named as what they are.
-    return formel([S.zeile(S.pfeil("A", "B"), S.mo("\u00d7"), S.pfeil("A", "C")), S.mo("\u2248"),
-                   S.dezimalpunkt(e.Normale)]);
+    // Past 20 digits, the decimals; where the normal's integers are past
+    // the doubles, those of Hesse's unit normal.
+    return ganzeNormale(e) ? formel([S.ueberpfeil(S.mi("n")), S.mo("\u2248"), S.dezimalpunkt(e.Normale)])
+      : formel([S.m("msub", [S.ueberpfeil(S.mi("n")), S.mn("0")]), S.mo("\u2248"), S.dezimalpunkt(e.Hesse_Normale)]);
+  }
+  function ganzeNormale(e) {
+    return e.Normale.every(isFinite) && isFinite(e.Ebene_d);
   }
 
   function ebene(w, e) {
@@ -40,7 +45,9 @@ var Tabelle = (function () {
       return null;
     }
     var links = S.zeile(S.mi("E"), S.mo(":"));
-    return formel([links, w.Ebene ? S.exakt("Ebene", w.Ebene) : S.dezimalebene(e.Normale, e.Ebene_d)]);
+    return formel([links, w.Ebene ? S.exakt("Ebene", w.Ebene)
+      : ganzeNormale(e) ? S.dezimalebene(e.Normale, e.Ebene_d)
+      : S.dezimalebene(e.Hesse_Normale, e.Abstand_Ursprung)]);
   }
 
   // The rows: a name and the cell's pieces (formulas and text), or null
@@ -77,7 +84,7 @@ var Tabelle = (function () {
         td.appendChild(document.createTextNode(" "));
       }
       if (i < teile.length - 1) {
-        t.appendChild(S.zeile(t.lastChild, S.mo(",")));
+        t.lastChild.appendChild(S.mo(","));
       }
       td.appendChild(typeof t === "string" ? document.createTextNode(t) : t);
     });

@@ -73,8 +73,8 @@ var Zeichnung = (function () {
     }
     return {
       seiten: { A: Schreibweise.dezimal(b.BC), B: Schreibweise.dezimal(b.AC), C: Schreibweise.dezimal(b.AB) },
-      // The angles as the report wrote them.
-      winkel: { A: b.bericht.Winkel_BAC, B: b.bericht.Winkel_ABC, C: b.bericht.Winkel_BCA },
+      winkel: { A: Schreibweise.dezimal(b.Winkel_BAC), B: Schreibweise.dezimal(b.Winkel_ABC),
+                C: Schreibweise.dezimal(b.Winkel_BCA) },
       bogen: { A: b.Bogen_BAC, B: b.Bogen_ABC, C: b.Bogen_BCA },
       rechter: { A: b.cos_BAC === 0, B: b.cos_ABC === 0, C: b.cos_BCA === 0 },
     };
