@@ -2,7 +2,7 @@
 // beside a blank page in the same engine, beside its goals, and beside the
 // native program.
 //
-//     node bench/seitenkosten.mjs [build-web] [build/dreieck] [ENGINE ...]
+//     node bench/seitenkosten.mjs [build-web] [build/dreieck] [ENGINE ...] [--vergleich OTHER-build-web]
 //
 // Prints the size of the page and its script, plain and gzipped; then for
 // each engine (chromium, firefox, webkit; all by default), each time in a
@@ -24,7 +24,11 @@
 // frame (16 ms), the extreme report and its table within 0.2 s,
 // each Rechenweg within 0.1 s, both pictures within 50 ms, a turn step
 // within a frame (16 ms),
-// the paste within 1 s, held at most 0.2 s at once. Needs
+// the paste within 1 s, held at most 0.2 s at once; and in Chromium on a
+// CPU slowed 4×, as for a phone, the school triangle's report painted
+// within 64 ms and everything beside it within 400 ms. With --vergleich
+// DIR, the same measures of that build (the starting commit's) beside
+// these, as ratios. Needs
 // what tests/browser.mjs needs; runs itself under xvfb-run for WebKit where
 // there is no display. Exits 1 if a goal is missed.
 import { spawn, spawnSync } from "node:child_process";
@@ -36,6 +40,10 @@ import zlib from "node:zlib";
 import { ENGINES, fehlt, starte } from "../tests/browser.mjs";
 
 const argumente = process.argv.slice(2);
+// --vergleich DIR: the same measures of another build (the starting
+// commit's, say), side by side, as ratios.
+const vergleichBei = argumente.indexOf("--vergleich");
+const VERGLEICH = vergleichBei >= 0 ? argumente.splice(vergleichBei, 2)[1] : null;
 const engines = argumente.filter((a) => ENGINES.includes(a));
 const [BAU = "build-web", NATIV = "build/dreieck"] = argumente.filter((a) => !ENGINES.includes(a));
 
@@ -329,6 +337,50 @@ for (const engine of engines.length ? engines : ENGINES) {
   verfehlt ||= rechenwegMs > 100 || schuleMs > 100;
   verfehlt ||= bilderMs > 50 || schuleBilderMs > 50 || drehMs > 16;
   verfehlt ||= zeilenMs > 1000 || zeilenHalt > 200;
+}
+// On a CPU slowed 4×, as for a phone (Chromium only): the school
+// triangle's report painted, and everything beside it, after the ninth
+// Enter in a fresh page.
+async function gebremst(bau) {
+  const laeufe = [];
+  for (let i = 0; i < LAEUFE; ++i) {
+    const b = await starte("chromium");
+    try {
+      await b.bremse(4);
+      const u = await dreieck(b, "file://" + path.resolve(bau, "dreieck.html"), SCHULE);
+      laeufe.push([u.bericht - u.enter, Math.max(u.tabelle, u.rechenweg, u.bilder) - u.enter]);
+    } finally {
+      await b.schliesse();
+    }
+  }
+  return [0, 1].map((k) => median(laeufe.map((l) => l[k])));
+}
+if ((!engines.length || engines.includes("chromium")) && !fehlt("chromium")) {
+  const [bericht, alles] = await gebremst(BAU);
+  console.log(`  chromium, CPU slowed 4×: the school triangle's report painted ${bericht.toFixed(1)} ms (goal 64 ms), ` +
+              `everything ${alles.toFixed(1)} ms (goal 400 ms)`);
+  verfehlt ||= bericht > 64 || alles > 400;
+  if (VERGLEICH) {
+    const [vb, va] = await gebremst(VERGLEICH);
+    console.log(`      beside ${VERGLEICH}: ${vb.toFixed(1)} ms and ${va.toFixed(1)} ms; ratios ` +
+                `${(bericht / vb).toFixed(2)} and ${(alles / va).toFixed(2)}`);
+  }
+}
+// The fresh-start measures of the other build, as ratios of this one's.
+if (VERGLEICH) {
+  for (const engine of (engines.length ? engines : ENGINES).filter((e) => !fehlt(e))) {
+    const jetzt = [];
+    const vorher = [];
+    for (let i = 0; i < LAEUFE; ++i) {
+      jetzt.push(await einLauf(engine, "file://" + leer, "file://" + path.resolve(BAU, "dreieck.html")));
+      vorher.push(await einLauf(engine, "file://" + leer, "file://" + path.resolve(VERGLEICH, "dreieck.html")));
+    }
+    const teile = ["ersterMs", "schuleBerichtMs", "tabelleMs", "schuleMs", "rechenwegMs", "schuleBilderMs", "drehMs"].map((k) => {
+      const [a, v] = [median(jetzt.map((l) => l[k])), median(vorher.map((l) => l[k]))];
+      return `${k.replace(/Ms$/, "")} ${a.toFixed(1)}/${v.toFixed(1)} ms = ${(a / v).toFixed(2)}`;
+    });
+    console.log(`  ${engine}, this build beside ${VERGLEICH}: ${teile.join(", ")}`);
+  }
 }
 fs.rmSync(ordner, { recursive: true, force: true });
 console.log(verfehlt ? "GOAL MISSED" : "goals met");

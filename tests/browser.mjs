@@ -127,6 +127,15 @@ async function puppeteer(engine) {
     pdf() {
       return seite.pdf({ format: "A4" });
     },
+    // The CPU slowed by `faktor`, as Chromium's DevTools do for a phone;
+    // false where the engine cannot.
+    async bremse(faktor) {
+      if (engine !== "chromium") {
+        return false;
+      }
+      await seite.emulateCPUThrottling(faktor);
+      return true;
+    },
     // The fonts the engine drew the text of the selector's elements with
     // (each element's own text), by family name and glyphs; Chromium's
     // DevTools protocol tells, Firefox's not.
@@ -261,7 +270,10 @@ async function webkit() {
       fs.writeFileSync(pfad, await d.takeScreenshot(), "base64");
     },
     // WebKitWebDriver has no command that prints a page, nor one that
-    // names the fonts drawn.
+    // names the fonts drawn, nor one that slows the CPU.
+    bremse() {
+      return false;
+    },
     pdf() {
       return null;
     },

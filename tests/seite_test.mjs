@@ -62,6 +62,9 @@ const ZEICHNUNGEN = [
   // Its narrow angles have their degrees outside them.
   ["obtuse, turned in space", "1 2 3 -4 5 9 7 -1 2", null, ["A", "B", "C"], 1],
   ["acute, turned in space", "1 0 0 0 1 0 0 0 1.5", null, ["A", "B", "C"], 2],
+  // C's degrees wider than its angle by the vertex: they and the arc stand
+  // further in, together.
+  ["degrees wider than their angle", "2 -1 3 5 3 3 1 1 7", [5, Math.sqrt(21), 6], ["54.414698°"], 2],
   // Thin: A's shorter side is 30 of the drawing's 400 units, its arc must
   // not run past C.
   ["thin", "0 0 0 1 0 0 0.075 0.01 0", null, ["A", "B", "C"]],
@@ -524,6 +527,13 @@ describe(ENGINE, () => {
         const seite = Math.sign(kreuzprodukt(v, p, q));
         assert.ok(Math.sign(kreuzprodukt(v, p, m)) === seite && Math.sign(kreuzprodukt(v, m, q)) === seite,
                   `${z.texte[3 + i][0]} stands outside its angle`);
+        // By its arc: no more than two of its heights beyond it.
+        if (z.boegen.length === 3) {
+          const [, x, y, breite, hoehe] = z.texte[3 + i];
+          const weg = Math.hypot(Math.max(x - v[0], 0, v[0] - x - breite), Math.max(y - v[1], 0, v[1] - y - hoehe));
+          const radius = abstand(v, z.boegen[i][0]);
+          assert.ok(weg <= radius + 2 * hoehe, `${z.texte[3 + i][0]} ${weg} from its vertex, its arc ${radius}`);
+        }
         // The name straight out from its vertex, away from the angle.
         const aussen = [2 * v[0] - (p[0] + q[0]) / 2, 2 * v[1] - (p[1] + q[1]) / 2];
         const n = mitten[i];
@@ -1012,7 +1022,9 @@ describe(ENGINE, () => {
           assert.ok(getrennt(box, andere), `${wie}: ${t} on ${u}`);
         }
       });
-      assert.ok(boxen.filter(([t]) => /^[ABC]\(/.test(t)).length === 3, `${wie}: a vertex unnamed`);
+      // Each vertex named, with its coordinates or, where they find no
+      // room by it, alone.
+      assert.ok(boxen.filter(([t]) => /^[ABC](\(|$)/.test(t)).length === 3, `${wie}: a vertex unnamed`);
     };
     pruefe(await b.werte(raumbild), "the school view");
     for (const taste of ["ArrowRight", "ArrowDown"]) {
@@ -1023,6 +1035,48 @@ describe(ENGINE, () => {
       await b.werte(() => document.getElementById("schraegbild").click());
     }
   });
+
+  // Each point's label by its point: nearer it than any other point drawn,
+  // within two label heights of it, in the school view and turned.
+  function labelsBeiIhrenPunkten(r, wie) {
+    const fehler = [];
+    for (const [t, klasse, x, y, breite, hoehe] of r.texte) {
+      if (klasse !== "name" && klasse !== "spurname") continue;
+      const eigen = klasse === "name" ? t.charAt(0) : "S" + ("₁₂₃".indexOf(t.charAt(1)) + 1);
+      const p = r.punkte[eigen];
+      const weg = (q) => Math.hypot(Math.max(x - q[0], 0, q[0] - x - breite), Math.max(y - q[1], 0, q[1] - y - hoehe));
+      if (weg(p) > 2 * hoehe) fehler.push(`${wie}: ${t} ${weg(p).toFixed(1)} from its point`);
+      for (const [n, q] of Object.entries(r.punkte)) {
+        if (n !== eigen && abstand(p, q) > 0.5 && weg(q) <= weg(p)) fehler.push(`${wie}: ${t} nearer ${n} than ${eigen}`);
+      }
+    }
+    return fehler;
+  }
+
+  for (const [name, zahlen] of [
+    ["the school triangle", "1 2 3 4 6 3 -1 4 7"],
+    ["B and C by O and S3", "2 -1 3 5 3 3 1 1 7"],
+    ["a plane through O", "1 2 3 2 -1 1 3 1 4"],
+  ]) {
+    it(`labels each point by its point, in the school view and turned: ${name}`, async () => {
+      for (const [breite, hoehe] of [[1280, 800], [360, 640]]) {
+        await b.oeffne(URL_SEITE);
+        const [w] = await b.fenster(breite, hoehe);
+        await zeile(zahlen);
+        await warteAuf(ENDE);
+        await b.werte(() => document.getElementById("raumbild").focus());
+        const fehler = labelsBeiIhrenPunkten(await b.werte(raumbild), `${w}: the school view`);
+        for (const taste of ["ArrowRight", "ArrowDown"]) {
+          for (let grad = 30; grad <= 360; grad += 30) {
+            for (let i = 0; i < 6; ++i) await b.taste(taste);
+            fehler.push(...labelsBeiIhrenPunkten(await b.werte(raumbild), `${w}: ${grad}° by ${taste}`));
+          }
+          await b.werte(() => document.getElementById("schraegbild").click());
+        }
+        assert.deepEqual(fehler, []);
+      }
+    });
+  }
 
   it("follows the dark setting, both pictures included, with the contrast axe asks for", async () => {
     // The page's dark rules, put in force as the system's setting would.
@@ -1878,6 +1932,9 @@ describe(ENGINE, () => {
       const r = await b.werte(rahmen, id);
       assert.ok(innen(r, fenster) && r[3] - r[1] > 40, `${id} ${r} in ${fenster}`);
     }
+    // Once the report stands, the column holds at least half the height.
+    const spalte = await b.werte(rahmen, "zeichnungsfeld");
+    assert.ok(spalte[3] - spalte[1] >= fenster[3] / 2, `the column ${spalte} in ${fenster}`);
     // The picture in space too, whole, and readable.
     const raum = (await b.werte(raumbild)).rahmen;
     assert.ok(raum[2] - raum[0] > 100 && raum[0] >= 0 && raum[2] <= breite, `picture in space ${raum} in ${breite}`);

@@ -83,51 +83,69 @@ var Bild = (function () {
 
   // Puts a label (from texte) at the first of its places (centres for a
   // box of its size) that keeps it apart from the boxes in `belegt` and off
-  // the lines, nearer its own point (bezug[0]) than the others, so that it
-  // reads as belonging there; failing that, at the first place apart and
-  // off the lines; failing that, at the first, or nowhere where it may be
-  // left out. Where `rahmen` is given, a place must lie inside it. Returns
-  // its box, which `belegt` now holds, or null.
-  function setze(belegt, linien, bezug, label, orte, weglassbar, rahmen) {
+  // the lines, nearer its own point (bezug[0]) than the others and, with
+  // `wie.grenze`, within that many pixels of it, so that it reads as
+  // belonging there; failing that, with `wie.ueberLinien`, at the first
+  // such place that is apart but over a line; failing that, as the
+  // shorter label `wie.kurz` where given; failing that, at the first place
+  // apart and off the lines; failing that, at the first, or nowhere where
+  // it may be left out. Where `rahmen` is given, a place must lie
+  // inside it. Returns its box, which `belegt` now holds, or null.
+  function setze(belegt, linien, bezug, label, orte, weglassbar, rahmen, wie) {
     var mass = label.mass;
     var hb = mass.width / 2;
     var hh = mass.height / 2;
+    var grenze = wie && wie.grenze !== undefined ? wie.grenze : Infinity;
     function kandidat(ort) {
       var mitte = ort(hb, hh);
       return { x: mitte[0] - hb, y: mitte[1] - hh, width: mass.width, height: mass.height, mitte: mitte };
     }
-    function frei(k) {
+    // With `wie.luft`, that much room around it too, so that two numbers
+    // side by side do not read as one.
+    var luft = (wie && wie.luft) || 0;
+    function apart(k) {
+      var weit = { x: k.x - luft, y: k.y - luft, width: k.width + 2 * luft, height: k.height + 2 * luft };
       return (
         (!rahmen ||
           (k.x >= rahmen.x && k.y >= rahmen.y && k.x + k.width <= rahmen.x + rahmen.width &&
             k.y + k.height <= rahmen.y + rahmen.height)) &&
         !belegt.some(function (b) {
-          return ueberlappen(b, k);
-        }) &&
-        !linien.some(function (s) {
-          return kreuzt(k, s[0], s[1]);
+          return ueberlappen(b, weit);
         })
       );
     }
-    function abstand(k, p) {
-      return Math.sqrt((k.mitte[0] - p[0]) * (k.mitte[0] - p[0]) + (k.mitte[1] - p[1]) * (k.mitte[1] - p[1]));
-    }
     function nah(k) {
-      return bezug.slice(1).every(function (p) {
-        return abstand(k, bezug[0]) < abstand(k, p);
+      var eigen = abstandZurBox(k, bezug[0]);
+      return eigen <= grenze && bezug.slice(1).every(function (p) {
+        return eigen < abstandZurBox(k, p);
       });
     }
-    // The places in their order, until one is free and near.
     var wahl = null;
+    var ueberLinie = null;
     var erstesFreies = null;
     for (var i = 0; i < orte.length && !wahl; ++i) {
       var k = kandidat(orte[i]);
-      if (frei(k)) {
-        if (nah(k)) {
-          wahl = k;
-        } else {
-          erstesFreies = erstesFreies || k;
-        }
+      if (!apart(k)) {
+        continue;
+      }
+      var frei = !linien.some(function (s) {
+        return kreuzt(k, s[0], s[1]);
+      });
+      if (nah(k)) {
+        wahl = frei ? k : null;
+        ueberLinie = ueberLinie || (wie && wie.ueberLinien && !frei ? k : null);
+      } else if (frei) {
+        erstesFreies = erstesFreies || k;
+      }
+    }
+    wahl = wahl || ueberLinie;
+    // A shorter label where this one finds no place near its point.
+    if (wie && wie.kurz) {
+      var statt = wahl ? wie.kurz : label;
+      statt.element.parentNode.removeChild(statt.element);
+      if (!wahl) {
+        return setze(belegt, linien, bezug, wie.kurz, orte, weglassbar, rahmen,
+                     { grenze: wie.grenze, ueberLinien: wie.ueberLinien, bezug: wie.bezug });
       }
     }
     wahl = wahl || erstesFreies;
@@ -144,6 +162,13 @@ var Bild = (function () {
     var box = { x: wahl.x, y: wahl.y, width: wahl.width, height: wahl.height };
     belegt.push(box);
     return box;
+  }
+
+  // How far point p lies from the box: 0 inside it.
+  function abstandZurBox(k, p) {
+    var dx = Math.max(k.x - p[0], 0, p[0] - k.x - k.width);
+    var dy = Math.max(k.y - p[1], 0, p[1] - k.y - k.height);
+    return Math.sqrt(dx * dx + dy * dy);
   }
 
   // A place at distance `abstand` from point p in direction u, for the

@@ -31,7 +31,7 @@ var Raumzeichnung = (function () {
       richtungen.push((k * Math.PI) / 8, (-k * Math.PI) / 8);
     }
     richtungen.push(Math.PI);
-    [abstand, abstand + 14, abstand + 30, abstand + 50, abstand + 75].forEach(function (weiter) {
+    [abstand, abstand + 7, abstand + 14, abstand + 22, abstand + 30, abstand + 50, abstand + 75].forEach(function (weiter) {
       richtungen.forEach(function (w) {
         orte.push(Bild.neben(p, Bild.gedreht(d, w), weiter));
       });
@@ -45,6 +45,7 @@ var Raumzeichnung = (function () {
   function zeichneAchsen(g, bild, s, linien) {
     var namen = [];
     var striche = [];
+    var spitzen = [];
     s.achsenenden.forEach(function (a, i) {
       g.appendChild(linie(a[0], a[1], "achse"));
       linien.push(a);
@@ -55,6 +56,9 @@ var Raumzeichnung = (function () {
       }
       g.appendChild(spitze(a[1], d));
       namen.push({ text: "x" + INDEX[i], ende: a[1], d: d });
+      // No label over the arrowhead.
+      var mitte = Bild.plus(a[1], d, -5);
+      spitzen.push({ x: mitte[0] - 7, y: mitte[1] - 7, width: 14, height: 14 });
       var laenge = Math.sqrt((a[1][0] - a[0][0]) * (a[1][0] - a[0][0]) + (a[1][1] - a[0][1]) * (a[1][1] - a[0][1]));
       var schritt = bild.schritt.wert / bild.modell.normiert.gross;
       if (!isFinite(bild.schritt.wert) || (laenge / (bild.modell.achsen[i][1] - bild.modell.achsen[i][0])) * schritt < 6) {
@@ -67,14 +71,14 @@ var Raumzeichnung = (function () {
         striche.push({ text: Schreibweise.kurz(t.ganz, t.hoch), p: p, quer: quer });
       });
     });
-    return { namen: namen, striche: striche };
+    return { namen: namen, striche: striche, spitzen: spitzen };
   }
 
   // The labels, measured at once and placed in turn: the axes' names, the
   // vertices, the points on the axes, then the ticks' numbers where there
   // is room; each apart from the others, and inside `rahmen` where given.
   // Returns the boxes they took.
-  function beschrifte(g, bild, ecken, linien, achsen, spur, rahmen) {
+  function beschrifte(g, bild, ecken, o, linien, achsen, spur, rahmen) {
     var spurnamen = spur.filter(function (s) {
       return s.benannt;
     });
@@ -86,6 +90,10 @@ var Raumzeichnung = (function () {
         ECKEN.map(function (e, i) {
           return [bild.kurz ? e : bild.punkte[i], "name"];
         }),
+        // Each vertex's name alone, for where its coordinates find no room.
+        ECKEN.map(function (e) {
+          return [e, "name"];
+        }),
         spurnamen.map(function (s) {
           return ["S" + INDEX[s.i], "spurname"];
         }),
@@ -95,7 +103,7 @@ var Raumzeichnung = (function () {
       ),
       bild.bekannt
     );
-    var belegt = [];
+    var belegt = achsen.spitzen.slice();
     var k = 0;
     achsen.namen.forEach(function (a) {
       var quer = [-a.d[1], a.d[0]];
@@ -106,19 +114,37 @@ var Raumzeichnung = (function () {
       ], false, rahmen);
     });
     var mitte = [(ecken[0][0] + ecken[1][0] + ecken[2][0]) / 3, (ecken[0][1] + ecken[1][1] + ecken[2][1]) / 3];
-    ecken.forEach(function (p, i) {
-      Bild.setze(belegt, linien, [p].concat(ecken.filter(function (q, j) {
-        return j !== i;
-      })), texte[k++], rundum(p, mitte, 6), false, rahmen);
+    // Each label nearer its own point than any other drawn point, within
+    // two label heights of it, over a line sooner than farther out.
+    var alle = ecken.concat(o ? [o] : [], spur.map(function (s) {
+      return s.p;
+    }));
+    var nah = function (p, text) {
+      return { grenze: 2 * text.mass.height, ueberLinien: true, bezug: [p].concat(alle.filter(function (q) {
+        return Math.abs(q[0] - p[0]) + Math.abs(q[1] - p[1]) > 0.5;
+      })) };
+    };
+    ecken.forEach(function (p) {
+      var wie = nah(p, texte[k]);
+      // Turned, where the coordinates find no room by it: the name alone.
+      // The school view keeps them, a worksheet's coordinates.
+      if (rahmen) {
+        wie.kurz = texte[k + 3];
+      } else {
+        texte[k + 3].element.parentNode.removeChild(texte[k + 3].element);
+      }
+      Bild.setze(belegt, linien, wie.bezug, texte[k++], rundum(p, mitte, 6), false, rahmen, wie);
     });
+    k += 3;
     spurnamen.forEach(function (s) {
-      Bild.setze(belegt, linien, [s.p], texte[k++], rundum(s.p, mitte, 5), false, rahmen);
+      var wie = nah(s.p, texte[k]);
+      Bild.setze(belegt, linien, wie.bezug, texte[k++], rundum(s.p, mitte, 5), false, rahmen, wie);
     });
     achsen.striche.forEach(function (s) {
       var gegen = [-s.quer[0], -s.quer[1]];
       Bild.setze(belegt, linien, [s.p], texte[k++], [
         Bild.neben(s.p, s.quer, 5), Bild.neben(s.p, gegen, 5), Bild.neben(s.p, s.quer, 16), Bild.neben(s.p, gegen, 16),
-      ], true, rahmen);
+      ], true, rahmen, { luft: 4 });
     });
     return belegt;
   }
@@ -199,7 +225,7 @@ var Raumzeichnung = (function () {
     bild.svg.replaceChild(g, bild.inhalt);
     bild.inhalt = g;
     var rahmen = s.schule ? null : { x: 0, y: 0, width: bild.breite, height: bild.hoehe };
-    var belegt = beschrifte(g, bild, s.ecken, linien, achsen, s.spur, rahmen);
+    var belegt = beschrifte(g, bild, s.ecken, s.nah ? null : s.O, linien, achsen, s.spur, rahmen);
     if (!s.schule) {
       if (s.nah) {
         // In the corner the sphere's margin keeps free.

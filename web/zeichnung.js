@@ -107,12 +107,8 @@ var Zeichnung = (function () {
       var von = plus(p, u, r);
       var bis = plus(p, v, r);
       if (kreuz(u, v) !== 0 || u[0] * v[0] + u[1] * v[1] < 0) {
-        svg.appendChild(
-          element("path", {
-            class: "bogen",
-            d: "M" + von + " A" + r + " " + r + " 0 0 " + (kreuz(u, w) > 0 ? 1 : 0) + " " + bis,
-          })
-        );
+        boegen[n].pfad = element("path", { class: "bogen", d: bogenpfad(p, u, v, w, r) });
+        svg.appendChild(boegen[n].pfad);
       }
       if (m.rechter[n]) {
         var punkt = plus(p, w, r * 0.45);
@@ -121,6 +117,28 @@ var Zeichnung = (function () {
       ausdehnung.push(von, bis, plus(p, w, r));
     });
     return boegen;
+  }
+
+  function bogenpfad(p, u, v, w, r) {
+    return "M" + plus(p, u, r) + " A" + r + " " + r + " 0 0 " + (kreuz(u, w) > 0 ? 1 : 0) + " " + plus(p, v, r);
+  }
+
+  // The arc at vertex n out to where its degrees stand, in the box `box`,
+  // so that they read as its own: just inside their nearest corner, no
+  // farther out than the shorter side reaches.
+  function bogenZu(g, n, bogen, box) {
+    var p = g[n].ort;
+    var dx = Math.max(box.x - p[0], 0, p[0] - box.x - box.width);
+    var dy = Math.max(box.y - p[1], 0, p[1] - box.y - box.height);
+    var r = Math.min(Math.sqrt(dx * dx + dy * dy) - 3, g[n].kuerzer);
+    // (Only where they stand inside the angle.)
+    var c = [box.x + box.width / 2 - p[0], box.y + box.height / 2 - p[1]];
+    var l = Math.sqrt(c[0] * c[0] + c[1] * c[1]);
+    var w = bogen.halbierende;
+    var innen = l > 0 && (c[0] * w[0] + c[1] * w[1]) / l >= g[n].zu[0][0] * w[0] + g[n].zu[0][1] * w[1];
+    if (bogen.pfad && innen && r > bogen.radius) {
+      bogen.pfad.setAttribute("d", bogenpfad(p, g[n].zu[0], g[n].zu[1], bogen.halbierende, r));
+    }
   }
 
   // Where an angle's degrees may stand, at vertex p with its arc `bogen`
@@ -194,7 +212,7 @@ var Zeichnung = (function () {
       Bild.setze(belegt, kanten, reihum(n), labels[i], orte);
     });
     namen.forEach(function (n, i) {
-      Bild.setze(belegt, kanten, reihum(n), labels[3 + i], gradOrte(g[n].ort, boegen[n], m.bogen[n]));
+      bogenZu(g, n, boegen[n], Bild.setze(belegt, kanten, reihum(n), labels[3 + i], gradOrte(g[n].ort, boegen[n], m.bogen[n])));
     });
     // Each side counterclockwise from its first vertex to its second, its
     // length outside it: to the direction's right, y being downwards.
