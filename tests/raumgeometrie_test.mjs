@@ -130,6 +130,7 @@ describe("the sphere", () => {
     ["a regular tetrahedron", [[1, 1, 1], [1, -1, -1], [-1, 1, -1], [-1, -1, 1]], [0, 0, 0], Math.sqrt(3)],
     ["an equilateral triangle", [[1, 0, 0], [0, 1, 0], [0, 0, 1]], [1 / 3, 1 / 3, 1 / 3], Math.sqrt(2 / 3)],
     ["points on a line", [[0, 0, 0], [1, 1, 1], [3, 3, 3]], [1.5, 1.5, 1.5], Math.sqrt(27) / 2],
+    ["four in a plane, one twice", [[1, 1, 0], [-1, 1, 0], [1, -1, 0], [-1, -1, 0], [1, 1, 0]], [0, 0, 0], Math.SQRT2],
   ]) it(`is the least sphere: ${name}`, () => {
     const k = G.kugel(punkte, [0, 0], 200, 200);
     nahe(k.mitte, mitte, 1e-12, "centre");

@@ -1350,6 +1350,9 @@ describe(ENGINE, () => {
   it("sets the formulas in a math font", async () => {
     await zeile("1 2 3 4 6 3 -1 4 7");
     await warteAuf(ENDE);
+    // A part out of view is laid out only once it has come into view.
+    await b.werte(() => document.querySelector("#rechenweg [data-name=Vektor_AB]").scrollIntoView());
+    await schlafe(200);
     const m = await b.werte(() => {
       const feld = document.getElementById("rechenweg");
       const rahmen = (e) => e.getBoundingClientRect();
@@ -1367,6 +1370,10 @@ describe(ENGINE, () => {
     assert.ok(m.klammer[1] >= 0.9, `the bracket spans ${m.klammer[1]} of the column`);
     assert.ok(m.abstand >= 0.1, `cos and α ${m.abstand} em apart`);
     // Every glyph of every formula, the table's too, from the math font.
+    // (Every part drawn, for the engine to name the fonts it drew with.)
+    await b.werte(() => document.querySelectorAll("#rechenweg > section").forEach((a) => {
+      a.style.contentVisibility = "visible";
+    }));
     const schriften = await b.schriften("#angaben math *");
     if (schriften) {
       const MATHE = ["Cambria Math", "STIX Two Math", "Latin Modern Math", "DejaVu Math TeX Gyre"];
@@ -1380,7 +1387,7 @@ describe(ENGINE, () => {
   // window, nothing that scrolls sideways, each step once, a whole number
   // without a decimal, a point's bars as tall as its digits, words apart
   // from the formula, and the plane in whole numbers.
-  function formelnWieGezeichnet() {
+  function formelnWieGezeichnet(auswahl) {
     const fehler = [];
     const fenster = document.documentElement.clientWidth;
     const schneidet = (e) => {
@@ -1388,7 +1395,7 @@ describe(ENGINE, () => {
       return /hidden|auto|scroll|clip/.test(st.overflowX) || /paint|strict|content/.test(st.contain) ||
         st.contentVisibility === "auto";
     };
-    const formeln = Array.from(document.querySelectorAll("#angaben math"));
+    const formeln = Array.from(document.querySelectorAll(auswahl));
     for (const m of formeln) {
       const text = m.textContent.slice(0, 50);
       const gang = document.createTreeWalker(m, NodeFilter.SHOW_TEXT);
@@ -1459,11 +1466,14 @@ describe(ENGINE, () => {
       await b.fenster(1280, 800);
       await zeile(zahlen);
       await warteAuf(ENDE);
+      const abschnitte = await b.werte(() => document.querySelectorAll("#rechenweg > section").length);
+      assert.ok(abschnitte > 5, `${abschnitte} sections`);
       for (const [breite, hoehe] of [[360, 640], [768, 1024], [1280, 800], [1920, 1080]]) {
         const [w] = await b.fenster(breite, hoehe);
-        // The formulas break anew a frame after the column's width changed.
+        // The formulas break anew a frame after the column's width changed,
+        // the Rechenweg's as each part comes into view.
         await schlafe(300);
-        const r = await b.werte(formelnWieGezeichnet);
+        const r = await b.werte(formelnWieGezeichnet, "#kenngroessen math");
         assert.ok(r.formeln > 0, "no formula");
         assert.deepEqual(r.fehler, [], `at ${w}×${hoehe}`);
         // The plane as a school writes it: whole numbers, the normal's
@@ -1471,6 +1481,18 @@ describe(ENGINE, () => {
         if (r.ebene) {
           assert.match(r.ebene, /^\(-?\d+, -?\d+, -?\d+, -?\d+\)$/);
           assert.match(r.normale, /^\((0, )*[1-9]/);
+        }
+        for (let i = 1; i <= abschnitte; ++i) {
+          const teil = `#rechenweg > section:nth-of-type(${i})`;
+          const auswahl = `${teil} math`;
+          await b.werte((a) => document.querySelector(a).scrollIntoView(), teil);
+          // A part breaks its formulas a frame after it comes near the view.
+          let fehler = null;
+          for (let versuch = 0; versuch < 20 && (!fehler || fehler.length); ++versuch) {
+            await schlafe(100);
+            fehler = (await b.werte(formelnWieGezeichnet, auswahl)).fehler;
+          }
+          assert.deepEqual(fehler, [], `at ${w}×${hoehe}, part ${i}`);
         }
       }
     });

@@ -313,38 +313,64 @@ var Raumgeometrie = (function () {
                   skalar(w, w) / (2 * det));
   }
 
-  // The least sphere around the points: of the spheres through two, three
-  // or four of them, the smallest that holds them all. Its centre is what
-  // is drawn, and its radius no more than the drawing needs, at every turn.
-  function kleinsteKugel(punkte) {
-    var best = { mitte: punkte[0], radius: Infinity };
-    var probe = function (auf) {
-      var mitte = mitteDurch(auf);
-      if (!mitte) {
-        return;
-      }
-      var radius = 0;
-      for (var i = 0; i < punkte.length && radius < best.radius; ++i) {
-        var d = differenz(punkte[i], mitte);
-        radius = Math.max(radius, Math.sqrt(skalar(d, d)));
-      }
-      if (radius < best.radius) {
-        best = { mitte: mitte, radius: radius };
-      }
-    };
-    var n = punkte.length;
-    for (var i = 0; i < n; ++i) {
-      for (var j = i + 1; j < n; ++j) {
-        probe([punkte[i], punkte[j]]);
-        for (var k = j + 1; k < n; ++k) {
-          probe([punkte[i], punkte[j], punkte[k]]);
-          for (var l = k + 1; l < n; ++l) {
-            probe([punkte[i], punkte[j], punkte[k], punkte[l]]);
-          }
-        }
-      }
+  // The least sphere through the points `rand` (none to four), or null.
+  function kugelDurch(rand) {
+    if (rand.length === 0) {
+      return null;
     }
-    return n > 1 && isFinite(best.radius) ? best : { mitte: punkte[0], radius: 0 };
+    var mitte = rand.length === 1 ? rand[0] : mitteDurch(rand);
+    if (!mitte) {
+      // Three on a line, or four in a plane: the least sphere through two
+      // or three of them that holds them all.
+      var best = null;
+      rand.forEach(function (p, i) {
+        rand.slice(i + 1).forEach(function (q, j) {
+          [[p, q]].concat(rand.slice(i + j + 2).map(function (r) {
+            return [p, q, r];
+          })).forEach(function (auf) {
+            var k = kugelDurch(auf);
+            if (k && rand.every(function (x) {
+              return haelt(k, x);
+            }) && (!best || k.radius < best.radius)) {
+              best = k;
+            }
+          });
+        });
+      });
+      return best;
+    }
+    var d = differenz(rand[0], mitte);
+    return { mitte: mitte, radius: Math.sqrt(skalar(d, d)) };
+  }
+  function haelt(k, p) {
+    var d = differenz(p, k.mitte);
+    return Math.sqrt(skalar(d, d)) <= k.radius * (1 + 1e-12) + 1e-300;
+  }
+
+  // The least sphere around the first n points with the points `rand` on
+  // it (Welzl's): where the last point lies outside the least sphere of
+  // the others, it lies on the sphere sought.
+  function welzl(punkte, n, rand) {
+    if (n === 0 || rand.length === 4) {
+      return kugelDurch(rand);
+    }
+    var k = welzl(punkte, n - 1, rand);
+    if (k && haelt(k, punkte[n - 1])) {
+      return k;
+    }
+    return welzl(punkte, n - 1, rand.concat([punkte[n - 1]])) || k;
+  }
+
+  // The least sphere around the points. Its centre is what is drawn, and
+  // its radius no more than the drawing needs, at every turn.
+  function kleinsteKugel(punkte) {
+    var verschieden = punkte.filter(function (p, i) {
+      return !punkte.slice(0, i).some(function (q) {
+        return p[0] === q[0] && p[1] === q[1] && p[2] === q[2];
+      });
+    });
+    var k = verschieden.length ? welzl(verschieden, verschieden.length, []) : null;
+    return k || { mitte: punkte[0] || [0, 0, 0], radius: 0 };
   }
 
   // The least sphere around the points, and the scale that fits it into

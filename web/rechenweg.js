@@ -45,7 +45,7 @@ var Rechenweg = (function () {
   function setze(stuecke) {
     var e = m("math", []);
     e.setAttribute("display", "block");
-    feld.appendChild(Umbruch.kette(e, stuecke));
+    ziel.appendChild(Umbruch.kette(e, stuecke));
   }
   // The decimal of a double, unless the exact value is whole.
   function ungefaehr(stuecke, exakt, x, einheit) {
@@ -53,15 +53,21 @@ var Rechenweg = (function () {
       stuecke.push("\u2248", einheit ? zeile(S.dezimalzahl(x), mo(einheit)) : S.dezimalzahl(x));
     }
   }
+  // Each part in a section of its own, laid out (and its formulas broken)
+  // once it comes near the view.
+  var ziel = feld;
   function abschnitt(titel) {
+    ziel = document.createElement("section");
     var h = document.createElement("h3");
     h.textContent = titel;
-    feld.appendChild(h);
+    ziel.appendChild(h);
+    feld.appendChild(ziel);
+    Umbruch.beobachte(ziel);
   }
   function satz(t) {
     var p = document.createElement("p");
     p.textContent = t;
-    feld.appendChild(p);
+    ziel.appendChild(p);
   }
 
   function entferne() {
@@ -389,6 +395,7 @@ var Rechenweg = (function () {
     h.id = "rechenweg-titel";
     h.textContent = "Rechenweg";
     feld.appendChild(h);
+    ziel = feld;
     eckpunkte(w);
     verbindungsvektoren(w);
     seitenlaengen(w, b);

@@ -26,18 +26,20 @@ var Seite = (function () {
   var angabenFeld = document.getElementById("angaben");
 
   // The table and the Rechenweg in one step: laid out together, once, and
-  // their formulas broken to the column's width.
+  // the table's formulas broken to the column's width (the Rechenweg's
+  // break as their sections come near the view).
   function angaben(b) {
     Tabelle.zeige(b);
     var gibt = Rechenweg.zeige(b);
-    Umbruch.alle(angabenFeld);
+    Umbruch.alle(document.getElementById("kenngroessen"));
     return gibt;
   }
 
   // A column that changes its width breaks its formulas anew, and so does
   // a print, to the width of the sheet.
-  // (In the next frame: breaking them changes the column's height, and a
-  // scroll bar that comes or goes changes its width again.)
+  // (Watched on the column's frame, whose size its content does not
+  // change; broken in the next frame: a scroll bar that comes or goes
+  // changes the width again.)
   var breite = 0;
   var geplant = false;
   if (typeof ResizeObserver === "function") {
@@ -47,18 +49,27 @@ var Seite = (function () {
         requestAnimationFrame(function () {
           geplant = false;
           breite = angabenFeld.clientWidth;
-          Umbruch.alle(angabenFeld);
+          Umbruch.alle(document.getElementById("kenngroessen"));
+          Umbruch.neu();
         });
       }
-    }).observe(angabenFeld);
+    }).observe(feld);
   }
   window.addEventListener("beforeprint", function () {
+    var teile = document.querySelectorAll("#rechenweg > section");
     document.documentElement.classList.add("druckmass");
+    teile.forEach(function (a) {
+      a.style.contentVisibility = "visible";
+    });
     Umbruch.alle(angabenFeld);
+    teile.forEach(function (a) {
+      a.style.contentVisibility = "";
+    });
     document.documentElement.classList.remove("druckmass");
   });
   window.addEventListener("afterprint", function () {
-    Umbruch.alle(angabenFeld);
+    Umbruch.alle(document.getElementById("kenngroessen"));
+    Umbruch.neu();
   });
 
   var SCHRITTE = [bilder, angaben];

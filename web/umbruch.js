@@ -202,18 +202,63 @@ var Umbruch = (function () {
     }
   }
 
+  // The sections whose formulas break once they come near the view, and
+  // those near it now: laid out only then, they are measured only then.
+  // (Broken in the next frame: breaking changes the sections' sizes, which
+  // an engine watches itself for the sizes it remembers of them.)
+  var naehe = typeof IntersectionObserver === "function" ? new IntersectionObserver(function (eintraege) {
+    eintraege.forEach(function (e) {
+      e.target.nah = e.isIntersecting;
+    });
+    requestAnimationFrame(nahe);
+  }, { rootMargin: "100% 0px" }) : null;
+  function beobachte(abschnitt) {
+    abschnitt.breite = null;
+    if (naehe) {
+      naehe.observe(abschnitt);
+    } else {
+      abschnitt.nah = true;
+    }
+  }
+  // Every section near the view broken to its width, where it was not yet.
+  function nahe() {
+    document.querySelectorAll("#rechenweg > section").forEach(function (a) {
+      if (a.nah && a.breite !== a.clientWidth) {
+        // Laid out for the measure: near the view is not yet in it, where
+        // an engine may still skip it.
+        a.breite = a.clientWidth;
+        a.style.contentVisibility = "visible";
+        alle(a);
+        a.style.contentVisibility = "";
+      }
+    });
+  }
+  // Each section to break anew, once near the view: its column changed.
+  function neu() {
+    document.querySelectorAll("#rechenweg > section").forEach(function (a) {
+      a.breite = null;
+    });
+    nahe();
+  }
+
   // Every chain under `wurzel`, each to the width of its own column; all
   // read first, then written, then read again only where one breaks.
   function alle(wurzel, grenze) {
     var formeln = Array.prototype.filter.call(wurzel.querySelectorAll("math"), function (e) {
       return e.teile;
     });
-    formeln.forEach(zurueck);
+    formeln.forEach(function (e) {
+      zurueck(e);
+      e.style.width = "max-content";
+    });
     var masse = formeln.map(function (e) {
       var spalte = e.closest("td, section");
       var stil = getComputedStyle(spalte);
       var frei = spalte.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
-      return [Math.min(frei, grenze || Infinity), breiteVon(e)];
+      return [Math.min(frei, grenze || Infinity), e.getBoundingClientRect().width];
+    });
+    formeln.forEach(function (e) {
+      e.style.width = "";
     });
     formeln.forEach(function (e, i) {
       if (masse[i][0] > 0) {
@@ -222,5 +267,5 @@ var Umbruch = (function () {
     });
   }
 
-  return { kette: kette, alle: alle };
+  return { kette: kette, alle: alle, beobachte: beobachte, nahe: nahe, neu: neu };
 })();
