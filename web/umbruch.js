@@ -166,10 +166,21 @@ var Umbruch = (function () {
       e.appendChild(ganz);
       return;
     }
+    // A cell is as wide as its column: a line is as wide as what it holds.
+    var weite = function (zelle) {
+      var r = Array.prototype.map.call(zelle.children, function (k) {
+        return k.getBoundingClientRect();
+      });
+      return r.length ? Math.max.apply(null, r.map(function (q) {
+        return q.right;
+      })) - Math.min.apply(null, r.map(function (q) {
+        return q.left;
+      })) : 0;
+    };
     Array.prototype.forEach.call(e.firstChild.children, function (reihe) {
-      var kopf = reihe.firstChild.getBoundingClientRect().width;
+      var kopf = weite(reihe.firstChild);
       Array.prototype.slice.call(reihe.lastChild.children).forEach(function (schritt) {
-        if (kopf + reihe.lastChild.getBoundingClientRect().width > breite) {
+        if (kopf + weite(reihe.lastChild) > breite) {
           reihe.lastChild.replaceChild(zerlegt(schritt), schritt);
         }
       });
