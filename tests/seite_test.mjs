@@ -1037,7 +1037,8 @@ describe(ENGINE, () => {
   });
 
   // Each point's label by its point: nearer it than any other point drawn,
-  // within two label heights of it, in the school view and turned.
+  // within two label heights of it, in the school view and turned every
+  // 30° about both axes; and every axis with ticks keeps a number.
   function labelsBeiIhrenPunkten(r, wie) {
     const fehler = [];
     for (const [t, klasse, x, y, breite, hoehe] of r.texte) {
@@ -1065,11 +1066,16 @@ describe(ENGINE, () => {
         await zeile(zahlen);
         await warteAuf(ENDE);
         await b.werte(() => document.getElementById("raumbild").focus());
-        const fehler = labelsBeiIhrenPunkten(await b.werte(raumbild), `${w}: the school view`);
+        // Every axis with ticks keeps a number.
+        const ohneZahl = () => [1, 2, 3].filter((i) => document.querySelector(`#raumbild line.strich[data-achse="${i}"]`) &&
+                                                       !document.querySelector(`#raumbild text[data-achse="${i}"]`));
+        const pruefe = async (wie) => labelsBeiIhrenPunkten(await b.werte(raumbild), wie).concat(
+          (await b.werte(ohneZahl)).map((i) => `${wie}: no number on x${i}`));
+        const fehler = await pruefe(`${w}: the school view`);
         for (const taste of ["ArrowRight", "ArrowDown"]) {
           for (let grad = 30; grad <= 360; grad += 30) {
             for (let i = 0; i < 6; ++i) await b.taste(taste);
-            fehler.push(...labelsBeiIhrenPunkten(await b.werte(raumbild), `${w}: ${grad}° by ${taste}`));
+            fehler.push(...(await pruefe(`${w}: ${grad}° by ${taste}`)));
           }
           await b.werte(() => document.getElementById("schraegbild").click());
         }

@@ -67,8 +67,10 @@ var Raumzeichnung = (function () {
       var quer = [-d[1], d[0]];
       G.ticks(bild.modell, i, bild.schritt, s.proj).forEach(function (t) {
         var p = s.platz(t.p);
-        g.appendChild(linie(Bild.plus(p, quer, -4), Bild.plus(p, quer, 4), "strich"));
-        striche.push({ text: Schreibweise.kurz(t.ganz, t.hoch), p: p, quer: quer });
+        var strich = linie(Bild.plus(p, quer, -4), Bild.plus(p, quer, 4), "strich");
+        strich.setAttribute("data-achse", i + 1);
+        g.appendChild(strich);
+        striche.push({ text: Schreibweise.kurz(t.ganz, t.hoch), p: p, quer: quer, achse: i });
       });
     });
     return { namen: namen, striche: striche, spitzen: spitzen };
@@ -140,11 +142,31 @@ var Raumzeichnung = (function () {
       var wie = nah(s.p, texte[k]);
       Bild.setze(belegt, linien, wie.bezug, texte[k++], rundum(s.p, mitte, 5), false, rahmen, wie);
     });
-    achsen.striche.forEach(function (s) {
+    // A tick's number beside it, left out where there is no room; but each
+    // axis keeps one, where need be a little farther out.
+    var genannt = [false, false, false];
+    var ohne = [];
+    var seitlich = function (s, abstaende) {
       var gegen = [-s.quer[0], -s.quer[1]];
-      Bild.setze(belegt, linien, [s.p], texte[k++], [
-        Bild.neben(s.p, s.quer, 5), Bild.neben(s.p, gegen, 5), Bild.neben(s.p, s.quer, 16), Bild.neben(s.p, gegen, 16),
-      ], true, rahmen, { luft: 4 });
+      return [].concat.apply([], abstaende.map(function (a) {
+        return [Bild.neben(s.p, s.quer, a), Bild.neben(s.p, gegen, a)];
+      }));
+    };
+    achsen.striche.forEach(function (s) {
+      var t = texte[k++];
+      t.element.setAttribute("data-achse", s.achse + 1);
+      if (Bild.setze(belegt, linien, [s.p], t, seitlich(s, [5, 16]), true, rahmen, { luft: 4 })) {
+        genannt[s.achse] = true;
+      } else {
+        ohne.push([s, t]);
+      }
+    });
+    ohne.forEach(function (st) {
+      if (!genannt[st[0].achse]) {
+        g.appendChild(st[1].element);
+        genannt[st[0].achse] = !!Bild.setze(belegt, linien, [st[0].p], st[1], seitlich(st[0], [5, 16, 26, 36]), true,
+                                             rahmen, { luft: 1, ueberLinien: true });
+      }
     });
     return belegt;
   }

@@ -30,9 +30,10 @@ var Seite = (function () {
   // break as their sections come near the view).
   function angaben(b) {
     Tabelle.zeige(b);
-    var gibt = Rechenweg.zeige(b);
+    // (Measured before the Rechenweg stands in the page, so that
+    // measuring lays out the table alone.)
     Umbruch.alle(document.getElementById("kenngroessen"));
-    return gibt;
+    return Rechenweg.zeige(b);
   }
 
   // A column that changes its width breaks its formulas anew, and so does
