@@ -1261,6 +1261,8 @@ describe(ENGINE, () => {
       Spurpunkt_3: "x_1=x_2=0⇒x_3=0⇒S_3=(0|0|0)",
     }, ["rechtwinklig, da AB→∘AC→=0"]],
     ["every angle 60 degrees", "1 0 0 0 1 0 0 0 1", {}, {
+      // √2 once, by the side it gives.
+      AB: "|AB→|=√((−1)^2+1^2+0^2)=√(2)≈1.414214",
       Winkel_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[1/√(2)·√(2)]=[1/2]⇒α=60°",
       Winkel_ABC: "cos\u2061β=[BA→∘BC→/|BA→|·|BC→|]=[1/√(2)·√(2)]=[1/2]⇒β=60°",
       Umfang: "u=|AB→|+|AC→|+|BC→|=3√(2)≈4.242641",

@@ -30,8 +30,8 @@ var Umbruch = (function () {
 
   // The pieces (elements, or a relation's text) as a chain in the formula
   // e: its head and its steps, each an mrow. A step that only says again
-  // what the one before it said (√2 = √2) stands once, by the one that
-  // names a value.
+  // what the one before it said (√2 = √2) stands once: the later, which
+  // names the result, unless only the earlier names a value.
   function kette(e, stuecke) {
     var teile = [S.zeile()];
     stuecke.forEach(function (s) {
@@ -50,7 +50,7 @@ var Umbruch = (function () {
         inhalt(t) === inhalt(vorher);
       if (!gleich) {
         gekuerzt.push(t);
-      } else if (nennt(t) && !nennt(vorher)) {
+      } else if (nennt(t) || !nennt(vorher)) {
         gekuerzt[gekuerzt.length - 1] = t;
       }
     });
