@@ -24,6 +24,7 @@ var Seite = (function () {
   }
 
   var angabenFeld = document.getElementById("angaben");
+  var tabelle = document.getElementById("kenngroessen");
 
   // The table and the Rechenweg in one step: laid out together, once, and
   // the table's formulas broken to the column's width (the Rechenweg's
@@ -32,7 +33,7 @@ var Seite = (function () {
     Tabelle.zeige(b);
     // (Measured before the Rechenweg stands in the page, so that
     // measuring lays out the table alone.)
-    Umbruch.alle(document.getElementById("kenngroessen"));
+    Umbruch.alle(tabelle);
     return Rechenweg.zeige(b);
   }
 
@@ -50,27 +51,18 @@ var Seite = (function () {
         requestAnimationFrame(function () {
           geplant = false;
           breite = angabenFeld.clientWidth;
-          Umbruch.alle(document.getElementById("kenngroessen"));
-          Umbruch.neu();
+          Umbruch.neu(tabelle);
         });
       }
     }).observe(feld);
   }
   window.addEventListener("beforeprint", function () {
-    var teile = document.querySelectorAll("#rechenweg > section");
     document.documentElement.classList.add("druckmass");
-    teile.forEach(function (a) {
-      a.style.contentVisibility = "visible";
-    });
-    Umbruch.alle(angabenFeld);
-    teile.forEach(function (a) {
-      a.style.contentVisibility = "";
-    });
+    Umbruch.ganz(angabenFeld);
     document.documentElement.classList.remove("druckmass");
   });
   window.addEventListener("afterprint", function () {
-    Umbruch.alle(document.getElementById("kenngroessen"));
-    Umbruch.neu();
+    Umbruch.neu(tabelle);
   });
 
   var SCHRITTE = [bilder, angaben];

@@ -231,30 +231,47 @@ var Umbruch = (function () {
       abschnitt.nah = true;
     }
   }
+  // Breaks the formulas under `wurzel` with the sections `teile` laid out
+  // for the measure: near the view is not yet in it, where an engine may
+  // still skip them.
+  function ausgelegt(wurzel, teile) {
+    teile.forEach(function (a) {
+      a.style.contentVisibility = "visible";
+    });
+    alle(wurzel);
+    teile.forEach(function (a) {
+      a.style.contentVisibility = "";
+    });
+  }
+  function abschnitte() {
+    return Array.prototype.slice.call(document.querySelectorAll("#rechenweg > section"));
+  }
   // Every section near the view broken to its width, where it was not yet.
   function nahe() {
-    document.querySelectorAll("#rechenweg > section").forEach(function (a) {
+    abschnitte().forEach(function (a) {
       if (a.nah && a.breite !== a.clientWidth) {
-        // Laid out for the measure: near the view is not yet in it, where
-        // an engine may still skip it.
         a.breite = a.clientWidth;
-        a.style.contentVisibility = "visible";
-        alle(a);
-        a.style.contentVisibility = "";
+        ausgelegt(a, [a]);
       }
     });
   }
-  // Each section to break anew, once near the view: its column changed.
-  function neu() {
-    document.querySelectorAll("#rechenweg > section").forEach(function (a) {
+  // The formulas of `tabelle` anew, and each section's once near the
+  // view: their column changed.
+  function neu(tabelle) {
+    alle(tabelle);
+    abschnitte().forEach(function (a) {
       a.breite = null;
     });
     nahe();
   }
+  // Every formula under `wurzel`, all sections laid out: for a print.
+  function ganz(wurzel) {
+    ausgelegt(wurzel, abschnitte());
+  }
 
   // Every chain under `wurzel`, each to the width of its own column; all
   // read first, then written, then read again only where one breaks.
-  function alle(wurzel, grenze) {
+  function alle(wurzel) {
     var formeln = Array.prototype.filter.call(wurzel.querySelectorAll("math"), function (e) {
       return e.teile;
     });
@@ -266,7 +283,7 @@ var Umbruch = (function () {
       var spalte = e.closest("td, section");
       var stil = getComputedStyle(spalte);
       var frei = spalte.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
-      return [Math.min(frei, grenze || Infinity), e.getBoundingClientRect().width];
+      return [frei, e.getBoundingClientRect().width];
     });
     formeln.forEach(function (e) {
       e.style.width = "";
@@ -278,5 +295,5 @@ var Umbruch = (function () {
     });
   }
 
-  return { kette: kette, alle: alle, beobachte: beobachte, nahe: nahe, neu: neu };
+  return { kette: kette, alle: alle, beobachte: beobachte, neu: neu, ganz: ganz };
 })();
