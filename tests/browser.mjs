@@ -6,8 +6,10 @@
 // engine's own automation protocol, as a person's would arrive.
 import { spawn } from "node:child_process";
 import fs from "node:fs";
-import net from "node:net";
 import { createRequire } from "node:module";
+import net from "node:net";
+import os from "node:os";
+import path from "node:path";
 
 const require = createRequire(import.meta.url);
 
@@ -169,8 +171,18 @@ async function puppeteer(engine) {
     adressen() {
       return adressen.slice();
     },
+    async lebt() {
+      try {
+        return (await seite.evaluate(() => 1)) === 1;
+      } catch {
+        return false;
+      }
+    },
+    protokoll() {
+      return "";
+    },
     schliesse() {
-      return browser.close();
+      return browser.close().catch(() => {});
     },
   };
 }
@@ -190,7 +202,11 @@ const MINIBROWSER_BREITE = 447;
 async function webkit() {
   const { Builder, Key } = await import("selenium-webdriver");
   const port = await freierPort();
-  const treiber = spawn(PROGRAMME.webkit[0], ["--port=" + port], { stdio: "ignore" });
+  // The driver's own words, for when MiniBrowser ends under a test.
+  const protokoll = path.join(os.tmpdir(), `webkitwebdriver-${process.pid}-${port}.log`);
+  const ausgabe = fs.openSync(protokoll, "w");
+  const treiber = spawn(PROGRAMME.webkit[0], ["--port=" + port], { stdio: ["ignore", ausgabe, ausgabe] });
+  fs.closeSync(ausgabe);
   const bis = Date.now() + 10000;
   for (;;) {
     try {
@@ -287,11 +303,26 @@ async function webkit() {
     adressen() {
       return null;
     },
+    // Whether the browser still answers: MiniBrowser has been seen to end
+    // under a synthesized drag, once in many runs.
+    async lebt() {
+      try {
+        return (await d.executeScript("return 1")) === 1;
+      } catch {
+        return false;
+      }
+    },
+    protokoll() {
+      return fs.readFileSync(protokoll, "utf8").slice(-2000);
+    },
     async schliesse() {
       try {
         await d.quit();
+      } catch {
+        // A browser that ended has no session left to end.
       } finally {
         treiber.kill();
+        fs.rmSync(protokoll, { force: true });
       }
     },
   };

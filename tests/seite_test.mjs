@@ -14,7 +14,7 @@ import fs from "node:fs";
 import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
-import { after, afterEach, before, beforeEach, describe, it } from "node:test";
+import { after, afterEach, before, beforeEach, describe, it as test } from "node:test";
 
 import { ENGINES, fehlt, starte } from "./browser.mjs";
 
@@ -396,6 +396,26 @@ const getrennt = (a, b) => a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] 
 
 describe(ENGINE, () => {
   let b;
+
+  // A browser that ends under a test (MiniBrowser has, once in many runs,
+  // under a synthesized drag) is no finding about the page: the test runs
+  // once more in a new browser, and fails if it fails there too.
+  const it = (name, fn) =>
+    test(name, async () => {
+      try {
+        await fn();
+      } catch (fehler) {
+        if (await b.lebt()) {
+          throw fehler;
+        }
+        console.log(`# ${ENGINE} ended during "${name}" (${fehler.name}); again in a new browser\n${b.protokoll()}`);
+        await b.schliesse();
+        b = await starte(ENGINE);
+        await b.fenster(900, 700);
+        await b.oeffne(URL_SEITE);
+        await fn();
+      }
+    });
 
   const text = () => b.werte(() => document.getElementById("bildschirm").textContent);
   const laeuft = () => b.werte(() => !document.getElementById("eingabe").disabled && document.getElementById("neu").hidden);
