@@ -63,12 +63,17 @@ EM_ASYNC_JS(int, dreieck_lies, (char* ziel, int platz), {
     }
 });
 
+// Whether a page shows what stands beside a report; not under node.
+EM_JS(int, dreieck_mit_seite, (), { return Module["zeichne"] ? 1 : 0; });
+
+// Waits until the page has painted the report: its exact values take
+// longer than a frame on a slow phone, and the report is what the user
+// waits for.
+EM_ASYNC_JS(void, dreieck_nach_dem_bericht, (), { await Module["gemalt"](); });
+
 // What the page draws and shows beside a report, as one JSON text (see
-// seite.h): NaN comes as null. Nothing under node.
+// seite.h): NaN comes as null.
 EM_JS(void, dreieck_zeichne, (const char* daten, int laenge), {
-    if (!Module["zeichne"]) {
-        return;
-    }
     var text = new TextDecoder().decode(HEAPU8.slice(daten, daten + laenge));
     Module["zeichne"](JSON.parse(text, function(name, wert) { return wert === null ? NaN : wert; }));
 });
@@ -133,6 +138,10 @@ private:
 
 void zeichne(Eckpunkt A, Eckpunkt B, Eckpunkt C, Ergebnis e)
 {
+    if (dreieck_mit_seite() == 0) {
+        return;
+    }
+    dreieck_nach_dem_bericht();
     const std::string daten = seitendaten(A, B, C, e);
     dreieck_zeichne(daten.data(), static_cast<int>(daten.size()));
 }

@@ -1,6 +1,7 @@
 // What the page shows beside the program's screen, and in which order. The
-// report is the program's text and paints first; after its paint come both
-// pictures, and after theirs the table and the Rechenweg. No picture, table
+// report is the program's text and paints first (the program waits for
+// that before it works out what the page shows); then come both pictures,
+// and after their paint the table and the Rechenweg. No picture, table
 // or Rechenweg without the flat drawing.
 "use strict";
 var Seite = (function () {
@@ -74,25 +75,33 @@ var Seite = (function () {
     });
   }
 
-  // Shows what belongs beside the report b; `gezeigt` is called once the
-  // pictures stand, which narrows the screen.
+  // Resolves once the report on the screen has been painted; until what
+  // belongs beside it comes, the page is not done.
+  function nachDemBericht() {
+    ++lauf;
+    offen = SCHRITTE.length;
+    return new Promise(nachDemMalen);
+  }
+
+  // Shows what belongs beside the report b, whose paint has come; `gezeigt`
+  // is called once the pictures stand, which narrows the screen.
   function zeige(b, gezeigt) {
     var mein = ++lauf;
     offen = SCHRITTE.length;
     var schritt = function (i) {
-      nachDemMalen(function () {
-        if (mein !== lauf) {
-          return;
-        }
-        var weiter = SCHRITTE[i](b) !== false;
-        if (i === 0) {
-          gezeigt();
-        }
-        offen = weiter ? offen - 1 : 0;
-        if (offen > 0) {
+      if (mein !== lauf) {
+        return;
+      }
+      var weiter = SCHRITTE[i](b) !== false;
+      if (i === 0) {
+        gezeigt();
+      }
+      offen = weiter ? offen - 1 : 0;
+      if (offen > 0) {
+        nachDemMalen(function () {
           schritt(i + 1);
-        }
-      });
+        });
+      }
     };
     schritt(0);
   }
@@ -140,5 +149,5 @@ var Seite = (function () {
     return offen === 0;
   }
 
-  return { zeige: zeige, entferne: entferne, fertig: fertig, vorwaermen: vorwaermen };
+  return { nachDemBericht: nachDemBericht, zeige: zeige, entferne: entferne, fertig: fertig, vorwaermen: vorwaermen };
 })();

@@ -154,6 +154,9 @@
           zeige(latin1(bytes));
         }
       },
+      gemalt: function () {
+        return lauf === z ? Seite.nachDemBericht() : Promise.resolve();
+      },
       zeichne: function (bericht) {
         if (lauf === z) {
           // The screen narrows beside the pictures: its last line in view again.
