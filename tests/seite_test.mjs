@@ -401,9 +401,9 @@ describe(ENGINE, () => {
   // under a synthesized drag) is no finding about the page: the test runs
   // once more in a new browser, and fails if it fails there too.
   const it = (name, fn) =>
-    test(name, async () => {
+    test(name, async (t) => {
       try {
-        await fn();
+        await fn(t);
       } catch (fehler) {
         if (await b.lebt()) {
           throw fehler;
@@ -413,7 +413,7 @@ describe(ENGINE, () => {
         b = await starte(ENGINE);
         await b.fenster(900, 700);
         await b.oeffne(URL_SEITE);
-        await fn();
+        await fn(t);
       }
     });
 
@@ -1104,8 +1104,20 @@ describe(ENGINE, () => {
     });
   }
 
+  // The page's dark rules put in force as the system's setting would, or
+  // back out of force.
+  function dunkel(an) {
+    for (const blatt of document.styleSheets) {
+      for (const regel of blatt.cssRules) {
+        if (regel.media && (regel.__dunkel || /prefers-color-scheme: dark/.test(regel.media.mediaText))) {
+          regel.__dunkel ||= regel.media.mediaText;
+          regel.media.mediaText = an ? "all" : regel.__dunkel;
+        }
+      }
+    }
+  }
+
   it("follows the dark setting, both pictures included, with the contrast axe asks for", async () => {
-    // The page's dark rules, put in force as the system's setting would.
     const farben = () => {
       const hell = (farbe) => {
         const [r, g, b] = farbe.match(/[\d.]+/g).map(Number);
@@ -1125,15 +1137,7 @@ describe(ENGINE, () => {
     await zeile("0 0 0 3 0 0 0 4 0");
     await warteAuf(ENDE);
     const tag = await b.werte(farben);
-    await b.werte(() => {
-      for (const blatt of document.styleSheets) {
-        for (const regel of blatt.cssRules) {
-          if (regel.media && /prefers-color-scheme: dark/.test(regel.media.mediaText)) {
-            regel.media.mediaText = "all";
-          }
-        }
-      }
-    });
+    await b.werte(dunkel, true);
     const nacht = await b.werte(farben);
     assert.ok(tag.seite > 0.9 && tag.text < 0.1 && tag.zeichnung < 0.1 && tag.raumbild < 0.1, JSON.stringify(tag));
     for (const [was, wert] of Object.entries(nacht)) {
@@ -1496,14 +1500,17 @@ describe(ENGINE, () => {
       await warteAuf(ENDE);
       const abschnitte = await b.werte(() => document.querySelectorAll("#rechenweg > section").length);
       assert.ok(abschnitte > 5, `${abschnitte} sections`);
-      for (const [breite, hoehe] of [[360, 640], [768, 1024], [1280, 800], [1920, 1080]]) {
+      // Light and dark at a phone's width and a desktop's.
+      for (const [breite, hoehe, nacht] of [[360, 640, false], [360, 640, true], [768, 1024, false], [1280, 800, true],
+                                            [1920, 1080, false]]) {
         const [w] = await b.fenster(breite, hoehe);
+        await b.werte(dunkel, nacht);
         // The formulas break anew a frame after the column's width changed,
         // the Rechenweg's as each part comes into view.
         await schlafe(300);
         const r = await b.werte(formelnWieGezeichnet, "#kenngroessen math");
         assert.ok(r.formeln > 0, "no formula");
-        assert.deepEqual(r.fehler, [], `at ${w}×${hoehe}`);
+        assert.deepEqual(r.fehler, [], `at ${w}×${hoehe}${nacht ? ", dark" : ""}`);
         // The plane as a school writes it: whole numbers, the normal's
         // first component that is not 0 positive.
         if (r.ebene) {
@@ -1520,7 +1527,7 @@ describe(ENGINE, () => {
             await schlafe(100);
             fehler = (await b.werte(formelnWieGezeichnet, auswahl)).fehler;
           }
-          assert.deepEqual(fehler, [], `at ${w}×${hoehe}, part ${i}`);
+          assert.deepEqual(fehler, [], `at ${w}×${hoehe}${nacht ? ", dark" : ""}, part ${i}`);
         }
       }
     });
