@@ -83,8 +83,10 @@ var Seite = (function () {
     return new Promise(nachDemMalen);
   }
 
-  // Shows what belongs beside the report b, whose paint has come; `gezeigt`
-  // is called once the pictures stand, which narrows the screen.
+  // Shows what belongs beside the report b; `gezeigt` is called once the
+  // pictures stand, which narrows the screen. Each step after a paint, in
+  // a task of its own: a paste that runs on to the end of the run is not
+  // held for them.
   function zeige(b, gezeigt) {
     var mein = ++lauf;
     offen = SCHRITTE.length;
@@ -103,7 +105,9 @@ var Seite = (function () {
         });
       }
     };
-    schritt(0);
+    nachDemMalen(function () {
+      schritt(0);
+    });
   }
 
   function entferne() {

@@ -154,8 +154,11 @@
           zeige(latin1(bytes));
         }
       },
+      // The report painted before the page works out the rest, where the
+      // user is to read it; a paste that runs on is not held for a paint.
       gemalt: function () {
-        return lauf === z ? Seite.nachDemBericht() : Promise.resolve();
+        var wartet = z.naechstes < z.stuecke.length || z.ende;
+        return lauf === z && !wartet ? Seite.nachDemBericht() : Promise.resolve();
       },
       zeichne: function (bericht) {
         if (lauf === z) {
