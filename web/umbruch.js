@@ -78,6 +78,19 @@ var Umbruch = (function () {
     e.umbrochen = false;
   }
 
+  // How wide what e holds is drawn: a cell, a block formula is as wide as
+  // its column.
+  function weite(e) {
+    var r = Array.prototype.map.call(e.children, function (k) {
+      return k.getBoundingClientRect();
+    });
+    return r.length ? Math.max.apply(null, r.map(function (q) {
+      return q.right;
+    })) - Math.min.apply(null, r.map(function (q) {
+      return q.left;
+    })) : 0;
+  }
+
   // How wide the formula is drawn, unwrapped.
   function breiteVon(e) {
     e.style.width = "max-content";
@@ -166,17 +179,6 @@ var Umbruch = (function () {
       e.appendChild(ganz);
       return;
     }
-    // A cell is as wide as its column: a line is as wide as what it holds.
-    var weite = function (zelle) {
-      var r = Array.prototype.map.call(zelle.children, function (k) {
-        return k.getBoundingClientRect();
-      });
-      return r.length ? Math.max.apply(null, r.map(function (q) {
-        return q.right;
-      })) - Math.min.apply(null, r.map(function (q) {
-        return q.left;
-      })) : 0;
-    };
     Array.prototype.forEach.call(e.firstChild.children, function (reihe) {
       var kopf = weite(reihe.firstChild);
       Array.prototype.slice.call(reihe.lastChild.children).forEach(function (schritt) {
@@ -275,18 +277,14 @@ var Umbruch = (function () {
     var formeln = Array.prototype.filter.call(wurzel.querySelectorAll("math"), function (e) {
       return e.teile;
     });
-    formeln.forEach(function (e) {
-      zurueck(e);
-      e.style.width = "max-content";
-    });
+    formeln.forEach(zurueck);
+    // (Measured by what each holds, so that the page is laid out for the
+    // measure as it is drawn: where nothing breaks, not again.)
     var masse = formeln.map(function (e) {
       var spalte = e.closest("td, section");
       var stil = getComputedStyle(spalte);
       var frei = spalte.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
-      return [frei, e.getBoundingClientRect().width];
-    });
-    formeln.forEach(function (e) {
-      e.style.width = "";
+      return [frei, weite(e)];
     });
     formeln.forEach(function (e, i) {
       if (masse[i][0] > 0) {
