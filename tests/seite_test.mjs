@@ -1093,8 +1093,8 @@ describe(ENGINE, () => {
           (await b.werte(ohneZahl)).map((i) => `${wie}: no number on x${i}`));
         const fehler = await pruefe(`${w}: the school view`);
         for (const taste of ["ArrowRight", "ArrowDown"]) {
-          for (let grad = 30; grad <= 360; grad += 30) {
-            for (let i = 0; i < 6; ++i) await b.taste(taste);
+          for (let grad = 15; grad <= 360; grad += 15) {
+            for (let i = 0; i < 3; ++i) await b.taste(taste);
             fehler.push(...(await pruefe(`${w}: ${grad}° by ${taste}`)));
           }
           await b.werte(() => document.getElementById("schraegbild").click());

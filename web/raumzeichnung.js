@@ -36,6 +36,13 @@ var Raumzeichnung = (function () {
         orte.push(Bild.neben(p, Bild.gedreht(d, w), weiter));
       });
     });
+    // Then, where points and an arrowhead crowd it (an axis seen almost
+    // end on), the places between those, finer.
+    for (var weiter = abstand + 2; weiter < abstand + 30; weiter += 3) {
+      for (var j = 0; j < 32; ++j) {
+        orte.push(Bild.neben(p, Bild.gedreht(d, (j * Math.PI) / 16), weiter));
+      }
+    }
     return orte;
   }
 
