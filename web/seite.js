@@ -77,17 +77,25 @@ var Seite = (function () {
 
   // Resolves once the report on the screen has been painted; until what
   // belongs beside it comes, the page is not done.
+  var gemalt = 0;
   function nachDemBericht() {
-    ++lauf;
+    var mein = ++lauf;
     offen = SCHRITTE.length;
-    return new Promise(nachDemMalen);
+    return new Promise(function (weiter) {
+      nachDemMalen(function () {
+        gemalt = mein;
+        weiter();
+      });
+    });
   }
 
   // Shows what belongs beside the report b; `gezeigt` is called once the
   // pictures stand, which narrows the screen. Each step after a paint, in
   // a task of its own: a paste that runs on to the end of the run is not
-  // held for them.
+  // held for them. (The pictures at once where the report's paint was
+  // waited for.)
   function zeige(b, gezeigt) {
+    var sofort = gemalt === lauf;
     var mein = ++lauf;
     offen = SCHRITTE.length;
     var schritt = function (i) {
@@ -105,9 +113,13 @@ var Seite = (function () {
         });
       }
     };
-    nachDemMalen(function () {
+    if (sofort) {
       schritt(0);
-    });
+    } else {
+      nachDemMalen(function () {
+        schritt(0);
+      });
+    }
   }
 
   function entferne() {
