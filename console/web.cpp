@@ -148,6 +148,20 @@ void zeichne(Eckpunkt A, Eckpunkt B, Eckpunkt C, Ergebnis e)
 
 }  // namespace
 
+// Works out a triangle's report and what the page shows beside it, unseen,
+// while the user types: the engine compiles each function of the program
+// the first time it runs, which would otherwise fall between the last
+// Enter and the report (a third of that time on a phone).
+extern "C" EMSCRIPTEN_KEEPALIVE void dreieck_vorwaermen()
+{
+    const Eckpunkt A{1, 2, 3};
+    const Eckpunkt B{4, 6, 3};
+    const Eckpunkt C{-1, 4, 7};
+    const Ergebnis e = berechne(A, B, C);
+    std::string text = festkomma(e.AB);
+    text += seitendaten(A, B, C, e);
+}
+
 int main()
 {
     Eingabe ein;

@@ -148,7 +148,7 @@
     eingabe.disabled = false;
     neu.hidden = true;
     eingabe.focus();
-    Dreieck({
+    z.programm = Dreieck({
       schreibe: function (bytes) {
         if (lauf === z) {
           zeige(latin1(bytes));
@@ -225,6 +225,20 @@
 
   neu.addEventListener("click", starte);
   starte();
-  // At the first key typed: the user is busy for a while.
-  eingabe.addEventListener("input", Seite.vorwaermen, { once: true });
+  // At the first key typed, once it is painted: the user is busy for a
+  // while. The program works out a triangle unseen, so that the engine has
+  // compiled it before the report is asked for.
+  eingabe.addEventListener("input", function () {
+    Seite.vorwaermen();
+    var z = lauf;
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        z.programm.then(function (programm) {
+          if (!z.vorbei) {
+            programm._dreieck_vorwaermen();
+          }
+        });
+      }, 0);
+    });
+  }, { once: true });
 })();
