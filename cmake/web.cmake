@@ -54,19 +54,20 @@ set(dreieck_skripte)
 foreach(name IN LISTS dreieck_skriptnamen)
   list(APPEND dreieck_skripte ${CMAKE_CURRENT_SOURCE_DIR}/web/${name})
 endforeach()
+set(dreieck_skriptordner ${CMAKE_CURRENT_BINARY_DIR}/skripte)
 execute_process(
-  COMMAND ${dreieck_node} -e "for (const d of process.argv.slice(1)) console.log(\"'sha256-\" + require('crypto')
-          .createHash('sha256').update(require('fs').readFileSync(d)).digest('base64') + \"'\")" ${dreieck_skripte}
+  COMMAND ${dreieck_node} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/skripte.js ${dreieck_skriptordner} ${dreieck_skripte}
   OUTPUT_VARIABLE DREIECK_SKRIPT_HASHES COMMAND_ERROR_IS_FATAL ANY)
 string(STRIP "${DREIECK_SKRIPT_HASHES}" DREIECK_SKRIPT_HASHES)
 string(REPLACE "\n" " " DREIECK_SKRIPT_HASHES "${DREIECK_SKRIPT_HASHES}")
 set(DREIECK_SKRIPTE "")
-foreach(skript IN LISTS dreieck_skripte)
-  file(READ ${skript} inhalt)
+foreach(name IN LISTS dreieck_skriptnamen)
+  file(READ ${dreieck_skriptordner}/${name} inhalt)
   string(APPEND DREIECK_SKRIPTE "<script>${inhalt}</script>\n")
 endforeach()
 configure_file(web/dreieck.html dreieck.html @ONLY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dreieck_skripte} ${CMAKE_CURRENT_SOURCE_DIR}/web/skripte.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dreieck_skripte} ${CMAKE_CURRENT_SOURCE_DIR}/web/skripte.txt
+                                                               ${CMAKE_CURRENT_SOURCE_DIR}/cmake/skripte.js)
 
 # emcc runs acorn under node at link time. Debian installs it in
 # /usr/share/nodejs, which a node from elsewhere does not search.

@@ -71,7 +71,8 @@ function orte(text) {
 
 const alle = [];
 for (const skript of SKRIPTE) {
-  const text = fs.readFileSync(path.join(quelle, skript), "utf8");
+  // As the page holds it: the build's copy, without its comment lines.
+  const text = fs.readFileSync(path.join(path.dirname(seite), "skripte", skript), "utf8");
   if (!html.includes(text)) {
     console.error(`${skript} is not in ${seite} as it stands: build the page from this source first`);
     process.exit(2);
