@@ -411,8 +411,7 @@ describe(ENGINE, () => {
         console.log(`# ${ENGINE} ended during "${name}" (${fehler.name}); again in a new browser\n${b.protokoll()}`);
         await b.schliesse();
         b = await starte(ENGINE);
-        await b.fenster(900, 700);
-        await b.oeffne(URL_SEITE);
+        await frisch();
         await fn(t);
       }
     });
@@ -626,10 +625,12 @@ describe(ENGINE, () => {
 
   after(() => b && b.schliesse());
 
-  beforeEach(async () => {
+  // Each test in a fresh page, in a window of one size.
+  async function frisch() {
     await b.fenster(900, 700);
     await b.oeffne(URL_SEITE);
-  });
+  }
+  beforeEach(frisch);
 
   // Whatever the page met: a blocked request, a script error.
   afterEach(async () => {
@@ -1058,7 +1059,7 @@ describe(ENGINE, () => {
 
   // Each point's label by its point: nearer it than any other point drawn,
   // within two label heights of it, in the school view and turned every
-  // 30° about both axes; and every axis with ticks keeps a number.
+  // 15° about both axes; and every axis with ticks keeps a number.
   function labelsBeiIhrenPunkten(r, wie) {
     const fehler = [];
     for (const [t, klasse, x, y, breite, hoehe] of r.texte) {

@@ -91,7 +91,9 @@ var Umbruch = (function () {
     })) : 0;
   }
 
-  // How wide the formula is drawn, unwrapped.
+  // How wide the formula is drawn, unwrapped, whatever it holds: a table
+  // of lines it was broken into is as wide as its column in Chromium,
+  // so that only the formula's own max-content width tells.
   function breiteVon(e) {
     e.style.width = "max-content";
     var b = e.getBoundingClientRect().width;
