@@ -17,6 +17,11 @@ struct Ergebnis;
 // it was when no digit was taken. No hexadecimal, no inf or nan words.
 void liesZahl(std::streambuf& ein, double& ziel);
 
+// The point P as the page's input gives it: three finite numbers, each as
+// liesZahl reads it, separated by white space, and nothing else but white
+// space; false, and P as it was, otherwise.
+bool liesPunkt(const std::string& text, Eckpunkt& P);
+
 // Takes the next pending character, whatever it is, into `ziel`; leaves
 // `ziel` as it was at the end of the input.
 void liesZeichen(std::streambuf& ein, char& ziel);

@@ -1,13 +1,16 @@
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <system_error>
 
 #include "dialog.h"
+#include "geometrie.h"
 
 namespace {
 
@@ -216,4 +219,26 @@ void liesZeichen(std::streambuf& puffer, char& ziel)
     if (c != Zeichen::eof()) {
         ziel = Zeichen::to_char_type(c);
     }
+}
+
+bool liesPunkt(const std::string& text, Eckpunkt& P)
+{
+    std::stringbuf puffer(text);
+    double x[3];
+    for (double& xi : x) {
+        xi = std::numeric_limits<double>::quiet_NaN();
+        liesZahl(puffer, xi);
+        const int danach = puffer.sgetc();
+        if (std::isnan(xi) || std::isinf(xi) || (danach != Zeichen::eof() && !istLeerraum(danach))) {
+            return false;
+        }
+    }
+    while (istLeerraum(puffer.sgetc())) {
+        puffer.sbumpc();
+    }
+    if (puffer.sgetc() != Zeichen::eof()) {
+        return false;
+    }
+    P = {x[0], x[1], x[2]};
+    return true;
 }

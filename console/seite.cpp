@@ -7,6 +7,7 @@
 #include "ebene.h"
 #include "geometrie.h"
 #include "kenngroessen.h"
+#include "punkt.h"
 #include "rechenweg.h"
 
 // Every record crosses by its own list of values (jederWert), so that this
@@ -160,6 +161,17 @@ std::string seitendaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, const Ergebnis& e)
         datensatz(o, "kenngroessen", berechneKenngroessen(A, B, C));
         datensatz(o, "ebene", berechneEbenenmasse(A, B, C));
         datensatz(o, "rechenweg", berechneRechenweg(A, B, C));
+    }
+    return aus;
+}
+
+std::string punktdaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt P)
+{
+    std::string aus;
+    {
+        Objekt o(aus);
+        datensatz(o, "masse", berechnePunktmasse(A, B, C, P));
+        datensatz(o, "rechenweg", berechnePunktrechenweg(A, B, C, P));
     }
     return aus;
 }

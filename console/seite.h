@@ -15,4 +15,8 @@ struct Ergebnis;
 // -1e999, which JSON.parse reads as one.
 std::string seitendaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, const Ergebnis& e);
 
+// The point P beside the triangle ABC, as one JSON object in the same way:
+// {"masse": its doubles, "rechenweg": its exact forms}.
+std::string punktdaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt P);
+
 #endif

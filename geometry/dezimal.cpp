@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 Ganzzahl zehnHoch(long k)
 {
@@ -111,4 +112,26 @@ Exakt kuerzesteDezimale(double x)
     const Ganzzahl n = zehnHoch(-q);
     const Ganzzahl t = gcd(d, n);
     return {true, Ganzzahl(d / t).str(), Ganzzahl(n / t).str(), "1"};
+}
+
+Ganzzahl aufsDezimalgitter(const double* x, int n, Ganzzahl* g)
+{
+    std::vector<long> hoch(static_cast<std::size_t>(n), 0);
+    long K = 0;
+    for (int i = 0; i < n; ++i) {
+        g[i] = 0;
+        if (x[i] != 0.0) {
+            kuerzeste(std::fabs(x[i]), g[i], hoch[i]);
+            if (x[i] < 0.0) {
+                g[i] = -g[i];
+            }
+            K = hoch[i] < -K ? -hoch[i] : K;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!g[i].is_zero()) {
+            g[i] *= zehnHoch(hoch[i] + K);
+        }
+    }
+    return zehnHoch(K);
 }

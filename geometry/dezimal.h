@@ -17,4 +17,8 @@ void kuerzeste(double x, Ganzzahl& d, long& q);
 // fraction in lowest terms, of any length: 0.1 is 1/10, 1e-3 is 1/1000.
 Exakt kuerzesteDezimale(double x);
 
+// The n finite doubles x, each read as its shortest decimal, as integers g
+// on one grid 1/D, D = 10^K with the least K; returns D.
+Ganzzahl aufsDezimalgitter(const double* x, int n, Ganzzahl* g);
+
 #endif

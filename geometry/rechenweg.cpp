@@ -4,6 +4,7 @@
 
 #include "dezimal.h"
 #include "gitter.h"
+#include "punkt.h"
 
 // The worked solution as a school writes it. The typed coordinates are
 // decimals, so on the grid 1/10^k they are integers, and every value of the
@@ -39,23 +40,8 @@ struct Grundlage {
 void aufsDezimalgitter(Eckpunkt A, Eckpunkt B, Eckpunkt C, Grundlage& b)
 {
     const double x[9] = {A.x1, A.x2, A.x3, B.x1, B.x2, B.x3, C.x1, C.x2, C.x3};
-    Ganzzahl ziffern[9];
-    long hoch[9] = {};
-    long K = 0;
-    for (int i = 0; i < 9; ++i) {
-        if (x[i] != 0.0) {
-            kuerzeste(std::fabs(x[i]), ziffern[i], hoch[i]);
-            if (x[i] < 0.0) {
-                ziffern[i] = -ziffern[i];
-            }
-            K = hoch[i] < -K ? -hoch[i] : K;
-        }
-    }
-    b.D = zehnHoch(K);
+    b.D = ::aufsDezimalgitter(x, 9, b.g);
     b.D2 = b.D * b.D;
-    for (int i = 0; i < 9; ++i) {
-        b.g[i] = x[i] == 0.0 ? Ganzzahl(0) : Ganzzahl(ziffern[i] * zehnHoch(hoch[i] + K));
-    }
 }
 
 Grundlage grundlage(Eckpunkt A, Eckpunkt B, Eckpunkt C)
@@ -81,30 +67,9 @@ Grundlage grundlage(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     return b;
 }
 
-ExakterVektor exakterVektor(const Vektor& v, const Ganzzahl& nenner)
-{
-    return {exakt(bruch(v.x1, nenner)), exakt(bruch(v.x2, nenner)), exakt(bruch(v.x3, nenner))};
-}
-
 ExakterVektor punkt(const Grundlage& b, int p)
 {
     return exakterVektor({b.ecke(p)[0], b.ecke(p)[1], b.ecke(p)[2]}, b.D);
-}
-
-// The angle in whole degrees where its squared cosine s^2 / (q1 q2) is
-// 0, 1/4, 1/2, 3/4 or 1; otherwise -1. By Niven's theorem these are the
-// only rational numbers of degrees that such a cosine can give.
-int exakterWinkel(const Ganzzahl& s, const Ganzzahl& q1, const Ganzzahl& q2)
-{
-    static const int grad[5][2] = {{90, 90}, {60, 120}, {45, 135}, {30, 150}, {0, 180}};
-    const Ganzzahl vier = 4 * s * s;
-    const Ganzzahl p = q1 * q2;
-    for (int k = 0; k < 5; ++k) {
-        if (vier == k * p) {
-            return grad[k][s.sign() >= 0 ? 0 : 1];
-        }
-    }
-    return -1;
 }
 
 // The vertices, the edges and the sides.
@@ -186,28 +151,17 @@ void ebenenmasse(const Grundlage& b, const Vektor& m, const Ganzzahl& d, Rechenw
     }
 }
 
-// The normal, the cross product's coprime integers with the first that is
-// not 0 positive, and the plane through A. Where a component over the
-// divisor of two of them is past 2^67, so is one over the divisor of all
-// three: no form.
+// The normal and the plane through A.
 void ebene(const Grundlage& b, Rechenweg& w)
 {
     if (w.kollinear) {
         return;
     }
-    Ganzzahl teiler = 0;
-    for (const Ganzzahl* k : {&b.n.x1, &b.n.x2, &b.n.x3}) {
-        if (k->is_zero()) {
-            continue;
-        }
-        if (teiler.is_zero()) {
-            teiler = abs(*k);
-        } else if (!kurzerTeiler(teiler, abs(*k), teiler)) {
-            return;
-        }
+    Ganzzahl teiler;
+    Vektor normale;
+    if (!schulnormale(b.n, normale, teiler)) {
+        return;
     }
-    teiler *= ersteVorzeichen(b.n);
-    const Vektor normale = {b.n.x1 / teiler, b.n.x2 / teiler, b.n.x3 / teiler};
     w.Normale = exakterVektor(normale, 1);
     w.Normale_Faktor = exakt(bruch(teiler, b.D2));
     const Ganzzahl d = skalarprodukt(normale, {b.g[0], b.g[1], b.g[2]});  // times D
@@ -350,6 +304,47 @@ struct AlsText {
 
 }  // namespace
 
+ExakterVektor exakterVektor(const Vektor& v, const Ganzzahl& nenner)
+{
+    return {exakt(bruch(v.x1, nenner)), exakt(bruch(v.x2, nenner)), exakt(bruch(v.x3, nenner))};
+}
+
+// The angle in whole degrees where its squared cosine s^2 / (q1 q2) is
+// 0, 1/4, 1/2, 3/4 or 1; otherwise -1. By Niven's theorem these are the
+// only rational numbers of degrees that such a cosine can give.
+int exakterWinkel(const Ganzzahl& s, const Ganzzahl& q1, const Ganzzahl& q2)
+{
+    static const int grad[5][2] = {{90, 90}, {60, 120}, {45, 135}, {30, 150}, {0, 180}};
+    const Ganzzahl vier = 4 * s * s;
+    const Ganzzahl p = q1 * q2;
+    for (int k = 0; k < 5; ++k) {
+        if (vier == k * p) {
+            return grad[k][s.sign() >= 0 ? 0 : 1];
+        }
+    }
+    return -1;
+}
+
+// Where a component over the divisor of two of them is past 2^67, so is
+// one over the divisor of all three: no form.
+bool schulnormale(const Vektor& n, Vektor& normale, Ganzzahl& teiler)
+{
+    teiler = 0;
+    for (const Ganzzahl* k : {&n.x1, &n.x2, &n.x3}) {
+        if (k->is_zero()) {
+            continue;
+        }
+        if (teiler.is_zero()) {
+            teiler = abs(*k);
+        } else if (!kurzerTeiler(teiler, abs(*k), teiler)) {
+            return false;
+        }
+    }
+    teiler *= ersteVorzeichen(n);
+    normale = {n.x1 / teiler, n.x2 / teiler, n.x3 / teiler};
+    return true;
+}
+
 Rechenweg berechneRechenweg(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     Rechenweg w{};
@@ -372,6 +367,15 @@ Rechenweg berechneRechenweg(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 }
 
 std::vector<std::pair<std::string, std::string>> rechenwegTexte(const Rechenweg& w)
+{
+    std::vector<std::pair<std::string, std::string>> texte;
+    if (w.gibt) {
+        jederWert(w, AlsText{texte});
+    }
+    return texte;
+}
+
+std::vector<std::pair<std::string, std::string>> punktTexte(const Punktrechenweg& w)
 {
     std::vector<std::pair<std::string, std::string>> texte;
     if (w.gibt) {

@@ -104,6 +104,21 @@ struct Rechenweg {
 // The worked solution of the triangle ABC, every value exact or absent.
 Rechenweg berechneRechenweg(Eckpunkt A, Eckpunkt B, Eckpunkt C);
 
+// Pieces that the point P's worked solution shares.
+struct Vektor;
+
+// v / nenner, each component exact.
+ExakterVektor exakterVektor(const Vektor& v, const Ganzzahl& nenner);
+
+// The angle in whole degrees where its squared cosine s^2 / (q1 q2) is
+// 0, 1/4, 1/2, 3/4 or 1; otherwise -1.
+int exakterWinkel(const Ganzzahl& s, const Ganzzahl& q1, const Ganzzahl& q2);
+
+// The normal as a school writes it from the cross product n: n = teiler *
+// normale, normale's integers coprime and the first that is not 0
+// positive; false where that has no form of at most 20 digits.
+bool schulnormale(const Vektor& n, Vektor& normale, Ganzzahl& teiler);
+
 // An exact angle in whole degrees; -1 where the angle has none.
 struct Grad {
     int wert;

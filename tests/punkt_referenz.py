@@ -1,0 +1,217 @@
+"""The point P beside the triangle (its distance from the plane, the foot
+of the perpendicular, the mirror image, the pyramid's volume, the lateral
+edges' angles with the plane) against sympy's own geometry, form for form
+and bit for bit, on a seeded corpus.
+
+    python3 tests/punkt_referenz.py PROGRAM...
+
+PROGRAM is the test driver punkt_werte. The reference asks sympy's Plane
+through the three vertices for distance, projection and angle_between a
+Line3D along each edge, and Matrix.det for the volume; the mirror image is
+the point reflected in the foot, the side of the plane the sign of P's
+offset from its foot along the normal. The exact forms come from the
+coordinates as typed, the doubles from the doubles' own exact values."""
+
+import math
+import multiprocessing
+import random
+import struct
+import subprocess
+import sys
+from fractions import Fraction
+
+from dialogtexte import PROGRAMM, ueberspringe
+
+try:
+    import sympy
+    from sympy.geometry import Line3D, Point3D
+except ImportError:
+    sys.exit(ueberspringe("the reference needs sympy (Debian: python3-sympy)"))
+
+from ebene_referenz import ebene_durch, form, naechster, rational, schulnormale, vektor
+from rechenweg_referenz import SICHER, bits, wurzelhaft
+
+KANTEN = ["AP", "BP", "CP"]
+NAN = math.nan
+
+
+def punkte(ecken, lesen):
+    return [Point3D(*[rational(lesen(x)) for x in E]) for E in ecken]
+
+
+def geometrie(P):
+    """What sympy says of the point P[3] beside the triangle P[0..2], by
+    name, as sympy numbers; None where there is no plane."""
+    E, s = ebene_durch(P[:3])
+    if E is None:
+        return None
+    Q = P[3] * s
+    fuss = E.projection(Q)
+    g = {"in_E": E.distance(Q) == 0, "Abstand_P": E.distance(Q) / s, "Lotfusspunkt_P": fuss / s,
+         "Spiegelpunkt_P": (2 * fuss - Q) / s}
+    m = schulnormale(E)
+    # P = F + k n with k > 0 on the side n points to.
+    i = [k != 0 for k in m].index(True)
+    weg = (Q - fuss)[i] / m[i]
+    g["Normalenseite"] = weg > 0
+    g["Lotparameter_P"] = -weg / s
+    g["Normale_mal_P"] = m.dot(P[3])
+    spat = sympy.Matrix([list(P[1] - P[0]), list(P[2] - P[0]), list(P[3] - P[0])]).det()
+    g["Spatprodukt"] = spat
+    g["Volumen"] = abs(spat) / 6
+    for k, name in enumerate(KANTEN):
+        g[name] = P[k].distance(P[3])
+        g[name + "_Quadrat"] = g[name] ** 2
+        g["Vektor_" + name] = P[3] - P[k]
+        g["Skalar_n_" + name] = m.dot(P[3] - P[k])
+        if not g["in_E"]:
+            # (sympy signs it by the side the line points to.)
+            phi = abs(E.angle_between(Line3D(P[k] * s, Q)))
+            g["sin_%s_E" % name] = sympy.radsimp(sympy.sin(phi))
+            g["Winkel_%s_E" % name] = sympy.simplify(phi * 180 / sympy.pi)
+    return g
+
+
+def exakte_formen(A, B, C, P):
+    """The forms by name, facts as "0" or "1"; None where there is none."""
+    keine = dict.fromkeys(("gibt", "kollinear", "in_E", "Normalenseite"), "0")
+    if not all(math.isfinite(x) for x in A + B + C + P):
+        return keine
+    Q = punkte((A, B, C, P), lambda x: Fraction(repr(x)))
+    if Q[0] == Q[1] or Q[0] == Q[2] or Q[1] == Q[2]:
+        return keine
+    w = {"gibt": "1", "Punkt_P": vektor(Q[3])}
+    g = geometrie(Q)
+    w["kollinear"] = "1" if g is None else "0"
+    w["in_E"] = "1" if g and g["in_E"] else "0"
+    w["Normalenseite"] = "1" if g and g["Normalenseite"] else "0"
+    if g is None:
+        return w
+    for name, x in g.items():
+        if name.startswith("Vektor_") or name.endswith("_P") and name not in ("Abstand_P", "Lotparameter_P",
+                                                                               "Normale_mal_P"):
+            w[name] = vektor(x)
+        elif name.startswith("Winkel_"):
+            w[name] = str(x) if x.is_Integer else None
+        elif name not in ("in_E", "Normalenseite"):
+            w[name] = form(sympy.radsimp(x))
+    if g["in_E"]:
+        for name in ("Spatprodukt", "Volumen"):
+            del w[name]
+        for name in KANTEN:
+            del w["Skalar_n_" + name]
+    return w
+
+
+def doubles(A, B, C, P):
+    """The doubles by name, NaN where there is none."""
+    namen = (["Abstand_P", "Volumen"] + ["sin_%s_E" % k for k in KANTEN] + ["Winkel_%s_E" % k for k in KANTEN]
+             + ["%s.x%d" % (p, k) for p in ("Punkt_P", "Lotfusspunkt_P", "Spiegelpunkt_P") for k in (1, 2, 3)])
+    w = dict.fromkeys(namen, NAN)
+    w["gibt"] = w["in_E"] = False
+    if not all(math.isfinite(x) for x in A + B + C + P):
+        return w
+    for k in range(3):
+        w["Punkt_P.x%d" % (k + 1)] = P[k]
+    Q = punkte((A, B, C, P), Fraction)
+    if Q[0] == Q[1] or Q[0] == Q[2] or Q[1] == Q[2]:
+        return w
+    g = geometrie(Q)
+    if g is None:
+        return w
+    w["gibt"] = True
+    w["in_E"] = bool(g["in_E"])
+    w["Abstand_P"] = naechster(g["Abstand_P"])
+    for p in ("Lotfusspunkt_P", "Spiegelpunkt_P"):
+        for k, x in enumerate(g[p]):
+            w["%s.x%d" % (p, k + 1)] = naechster(x)
+    if not g["in_E"]:
+        w["Volumen"] = naechster(g["Volumen"])
+        for k in KANTEN:
+            w["sin_%s_E" % k] = naechster(g["sin_%s_E" % k])
+            w["Winkel_%s_E" % k] = naechster(g["Winkel_%s_E" % k])
+    return w
+
+
+def korpus(zufall):
+    """Integers, decimals, P in E, on either side, an edge at 45 degrees,
+    planes parallel to a coordinate plane, vertices on a line, the limits."""
+    schule = [1.0, 2.0, 3.0], [4.0, 6.0, 3.0], [-1.0, 4.0, 7.0]
+    yield schule + ([9.0, -4.0, 10.0],)  # n points to P
+    yield schule + ([-7.0, 8.0, -4.0],)  # the other side
+    yield schule + ([4.0, 6.0, 3.0],)  # P = B, in E
+    yield schule + ([-4.0, 0.0, 7.0],)  # D, in E
+    yield schule + ([0.0, 0.0, 0.0],)
+    yield schule + ([0.1, 0.2, 0.3],)
+    yield [0.0, 0.0, 0.0], [4.0, 0.0, 0.0], [0.0, 4.0, 0.0], [0.0, 0.0, 4.0]  # x3 = 0, AP at 90, BP, CP at 45
+    yield [0.0, 0.0, 0.0], [1.0, 0.0, 0.0], [0.0, 1.0, 0.0], [1.0, 1.0, math.sqrt(2)]  # not quite 45
+    yield [2.0, 0.0, 0.0], [0.0, 2.0, 0.0], [0.0, 0.0, 2.0], [1.0, 1.0, 1.0]  # 30 degrees off nothing
+    yield [0.0, 0.0, 0.0], [3.0, 0.0, 0.0], [0.0, 0.0, 2.0], [1.0, 1.0, 1.0]  # x2 = 0
+    yield [0.0, 0.0, 5.0], [1.0, 0.0, 5.0], [0.0, 1.0, 5.0], [0.0, 0.0, 5.0 + math.sqrt(3)]
+    yield [0.0, 0.0, 0.0], [1.0, 0.0, 0.0], [2.0, 0.0, 0.0], [1.0, 1.0, 1.0]  # on a line
+    yield [1.0, 2.0, 3.0], [1.0, 2.0, 3.0], [4.0, 5.0, 7.0], [1.0, 1.0, 1.0]  # two coincide
+    yield schule + ([math.inf, 0.0, 0.0],)
+    yield [3e300, 0.0, 0.0], [0.0, 4e300, 0.0], [0.0, 0.0, 5e300], [1e300, 1e300, 1e300]
+    yield [1e-300, 0.0, 0.0], [0.0, 2e-300, 0.0], [0.0, 0.0, 3e-300], [1e-300, 1e-300, 1e-300]
+    yield [0.0, 0.0, 0.0], [1.0, 0.0, 0.0], [0.0, 1.0, 0.0], [1e-300, 0.0, 1e300]
+    for _ in range(50):  # small integers
+        yield tuple([float(zufall.randint(-6, 6)) for _ in range(3)] for _ in range(4))
+    for _ in range(25):  # decimals
+        yield tuple([zufall.randint(-999, 999) / zufall.choice([10, 100]) for _ in range(3)] for _ in range(4))
+    for _ in range(15):  # P in E: A + r AB + s AC
+        ecken = [[float(zufall.randint(-5, 5)) for _ in range(3)] for _ in range(3)]
+        r, s = zufall.choice([0.5, -1.0, 2.0]), zufall.choice([0.25, 3.0, -0.5])
+        ecken.append([a + r * (b - a) + s * (c - a) for a, b, c in zip(*ecken)])
+        yield tuple(ecken)
+    for _ in range(10):  # parallel to a coordinate plane
+        k = zufall.randrange(3)
+        h = float(zufall.randint(-4, 4))
+        ecken = [[float(zufall.randint(-5, 5)) for _ in range(3)] for _ in range(4)]
+        for e in ecken[:3]:
+            e[k] = h
+        yield tuple(ecken)
+
+
+def erwartet(aufgabe):
+    return exakte_formen(*aufgabe), doubles(*aufgabe)
+
+
+def main():
+    aufgaben = list(korpus(random.Random(20261219)))
+    eingabe = "".join(" ".join(bits(x) for x in A + B + C + P) + "\n" for A, B, C, P in aufgaben)
+    ausgabe = subprocess.run(PROGRAMM, input=eingabe.encode(), capture_output=True, timeout=600).stdout.decode()
+    zeilen = ausgabe.replace("\r\n", "\n").split("\n")
+    abweichend = 0
+    with multiprocessing.Pool() as pool:
+        referenz = pool.map(erwartet, aufgaben)
+    for aufgabe, zeile, (formen, zahlen) in zip(aufgaben, zeilen + [""] * len(aufgaben), referenz):
+        ist = dict(f.split("=", 1) for f in zeile.split("\t") if f)
+        soll = {k: v for k, v in formen.items() if v is not None}
+        fehler = []
+        namen = set(soll) | {k for k in ist if not k.startswith("d.")}
+        for name in sorted(namen):
+            s, i = soll.get(name), ist.get(name)
+            # Past 10^18 a radicand may be beyond certain reduction.
+            frei = i is None and wurzelhaft(s or "") >= SICHER
+            if s != i and not frei:
+                fehler.append((name, s, i))
+        for fakt in ("gibt", "in_E"):
+            wert = zahlen.pop(fakt)
+            if ist.get("d." + fakt) != ("1" if wert else "0"):
+                fehler.append(("d." + fakt, wert, ist.get("d." + fakt)))
+        for name, s in zahlen.items():
+            i = ist.get("d." + name)
+            i = None if i is None else struct.unpack("<d", struct.pack("<Q", int(i, 16)))[0]
+            if i is None or not (math.isnan(s) and math.isnan(i) or bits(s) == bits(i)):
+                fehler.append(("double " + name, s, i))
+        if fehler:
+            abweichend += 1
+            print("differs for A, B, C, P = %r" % (aufgabe,))
+            for name, s, i in fehler[:8]:
+                print("  %s: reference %r, program %r" % (name, s, i))
+    print("%d passed, %d failed" % (len(aufgaben) - abweichend, abweichend))
+    return 1 if abweichend else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
