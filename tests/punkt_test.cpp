@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
+#include <random>
 #include <string>
 
 #include "dialog.h"
 #include "geometrie.h"
 #include "punkt.h"
+#include "rechenweg_pruefung.h"
 
 namespace {
 
@@ -139,16 +143,35 @@ TEST(Punkt, ExactDegreesWhereTheSineSquaredIsAQuarterStep)
         const char* grad;
     };
     const Winkel winkel[] = {
-        {{2, 0, 2}, "1/2", "30"},
-        {{1, 0, 0}, "1/2*sqrt(2)", "45"},
-        {{1, 1, 0}, "1", "90"},
-        {{3, 0, 2}, "3/26*sqrt(26)", "-"},
-        {{-1, -1, 0.5}, "2/3*sqrt(2)", "-"},
+        {{2, 0, 2}, "1/2", "30"},          {{1, 0, 0}, "1/2*sqrt(2)", "45"},    {{1, 1, 0}, "1", "90"},
+        {{3, 0, 2}, "3/26*sqrt(26)", "-"}, {{-1, -1, 0.5}, "2/3*sqrt(2)", "-"},
     };
     for (const Winkel& w : winkel) {
         Texte t = texte({0, 0, 0}, {1, -1, 0}, {0, 0, 1}, w.P);
         EXPECT_EQ(t["sin_AP_E"], w.sinus) << w.P.x1 << " " << w.P.x2 << " " << w.P.x3;
         EXPECT_EQ(t.count("Winkel_AP_E") ? t["Winkel_AP_E"] : "-", w.grad) << w.P.x1 << " " << w.P.x2 << " " << w.P.x3;
+    }
+}
+
+// The fuzz target's checks of P, on a seeded sample: small decimals and,
+// now and then, raw doubles of any size.
+TEST(Punkt, EveryFormCheckedAfreshOnASeededSample)
+{
+    std::mt19937_64 zufall(20261219);
+    std::uniform_int_distribution<int> klein(-40, 40);
+    for (int i = 0; i < 1500; ++i) {
+        double x[12];
+        for (double& k : x) {
+            if (i % 20 == 19) {
+                const std::uint64_t bits = zufall();
+                std::memcpy(&k, &bits, sizeof k);
+            } else {
+                k = klein(zufall) / (i % 3 == 0 ? 1.0 : i % 3 == 1 ? 4.0 : 10.0);
+            }
+        }
+        const std::string fehler = rechenweg_pruefung::pruefePunkt({x[0], x[1], x[2]}, {x[3], x[4], x[5]},
+                                                                   {x[6], x[7], x[8]}, {x[9], x[10], x[11]});
+        ASSERT_EQ(fehler, "") << i;
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "dezimal.h"
 #include "geometrie.h"
+#include "punkt.h"
 #include "rechenweg.h"
 #include "runden.h"
 
@@ -390,6 +391,69 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
             r * r * umfang * umfang * Bruch(Zahl(w.Inkreisradius.radikand)) * Bruch(Zahl(w.AB.radikand)) != nn) {
             weiter("the inradius");
         }
+    }
+    return f;
+}
+
+// The point P beside the triangle, afresh in exact rationals: the foot F
+// lies in E on the perpendicular through P, P' = 2F - P, the distance
+// squared is |PF|^2, the volume a sixth of |(AB x AC) . AP|, each edge's
+// sine squared (n . e)^2 / (|n|^2 |e|^2), the side of E that of n . (P - F).
+inline std::string pruefePunkt(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt Q)
+{
+    const Punktrechenweg w = berechnePunktrechenweg(A, B, C, Q);
+    if (!w.gibt || !da(w.Lotfusspunkt_P)) {
+        return w.gibt && !w.kollinear && w.Normale_mal_P.gibt ? "a form without its foot" : "";
+    }
+    std::string f;
+    auto weiter = [&f](const std::string& fehler) {
+        if (f.empty()) {
+            f = fehler;
+        }
+    };
+    for (const Exakt* e : {&w.Abstand_P, &w.Volumen, &w.sin_AP_E, &w.sin_BP_E, &w.sin_CP_E, &w.Lotparameter_P}) {
+        weiter(form("a value of P", *e));
+    }
+    const Eckpunkt ecken[4] = {A, B, C, Q};
+    Punkt P[4];
+    for (int i = 0; i < 4; ++i) {
+        const double x[3] = {ecken[i].x1, ecken[i].x2, ecken[i].x3};
+        for (int k = 0; k < 3; ++k) {
+            P[i].x[k] = wert(kuerzesteDezimale(x[k]));
+        }
+    }
+    const Punkt n = kreuz(minus(P[1], P[0]), minus(P[2], P[0]));
+    const Punkt F = punkt(w.Lotfusspunkt_P);
+    const Punkt lot = minus(P[3], F);
+    const Punkt null = kreuz(lot, n);
+    if (skalar(n, minus(F, P[0])) != Bruch(0) || skalar(null, null) != Bruch(0)) {
+        weiter("the foot is not on E below P");
+    }
+    if (da(w.Spiegelpunkt_P)) {
+        const Punkt S = punkt(w.Spiegelpunkt_P);
+        for (int k = 0; k < 3; ++k) {
+            if (S.x[k] != Bruch(2) * F.x[k] - P[3].x[k]) {
+                weiter("P' is not 2F - P");
+            }
+        }
+    }
+    // The school's normal has its first component that is not 0 positive.
+    const Bruch& erste = n.x[0] != Bruch(0) ? n.x[0] : n.x[1] != Bruch(0) ? n.x[1] : n.x[2];
+    const Bruch h = erste > 0 ? skalar(n, lot) : -skalar(n, lot);
+    weiter(quadrat("Abstand_P", w.Abstand_P, skalar(lot, lot)));
+    if (w.in_E != (h == Bruch(0)) || w.Normalenseite != (h > 0)) {
+        weiter("the side of E");
+    }
+    const Bruch spat = skalar(n, minus(P[3], P[0]));
+    weiter(quadrat("Volumen", w.Volumen, spat * spat / Bruch(36)));
+    const Exakt* sinus[3] = {&w.sin_AP_E, &w.sin_BP_E, &w.sin_CP_E};
+    for (int k = 0; k < 3; ++k) {
+        const Punkt e = minus(P[3], P[k]);
+        const Bruch s = skalar(n, e);
+        weiter(quadrat("the sine of an edge", *sinus[k], s * s / (skalar(n, n) * skalar(e, e))));
+    }
+    if (w.in_E && (w.Volumen.gibt || w.sin_AP_E.gibt || w.Winkel_AP_E >= 0)) {
+        weiter("a pyramid without height");
     }
     return f;
 }

@@ -1,6 +1,7 @@
 // Feeds nine raw doubles to berechneRechenweg, and the same bytes as small
-// decimals, which have forms: no fault, an end in bounded time, and every
-// form right when squared back (rechenweg_pruefung.h).
+// decimals, which have forms, each with a point P (three more doubles where
+// there are, else made from the others): no fault, an end in bounded time,
+// and every form right when squared back (rechenweg_pruefung.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     std::memcpy(x, daten, sizeof x);
     std::string fehler = rechenweg_pruefung::pruefe({x[0], x[1], x[2]}, {x[3], x[4], x[5]}, {x[6], x[7], x[8]});
+    double p[3] = {x[1], x[5], x[6]};
+    if (groesse >= sizeof x + sizeof p) {
+        std::memcpy(p, daten + sizeof x, sizeof p);
+    }
+    if (fehler.empty()) {
+        fehler = rechenweg_pruefung::pruefePunkt({x[0], x[1], x[2]}, {x[3], x[4], x[5]}, {x[6], x[7], x[8]},
+                                                 {p[0], p[1], p[2]});
+    }
     // Decimals of up to three places below 1000, as people type them.
     std::int16_t k[9] = {};
     std::memcpy(k, daten, sizeof k);
@@ -27,6 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     if (fehler.empty()) {
         fehler = rechenweg_pruefung::pruefe({d[0], d[1], d[2]}, {d[3], d[4], d[5]}, {d[6], d[7], d[8]});
+    }
+    if (fehler.empty()) {
+        // P from the same decimals, turned: most often off the plane.
+        fehler = rechenweg_pruefung::pruefePunkt({d[0], d[1], d[2]}, {d[3], d[4], d[5]}, {d[6], d[7], d[8]},
+                                                 {d[4], d[8], d[0] + d[2]});
     }
     if (!fehler.empty()) {
         std::fprintf(stderr, "%s\nA(%a, %a, %a) B(%a, %a, %a) C(%a, %a, %a)\n", fehler.c_str(), x[0], x[1], x[2], x[3],
