@@ -136,15 +136,35 @@ private:
     char puffer[4096];
 };
 
+// The triangle of the last report, for a point P the page asks about.
+struct Bericht {
+    bool steht;
+    Eckpunkt A;
+    Eckpunkt B;
+    Eckpunkt C;
+};
+Bericht bericht{};
+
 void zeichne(Eckpunkt A, Eckpunkt B, Eckpunkt C, Ergebnis e)
 {
     if (dreieck_mit_seite() == 0) {
         return;
     }
+    bericht = {true, A, B, C};
     dreieck_nach_dem_bericht();
     const std::string daten = seitendaten(A, B, C, e);
     dreieck_zeichne(daten.data(), static_cast<int>(daten.size()));
 }
+
+// The point P typed beside the report: the page writes its text, in
+// UTF-8, into the room dreieck_punkt_platz makes, then dreieck_punkt gives
+// what the page shows of it, as one JSON text (seite.h) ending in a NUL, or
+// "" where the text is not three numbers or no report stands. The page
+// calls them while the program waits at a read (where a call through
+// emscripten's ccall would wait for the program's end); they touch nothing
+// the dialogue uses.
+std::string punkttext;
+std::string punktantwort;
 
 }  // namespace
 
@@ -160,6 +180,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dreieck_vorwaermen()
     const Ergebnis e = berechne(A, B, C);
     std::string text = festkomma(e.AB);
     text += seitendaten(A, B, C, e);
+    text += punktdaten(A, B, C, {9, -4, 10});
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE char* dreieck_punkt_platz(int laenge)
+{
+    punkttext.assign(static_cast<std::size_t>(laenge), '\0');
+    return punkttext.data();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dreieck_punkt()
+{
+    Eckpunkt P{};
+    punktantwort = bericht.steht && liesPunkt(punkttext, P) ? punktdaten(bericht.A, bericht.B, bericht.C, P) : "";
+    return punktantwort.c_str();
 }
 
 int main()

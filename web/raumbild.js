@@ -102,7 +102,7 @@ var Raumbild = (function () {
     svg.appendChild(inhalt);
     feld.insertBefore(svg, feld.firstChild);
     bild = { svg: svg, inhalt: inhalt, modell: modell, punkte: namen.texte, kurz: namen.kurz, bekannt: bekannt,
-             ansicht: Raumbedienung.anfang() };
+             ansicht: Raumbedienung.anfang(), bericht: b };
     nahKnopf.hidden = !modell.normiert.winzig;
     ebeneKnopf.hidden = !Raumgeometrie.zeigtEbene(modell);
     nahKnopf.setAttribute("aria-pressed", "false");
@@ -124,6 +124,22 @@ var Raumbild = (function () {
     bild.schritt = Raumgeometrie.tickschritt(bild.modell, bild.breite, bild.hoehe, 2 * SCHRIFT);
     zeichne({ schule: true, nah: false, ebene: true });
     bild.kugeln = Raumgeometrie.kugeln(bild.modell, bild.breite, bild.hoehe);
+  }
+
+  // The points beside the triangle, by name (P, F, P'), or none: drawn in
+  // the view that stands, on axes and a scale that hold them too.
+  function punkte(zusatz) {
+    if (!bild) {
+      return;
+    }
+    var modell = Raumgeometrie.modell(bild.bericht, zusatz);
+    if (!modell) {
+      return;
+    }
+    bild.modell = modell;
+    bild.schritt = Raumgeometrie.tickschritt(modell, bild.breite, bild.hoehe, 2 * SCHRIFT);
+    bild.kugeln = Raumgeometrie.kugeln(modell, bild.breite, bild.hoehe);
+    neuZeichnen();
   }
 
   schraegbild.addEventListener("click", function () {
@@ -156,5 +172,5 @@ var Raumbild = (function () {
     }
   });
 
-  return { bereite: bereite, miss: miss, zeige: zeigeSchule, entferne: entferne };
+  return { bereite: bereite, miss: miss, zeige: zeigeSchule, entferne: entferne, punkte: punkte };
 })();

@@ -41,21 +41,26 @@ var Raumgeometrie = (function () {
     }, 0);
   }
 
-  // The points divided by the largest coordinate (whole view), and their
-  // differences to A divided by the largest difference (the triangle
-  // large); halved first, so that no difference overflows.
-  function normiert(b) {
-    var gross = groesstes([].concat(b.A, b.B, b.C));
+  // The points by name (the vertices and those beside them) divided by
+  // the largest coordinate (whole view), and their differences to A
+  // divided by the largest difference (the triangle large); halved first,
+  // so that no difference overflows.
+  function normiert(b, namen) {
+    var gross = groesstes([].concat.apply([], namen.map(function (e) {
+      return b[e];
+    })));
     var diff = {};
-    ECKEN.forEach(function (e) {
+    namen.forEach(function (e) {
       diff[e] = b[e].map(function (x, i) {
         return x / 2 - b.A[i] / 2;
       });
     });
-    var weit = groesstes([].concat(diff.B, diff.C));
+    var weit = groesstes([].concat.apply([], namen.slice(1).map(function (e) {
+      return diff[e];
+    })));
     var ganz = {};
     var nah = {};
-    ECKEN.forEach(function (e) {
+    namen.forEach(function (e) {
       ganz[e] = b[e].map(function (x) {
         return x / gross;
       });
@@ -85,10 +90,10 @@ var Raumgeometrie = (function () {
   // The whole view's axes: from below the least coordinate (or 0) to past
   // the largest, each as [from, to] in the divided units; long enough for
   // the points on them that are drawn.
-  function achsen(ganz, spurpunkte) {
+  function achsen(ganz, spurpunkte, namen) {
     var spannen = [0, 1, 2].map(function (i) {
       var werte = [0].concat(
-        ECKEN.map(function (e) {
+        namen.map(function (e) {
           return ganz[e][i];
         }),
         spurpunkte[i] ? [spurpunkte[i][i]] : []
@@ -252,16 +257,21 @@ var Raumgeometrie = (function () {
   }
 
   // What a report gives the picture: the divided points, the axes, the
-  // plane's points and traces. Null where the vertices are not finite and
-  // apart from O.
-  function modell(b) {
-    var n = normiert(b);
+  // plane's points and traces; with the points `zusatz` by name beside
+  // the triangle (P, its foot, its mirror image), each finite. Null where
+  // the vertices are not finite and apart from O.
+  function modell(b, zusatz) {
+    var beide = Object.assign({}, zusatz, b);
+    var weitere = Object.keys(zusatz || {});
+    var namen = ECKEN.concat(weitere);
+    var n = normiert(beide, namen);
     if (!(n.gross > 0 && isFinite(n.gross))) {
       return null;
     }
     var spur = spurpunkte(b.ebene, n.gross);
-    var achsenspannen = achsen(n.ganz, spur.punkte);
-    return { normiert: n, achsen: achsenspannen, spur: spur, spurgeraden: spurgeraden(spur, achsenspannen) };
+    var achsenspannen = achsen(n.ganz, spur.punkte, namen);
+    return { normiert: n, namen: namen, zusatz: weitere, achsen: achsenspannen, spur: spur,
+             spurgeraden: spurgeraden(spur, achsenspannen) };
   }
 
   // Whether the picture has a plane to show and hide: a point on an axis
@@ -391,7 +401,7 @@ var Raumgeometrie = (function () {
   function kugeln(m, w, h) {
     var n = m.normiert;
     var ganz = [[0, 0, 0]].concat(
-      ECKEN.map(function (e) {
+      m.namen.map(function (e) {
         return n.ganz[e];
       }),
       flach(enden(m.achsen, function (q) {
@@ -401,7 +411,7 @@ var Raumgeometrie = (function () {
     );
     return {
       ganz: kugel(ganz, RAND, w, h),
-      nah: kugel(ECKEN.map(function (e) {
+      nah: kugel(m.namen.map(function (e) {
         return n.nah[e];
       }), [100, RAND[1]], w, h),
     };
@@ -420,7 +430,7 @@ var Raumgeometrie = (function () {
   // pixels apart on x2, in the real units.
   function tickschritt(m, w, h, abstand) {
     var n = m.normiert;
-    var ecken = ECKEN.map(function (e) {
+    var ecken = m.namen.map(function (e) {
       return schraeg(n.ganz[e]);
     });
     var platz = einpassen(ecken.concat(flach(enden(m.achsen, schraeg))), w, h);
@@ -459,6 +469,9 @@ var Raumgeometrie = (function () {
     var ecken = ECKEN.map(function (e) {
       return proj(punkte[e]);
     });
+    var zusatz = m.zusatz.map(function (e) {
+      return proj(punkte[e]);
+    });
     var O = proj([0, 0, 0]);
     var achsenenden = nah ? [] : enden(m.achsen, proj);
     var gestrichelt = nah ? [] : hilfslinien(punkte, proj);
@@ -469,7 +482,7 @@ var Raumgeometrie = (function () {
       return q && { p: proj(q), i: i, benannt: q[i] !== 0 };
     }).filter(Boolean);
     var platz = ansicht.schule
-      ? einpassen(ecken.concat(nah ? [] : [O], flach(achsenenden), flach(geraden)), w, h)
+      ? einpassen(ecken.concat(zusatz, nah ? [] : [O], flach(achsenenden), flach(geraden)), w, h)
       : kugelPlatz(proj, nah ? kugeln.nah : kugeln.ganz, w, h);
     var liniePlatz = function (l) {
       return l.map(platz);
@@ -483,6 +496,9 @@ var Raumgeometrie = (function () {
       proj: proj,
       platz: platz,
       ecken: ecken.map(platz),
+      zusatz: zusatz.map(function (p, i) {
+        return { name: m.zusatz[i], p: platz(p) };
+      }),
       O: platz(O),
       achsenenden: achsenenden.map(liniePlatz),
       gestrichelt: gestrichelt.map(liniePlatz),

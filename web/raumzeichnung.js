@@ -8,6 +8,8 @@ var Raumzeichnung = (function () {
   var INDEX = "\u2081\u2082\u2083";
   var G = Raumgeometrie;
   var element = Bild.element;
+  // The points beside the triangle by their names in data-punkt.
+  var ZUSATZ = { P: "P", F: "F", "P'": "P\u2032" };
 
   function linie(von, bis, klasse) {
     return element("line", { class: klasse, x1: von[0], y1: von[1], x2: bis[0], y2: bis[1] });
@@ -87,7 +89,7 @@ var Raumzeichnung = (function () {
   // vertices, the points on the axes, then the ticks' numbers where there
   // is room; each apart from the others, and inside `rahmen` where given.
   // Returns the boxes they took.
-  function beschrifte(g, bild, ecken, o, linien, achsen, spur, rahmen) {
+  function beschrifte(g, bild, ecken, o, linien, achsen, spur, rahmen, zusatz) {
     var spurnamen = spur.filter(function (s) {
       return s.benannt;
     });
@@ -102,6 +104,9 @@ var Raumzeichnung = (function () {
         // Each vertex's name alone, for where its coordinates find no room.
         ECKEN.map(function (e) {
           return [e, "name"];
+        }),
+        zusatz.map(function (z) {
+          return [ZUSATZ[z.name], "name"];
         }),
         spurnamen.map(function (s) {
           return ["S" + INDEX[s.i], "spurname"];
@@ -127,6 +132,8 @@ var Raumzeichnung = (function () {
     // two label heights of it, over a line sooner than farther out.
     var alle = ecken.concat(o ? [o] : [], spur.map(function (s) {
       return s.p;
+    }), zusatz.map(function (z) {
+      return z.p;
     }));
     var nah = function (p, text) {
       return { grenze: 2 * text.mass.height, ueberLinien: true, bezug: [p].concat(alle.filter(function (q) {
@@ -145,6 +152,10 @@ var Raumzeichnung = (function () {
       Bild.setze(belegt, linien, wie.bezug, texte[k++], rundum(p, mitte, 6), false, rahmen, wie);
     });
     k += 3;
+    zusatz.forEach(function (z) {
+      var wie = nah(z.p, texte[k]);
+      Bild.setze(belegt, linien, wie.bezug, texte[k++], rundum(z.p, mitte, 6), false, rahmen, wie);
+    });
     spurnamen.forEach(function (s) {
       var wie = nah(s.p, texte[k]);
       Bild.setze(belegt, linien, wie.bezug, texte[k++], rundum(s.p, mitte, 5), false, rahmen, wie);
@@ -229,6 +240,31 @@ var Raumzeichnung = (function () {
     s.geraden.forEach(function (l) {
       g.appendChild(linie(l[0], l[1], "spur"));
     });
+    pyramide(s).forEach(function (l) {
+      g.appendChild(linie(l[0], l[1], l[2]));
+    });
+  }
+
+  // The lateral edges to P, and the perpendicular from P through its foot
+  // F to its mirror image P', dashed: [from, to, class] each.
+  function pyramide(s) {
+    var bei = {};
+    s.zusatz.forEach(function (z) {
+      bei[z.name] = z.p;
+    });
+    if (!bei.P) {
+      return [];
+    }
+    var linien = s.ecken.map(function (e) {
+      return [e, bei.P, "kante"];
+    });
+    if (bei.F) {
+      linien.push([bei.P, bei.F, "hoehe"]);
+    }
+    if (bei.F && bei["P'"]) {
+      linien.push([bei.F, bei["P'"], "lot"]);
+    }
+    return linien;
   }
 
   function punkte(g, s) {
@@ -241,6 +277,9 @@ var Raumzeichnung = (function () {
     s.spur.forEach(function (p) {
       g.appendChild(element("circle", { class: "spurpunkt", "data-punkt": "S" + (p.i + 1), cx: p.p[0], cy: p.p[1], r: 3 }));
     });
+    s.zusatz.forEach(function (z) {
+      g.appendChild(element("circle", { class: "punkt", "data-punkt": z.name, cx: z.p[0], cy: z.p[1], r: 3.5 }));
+    });
   }
 
   // Scene s as a new group in bild.svg, in place of the last; returns the
@@ -248,13 +287,13 @@ var Raumzeichnung = (function () {
   function zeichne(bild, s) {
     var g = element("g", {});
     formen(g, s);
-    var linien = [[s.ecken[0], s.ecken[1]], [s.ecken[1], s.ecken[2]], [s.ecken[2], s.ecken[0]]];
+    var linien = [[s.ecken[0], s.ecken[1]], [s.ecken[1], s.ecken[2]], [s.ecken[2], s.ecken[0]]].concat(pyramide(s));
     var achsen = zeichneAchsen(g, bild, s, linien);
     punkte(g, s);
     bild.svg.replaceChild(g, bild.inhalt);
     bild.inhalt = g;
     var rahmen = s.schule ? null : { x: 0, y: 0, width: bild.breite, height: bild.hoehe };
-    var belegt = beschrifte(g, bild, s.ecken, s.nah ? null : s.O, linien, achsen, s.spur, rahmen);
+    var belegt = beschrifte(g, bild, s.ecken, s.nah ? null : s.O, linien, achsen, s.spur, rahmen, s.zusatz);
     if (!s.schule) {
       if (s.nah) {
         // In the corner the sphere's margin keeps free.
@@ -263,7 +302,9 @@ var Raumzeichnung = (function () {
       bild.svg.setAttribute("viewBox", "0 0 " + bild.breite + " " + bild.hoehe);
       return belegt;
     }
-    var ausdehnung = s.ecken.concat(s.nah ? [] : [s.O], G.flach(s.achsenenden), G.flach(s.geraden));
+    var ausdehnung = s.ecken.concat(s.zusatz.map(function (z) {
+      return z.p;
+    }), s.nah ? [] : [s.O], G.flach(s.achsenenden), G.flach(s.geraden));
     if (s.nah) {
       ausdehnung = ausdehnung.concat(achsenkreuz(g, s.ecken, belegt, s.proj));
     }

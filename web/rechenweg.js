@@ -385,6 +385,120 @@ var Rechenweg = (function () {
     });
   }
 
+  // The point P beside the triangle, as the task goes on: the Lotgerade
+  // through P into E, the foot, the distance, the side, the mirror image,
+  // the pyramid's volume and its edges' angles with E. In place of the
+  // section for a point before.
+  function punktUndPyramide(b, p) {
+    var alt = document.getElementById("punkt-abschnitt");
+    if (alt) {
+      alt.parentNode.removeChild(alt);
+    }
+    var w = b.rechenweg;
+    var q = p.rechenweg;
+    var e = p.masse;
+    if (feld.hidden || !q.gibt) {
+      return;
+    }
+    abschnitt("Punkt P und Pyramide ABCP");
+    ziel.id = "punkt-abschnitt";
+    setze([zeile(mi("P"), q.Punkt_P ? S.exakt("Punkt_P", q.Punkt_P) : S.dezimalpunkt(e.Punkt_P))]);
+    if (q.kollinear) {
+      satz("A, B und C liegen auf einer Geraden: Es gibt keine Ebene und keine Pyramide ABCP.");
+      return;
+    }
+    if (!q.Lotfusspunkt_P || !w.Ebene) {
+      satz("Die Ebene hat keine exakte Form mit höchstens 20 Stellen; die Werte stehen nur gerundet da.");
+      setze([abstandP()].concat(S.ergebnis("Abstand_P", null, e.Abstand_P)));
+      setze([mi("F")].concat(S.ergebnis("Lotfusspunkt_P", null, e.Lotfusspunkt_P)));
+      return;
+    }
+    lot(w, q, e);
+    if (q.in_E) {
+      satz("P liegt in E: F = P\u2032 = P, und es gibt keine Pyramide ABCP.");
+      return;
+    }
+    satz(q.Normalenseite ? "P liegt auf der Seite von E, in die der Normalenvektor zeigt."
+      : "P liegt auf der Seite von E, die dem Normalenvektor abgewandt ist.");
+    setze([pfeil("O", "P\u2032"), "=", pfeil("O", "P"), mo("+"), zeile(mn("2"), mal(), mi("t"), mal(), vek("n")),
+           "\u21d2", mi("P\u2032")].concat(S.ergebnis("Spiegelpunkt_P", q.Spiegelpunkt_P, e.Spiegelpunkt_P)));
+    volumen(w, q, e);
+    satz("Die Winkel der Seitenkanten AP, BP und CP mit E:");
+    ["A", "B", "C"].forEach(function (x) {
+      kantenwinkel(w, q, e, x);
+    });
+  }
+  function abstandP() {
+    return zeile(m("mi", ["d"]), S.klammer(zeile(mi("P"), mo(";"), mi("E"))));
+  }
+
+  // g: x = OP + t·n into E gives t, the foot F and the distance.
+  function lot(w, q, e) {
+    var n = S.spalte(w.Normale);
+    setze([zeile(mi("g"), mo(":")), vek("x"), "=", S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(), n]);
+    var quadrate = w.Normale.reduce(function (summe, k) {
+      return summe + BigInt(k.z) * BigInt(k.z);
+    }, 0n);
+    var nn = { z: String(quadrate), n: "1", r: "1" };
+    setze([zeile(S.spalte(w.Normale), mo("\u2218"), S.klammer(zeile(S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(),
+           S.spalte(w.Normale)))), "=", S.zahl(w.Ebene_d), "\u21d2",
+           zeile(S.zahl(q.Normale_mal_P), mo("+"), S.zahl(nn), mal(), mi("t")), "=", S.zahl(w.Ebene_d), "\u21d2",
+           mi("t"), "=", S.exakt("Lotparameter_P", q.Lotparameter_P)]);
+    setze([pfeil("O", "F"), "=", pfeil("O", "P"), mo("+"), zeile(S.faktor(q.Lotparameter_P), mal(), vek("n")),
+           "\u21d2", mi("F")].concat(S.ergebnis("Lotfusspunkt_P", q.Lotfusspunkt_P, e.Lotfusspunkt_P)));
+    var oben = betrag(zeile(S.zahl(q.Normale_mal_P), mo(S.MINUS), S.faktor(w.Ebene_d)));
+    setze([abstandP(), "=", S.bruch(betrag(zeile(vek("n"), mo("\u2218"), pfeil("O", "P"), mo(S.MINUS), mi("d"))),
+           betrag(vek("n"))), "=", S.bruch(oben, S.zahl(w.Normale_Betrag))].concat(
+      S.ergebnis("Abstand_P", q.Abstand_P, e.Abstand_P)));
+  }
+
+  // V = 1/6 |(AB × AC) ∘ AP|, and 1/3 G h beside it.
+  function volumen(w, q, e) {
+    if (q.Vektor_AP) {
+      setze([pfeil("A", "P"), "=", S.exakt("Vektor_AP", q.Vektor_AP, true)]);
+    }
+    if (w.Kreuzprodukt && q.Vektor_AP && q.Spatprodukt) {
+      setze([S.klammer(kreuz()), mo("\u2218"), pfeil("A", "P"), "=", S.spalte(w.Kreuzprodukt), mo("\u2218"),
+             S.spalte(q.Vektor_AP), "=", S.exakt("Spatprodukt", q.Spatprodukt)]);
+    }
+    var sechstel = function () {
+      return S.bruch(mn("1"), mn("6"));
+    };
+    var stuecke = [mi("V"), "=", zeile(sechstel(), mal(), betrag(zeile(S.klammer(kreuz()), mo("\u2218"), pfeil("A", "P"))))];
+    if (q.Spatprodukt) {
+      stuecke.push("=", zeile(sechstel(), mal(), betrag(S.zahl(q.Spatprodukt))));
+    }
+    setze(stuecke.concat(S.ergebnis("Volumen", q.Volumen, e.Volumen)));
+    if (w.Flaecheninhalt && q.Abstand_P && q.Volumen) {
+      setze([mi("V"), "=", zeile(S.bruch(mn("1"), mn("3")), mal(), mi("G"), mal(), mi("h")), "=",
+             zeile(S.bruch(mn("1"), mn("3")), mal(), S.faktor(w.Flaecheninhalt), mal(), S.faktor(q.Abstand_P)), "=",
+             S.zahl(q.Volumen)]);
+    }
+  }
+
+  // sin φ = |n ∘ XP| / (|n| · |XP|) for the edge from vertex x to P.
+  function kantenwinkel(w, q, e, x) {
+    var kante = x + "P";
+    var phi = function () {
+      return m("msub", [mi("\u03c6"), mi(x)]);
+    };
+    var stuecke = [funktion("sin", phi()), "=", S.bruch(betrag(zeile(vek("n"), mo("\u2218"), pfeil(x, "P"))),
+                                                      zeile(betrag(vek("n")), mal(), betrag(pfeil(x, "P"))))];
+    var s = q["Skalar_n_" + kante];
+    if (s && w.Normale_Betrag && q[kante]) {
+      stuecke.push("=", S.bruch(S.zahl(S.betrag(s)), zeile(S.faktor(w.Normale_Betrag), mal(), S.faktor(q[kante]))));
+    }
+    stuecke = stuecke.concat(S.ergebnis("sin_" + kante + "_E", q["sin_" + kante + "_E"], e["sin_" + kante + "_E"]));
+    stuecke.push("\u21d2", phi());
+    var grad = q["Winkel_" + kante + "_E"];
+    if (grad !== undefined) {
+      stuecke.push("=", S.exakt("Winkel_" + kante + "_E", grad));
+    } else {
+      ungefaehr(stuecke, null, e["Winkel_" + kante + "_E"], "\u00b0");
+    }
+    setze(stuecke);
+  }
+
   function zeige(b) {
     entferne();
     var w = b.rechenweg;
@@ -418,5 +532,5 @@ var Rechenweg = (function () {
     return true;
   }
 
-  return { zeige: zeige, entferne: entferne };
+  return { zeige: zeige, entferne: entferne, punkt: punktUndPyramide };
 })();

@@ -90,11 +90,12 @@ var Seite = (function () {
   }
 
   // Shows what belongs beside the report b; `gezeigt` is called once the
-  // pictures stand, which narrows the screen. Each step after a paint, in
+  // pictures stand, which narrows the screen, and once all stands, the
+  // input for a point P asks the program with `frage`. Each step after a paint, in
   // a task of its own: a paste that runs on to the end of the run is not
   // held for them. (The pictures at once where the report's paint was
   // waited for.)
-  function zeige(b, gezeigt) {
+  function zeige(b, gezeigt, frage) {
     var sofort = gemalt === lauf;
     var mein = ++lauf;
     offen = SCHRITTE.length;
@@ -107,6 +108,9 @@ var Seite = (function () {
         gezeigt();
       }
       offen = weiter ? offen - 1 : 0;
+      if (weiter && offen === 0) {
+        Punkt.bereite(b, frage);
+      }
       if (offen > 0) {
         nachDemMalen(function () {
           schritt(i + 1);
@@ -129,6 +133,7 @@ var Seite = (function () {
     Raumbild.entferne();
     Tabelle.entferne();
     Rechenweg.entferne();
+    Punkt.entferne();
     feld.hidden = true;
   }
 

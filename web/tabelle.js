@@ -91,6 +91,39 @@ var Tabelle = (function () {
     return td;
   }
 
+  // The point P's rows, in place of those for a point before: the
+  // pyramid's volume, its height and the foot F; none where there is no
+  // plane.
+  function punkt(p) {
+    var rumpf = feld.querySelector("tbody");
+    if (!rumpf) {
+      return;
+    }
+    Array.prototype.slice.call(rumpf.querySelectorAll("tr[data-punkt]")).forEach(function (tr) {
+      rumpf.removeChild(tr);
+    });
+    var q = p.rechenweg;
+    var e = p.masse;
+    if (!e.gibt) {
+      return;
+    }
+    var h = S.zeile(S.mi("h"), S.mo("="), S.mi("d"), S.klammer(S.zeile(S.mi("P"), S.mo(";"), S.mi("E"))));
+    [
+      ["Volumen der Pyramide ABCP", S.mi("V"), "Volumen"],
+      ["Höhe", h, "Abstand_P"],
+      ["Lotfußpunkt", S.mi("F"), "Lotfusspunkt_P"],
+    ].forEach(function (r) {
+      var tr = rumpf.insertRow();
+      tr.setAttribute("data-groesse", r[0]);
+      tr.setAttribute("data-punkt", "P");
+      var th = document.createElement("th");
+      th.scope = "row";
+      th.textContent = r[0];
+      tr.appendChild(th);
+      tr.appendChild(zelle([formel([r[1]].concat(S.ergebnis(r[2], q[r[2]], e[r[2]])))]));
+    });
+  }
+
   function entferne() {
     feld.textContent = "";
     feld.hidden = true;
@@ -123,5 +156,5 @@ var Tabelle = (function () {
     feld.hidden = false;
   }
 
-  return { zeige: zeige, entferne: entferne };
+  return { zeige: zeige, entferne: entferne, punkt: punkt };
 })();

@@ -136,6 +136,17 @@
     neu.focus();
   }
 
+  // Asks the program about a point P: its text in, its JSON text out.
+  function frage(programm, text) {
+    var bytes = kodierer.encode(text);
+    var platz = programm._dreieck_punkt_platz(bytes.length);
+    programm.HEAPU8.set(bytes, platz);
+    var zeiger = programm._dreieck_punkt();
+    // (The heap as it is now: the answer may have grown it.)
+    var heap = programm.HEAPU8;
+    return new TextDecoder().decode(heap.subarray(zeiger, heap.indexOf(0, zeiger)));
+  }
+
   function starte() {
     var z = { stuecke: [], naechstes: 0, gelesen: 0, ende: false, leser: null, vorbei: false };
     lauf = z;
@@ -163,7 +174,9 @@
       zeichne: function (bericht) {
         if (lauf === z) {
           // The screen narrows beside the pictures: its last line in view again.
-          Seite.zeige(bericht, rolleNachUnten);
+          Seite.zeige(bericht, rolleNachUnten, function (text) {
+            return z.instanz && lauf === z ? frage(z.instanz, text) : "";
+          });
         }
       },
       lies: function (platz) {
@@ -178,6 +191,9 @@
       onAbort: function () {
         beendet(z);
       },
+    });
+    z.programm.then(function (programm) {
+      z.instanz = programm;
     });
   }
 
@@ -225,6 +241,11 @@
 
   neu.addEventListener("click", starte);
   starte();
+  // A task in the address is typed as the user would, on one line.
+  var aufgabe = Punkt.ausAdresse(location.hash);
+  if (aufgabe) {
+    sende(aufgabe + "\n");
+  }
   // At the first key typed, once it is painted: the user is busy for a
   // while. The program works out a triangle unseen, so that the engine has
   // compiled it before the report is asked for.
