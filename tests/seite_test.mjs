@@ -1064,7 +1064,7 @@ describe(ENGINE, () => {
     const fehler = [];
     for (const [t, klasse, x, y, breite, hoehe] of r.texte) {
       if (klasse !== "name" && klasse !== "spurname") continue;
-      const eigen = klasse === "name" ? t.charAt(0) : "S" + ("₁₂₃".indexOf(t.charAt(1)) + 1);
+      const eigen = t === "P′" ? "P'" : klasse === "name" ? t.charAt(0) : "S" + ("₁₂₃".indexOf(t.charAt(1)) + 1);
       const p = r.punkte[eigen];
       const weg = (q) => Math.hypot(Math.max(x - q[0], 0, q[0] - x - breite), Math.max(y - q[1], 0, q[1] - y - hoehe));
       if (weg(p) > 2 * hoehe) fehler.push(`${wie}: ${t} ${weg(p).toFixed(1)} from its point`);
@@ -1075,8 +1075,9 @@ describe(ENGINE, () => {
     return fehler;
   }
 
-  for (const [name, zahlen] of [
-    ["the school triangle", "1 2 3 4 6 3 -1 4 7"],
+  // The school triangle with a pyramid: P, its foot F and its mirror image P′ labelled too.
+  for (const [name, zahlen, punkt] of [
+    ["the school triangle with P", "1 2 3 4 6 3 -1 4 7", "5 1 9"],
     ["B and C by O and S3", "2 -1 3 5 3 3 1 1 7"],
     ["a plane through O", "1 2 3 2 -1 1 3 1 4"],
   ]) {
@@ -1086,6 +1087,10 @@ describe(ENGINE, () => {
         const [w] = await b.fenster(breite, hoehe);
         await zeile(zahlen);
         await warteAuf(ENDE);
+        if (punkt) {
+          await gibPunkt(punkt);
+          assert.equal((await b.werte(() => document.querySelectorAll("#raumbild circle[data-punkt]").length)), 10);
+        }
         await b.werte(() => document.getElementById("raumbild").focus());
         // Every axis with ticks keeps a number.
         const ohneZahl = () => [1, 2, 3].filter((i) => document.querySelector(`#raumbild line.strich[data-achse="${i}"]`) &&
@@ -2031,6 +2036,180 @@ describe(ENGINE, () => {
     await zeile("0 0 0 10 0 0 5 1 0");
     await warteAuf(ENDE);
     await pruefeSchrift();
+  });
+
+  // The point P beside the report: what the page shows of it.
+  function punktP() {
+    const zeile = document.getElementById("punktzeile");
+    const status = document.getElementById("punktstatus");
+    const svg = document.getElementById("raumbild");
+    const punkte = {};
+    for (const c of svg ? svg.querySelectorAll("circle[data-punkt]") : []) {
+      punkte[c.getAttribute("data-punkt")] = [Number(c.getAttribute("cx")), Number(c.getAttribute("cy"))];
+    }
+    const abschnitt = document.getElementById("punkt-abschnitt");
+    const exakt = {};
+    for (const e of abschnitt ? abschnitt.querySelectorAll("[data-name]") : []) {
+      exakt[e.getAttribute("data-name")] = e.getAttribute("data-exakt");
+    }
+    return {
+      angeboten: !zeile.hidden && zeile.getBoundingClientRect().height > 0,
+      wert: document.getElementById("punkt").value,
+      status: status.hidden ? null : status.textContent,
+      hash: location.hash,
+      titel: abschnitt ? abschnitt.querySelector("h3").textContent : null,
+      saetze: abschnitt ? Array.from(abschnitt.querySelectorAll("p")).map((p) => p.textContent) : [],
+      exakt,
+      punkte,
+      kanten: svg ? svg.querySelectorAll("line.kante").length : 0,
+      hoehe: svg ? svg.querySelectorAll("line.hoehe").length : 0,
+      zeilen: Array.from(document.querySelectorAll("#kenngroessen tr[data-punkt]")).map((tr) => tr.getAttribute("data-groesse")),
+      adresse: !document.getElementById("adresse").hidden,
+    };
+  }
+
+  async function gibPunkt(text) {
+    await b.werte(() => document.getElementById("punkt").focus());
+    await b.tippe(text);
+    await b.taste("Enter");
+  }
+
+  // Where the school's oblique view puts a point q: O's place plus k times
+  // (x2 − x1/2, x1/2 − x3), k from A's place.
+  function schraeg(punkte, A, q) {
+    const s = (p) => [p[1] - p[0] / 2, p[0] / 2 - p[2]];
+    const sa = s(A);
+    const k = Math.abs(sa[0]) > Math.abs(sa[1]) ? (punkte.A[0] - punkte.O[0]) / sa[0] : (punkte.A[1] - punkte.O[1]) / sa[1];
+    const sq = s(q);
+    return [punkte.O[0] + k * sq[0], punkte.O[1] + k * sq[1]];
+  }
+
+  // The school triangle with n = (8|−6|7), E: 8x1 − 6x2 + 7x3 = 17.
+  const PYRAMIDEN = [
+    ["above the plane", "9 -4 10", {
+      Punkt_P: "(9, -4, 10)", Lotparameter_P: "-1", Lotfusspunkt_P: "(1, 2, 3)", Abstand_P: "sqrt(149)",
+      Spiegelpunkt_P: "(-7, 8, -4)", Spatprodukt: "298", Volumen: "149/3", sin_AP_E: "1", Winkel_AP_E: "90",
+      sin_BP_E: "1/174*sqrt(25926)",
+    }, "P liegt auf der Seite von E, in die der Normalenvektor zeigt.", { F: [1, 2, 3], "P'": [-7, 8, -4] }],
+    ["below it, in decimals", "0.1 0.2 0.3", {
+      Punkt_P: "(1/10, 1/5, 3/10)", Lotparameter_P: "153/1490", Abstand_P: "153/1490*sqrt(149)",
+      Lotfusspunkt_P: "(1373/1490, -62/149, 759/745)",
+    }, "P liegt auf der Seite von E, die dem Normalenvektor abgewandt ist.",
+     { F: [1373 / 1490, -62 / 149, 759 / 745], "P'": [0.1 + 16 * 153 / 1490, 0.2 - 12 * 153 / 1490, 0.3 + 14 * 153 / 1490] }],
+    ["in it: D", "-4 0 7", { Punkt_P: "(-4, 0, 7)", Abstand_P: "0", Lotfusspunkt_P: "(-4, 0, 7)", Spiegelpunkt_P: "(-4, 0, 7)" },
+     "P liegt in E: F = P′ = P, und es gibt keine Pyramide ABCP.", {}],
+  ];
+  for (const [name, punkt, exakt, seite, weitere] of PYRAMIDEN) {
+    it(`works out a point P typed beside the report, ${name}: the Rechenweg, the table and the picture`, async () => {
+      await zeile("1 2 3 4 6 3 -1 4 7");
+      await warteAuf(ENDE);
+      const vorher = await text();
+      assert.equal((await b.werte(punktP)).angeboten, true);
+      assert.equal((await b.werte(punktP)).hash, "#1,2,3;4,6,3;-1,4,7");
+      await gibPunkt(punkt);
+      const p = await b.werte(punktP);
+      assert.equal(p.status, null);
+      assert.equal(p.titel, "Punkt P und Pyramide ABCP");
+      for (const [n, form] of Object.entries(exakt)) assert.equal(p.exakt[n], form, n);
+      assert.ok(p.saetze.includes(seite), JSON.stringify(p.saetze));
+      assert.equal(p.hash, "#1,2,3;4,6,3;-1,4,7;" + punkt.split(" ").join(","));
+      assert.equal(await text(), vorher, "the program's screen is the program's");
+      const inE = Object.keys(weitere).length === 0;
+      assert.deepEqual(p.zeilen, ["Volumen der Pyramide ABCP", "Höhe", "Lotfußpunkt"]);
+      if (inE) {
+        assert.equal(p.exakt.Volumen, undefined);
+        assert.equal(p.exakt.Winkel_AP_E, undefined);
+      }
+      // Each point where the school's view puts it, the edges and the height drawn.
+      const orte = { P: punkt.split(" ").map(Number), ...weitere };
+      assert.deepEqual(Object.keys(p.punkte).filter((k) => ["P", "F", "P'"].includes(k)).sort(), Object.keys(orte).sort());
+      for (const [n, q] of Object.entries(orte)) {
+        const soll = schraeg(p.punkte, [1, 2, 3], q);
+        assert.ok(abstand(p.punkte[n], soll) < 0.5, `${n} at ${p.punkte[n]}, not ${soll}`);
+      }
+      assert.equal(p.kanten, 3);
+      assert.equal(p.hoehe, inE ? 0 : 1);
+    });
+  }
+
+  it("says in one line what it cannot read as P, and changes nothing else", async () => {
+    await zeile("1 2 3 4 6 3 -1 4 7");
+    await warteAuf(ENDE);
+    await gibPunkt("9 -4 10");
+    const gut = await b.werte(punktP);
+    for (const falsch of ["1,5 2 3", "1 2", "1 2 3 4", "a b c", "1 2 1e999"]) {
+      await b.werte(() => {
+        document.getElementById("punkt").value = "";
+      });
+      await gibPunkt(falsch);
+      const p = await b.werte(punktP);
+      assert.match(p.status || "", /^Kein Punkt: P braucht drei Zahlen/, falsch);
+      assert.deepEqual({ ...p, status: null, wert: gut.wert }, gut, falsch);
+    }
+  });
+
+  it("opens the task its address holds, typed as the user would, then P", async () => {
+    await b.oeffne("about:blank");
+    await b.oeffne(URL_SEITE + "#1,2,3;4,6,3;-1,4,7;9,-4,10");
+    await warteAuf(ENDE);
+    assert.ok((await text()).includes(prompt(NAMEN[0]) + "\n1 2 3 4 6 3 -1 4 7\n" + prompt(NAMEN[1])),
+              (await text()).slice(0, 900));
+    const p = await b.werte(punktP);
+    assert.equal(p.wert, "9 -4 10");
+    assert.equal(p.exakt.Volumen, "149/3");
+    assert.equal(p.hash, "#1,2,3;4,6,3;-1,4,7;9,-4,10");
+    assert.equal(p.adresse, false);
+    // The link button puts the link on the clipboard, or in the line where
+    // the clipboard is closed.
+    await b.werte(() => document.getElementById("link").click());
+    await schlafe(300);
+    assert.match((await b.werte(punktP)).status || "", /kopiert|#1,2,3;4,6,3;-1,4,7;9,-4,10$/);
+  });
+
+  // A task just under the address's bound, and one past it.
+  const lang = (ziffern) => "#1." + "0".repeat(ziffern) + ",0,0;0,1,0;0,0,1";
+  for (const hash of ["#1,2,3;4,6,3", "#1,2,3;4,6,3;-1,4,x", "#1,2,3;4,6,3;-1,4,7;1,2", "#1,2,3;4,6,3;-1,4,7;", "#1 2 3",
+                      "#1,2,3;4,6,3;-1,4,7;9,-4,10;1,1,1", lang(2000)]) {
+    it(`types nothing where the address holds no task, and says so: ${hash.slice(0, 40)}`, async () => {
+      await b.oeffne("about:blank");
+      await b.oeffne(URL_SEITE + hash);
+      await warteAuf(prompt(NAMEN[0]));
+      await schlafe(300);
+      assert.ok(!(await text()).includes(prompt(NAMEN[1])), "something was typed");
+      assert.equal((await b.werte(punktP)).adresse, true);
+      await zeile("0 0 0 3 0 0 0 4 0");
+      await warteAuf(ENDE);
+      assert.equal((await b.werte(punktP)).hash, "#0,0,0;3,0,0;0,4,0");
+    });
+  }
+  it("takes a long number within the address's bound", async () => {
+    await b.oeffne("about:blank");
+    await b.oeffne(URL_SEITE + lang(1900));
+    await warteAuf(ENDE);
+    assert.equal((await b.werte(punktP)).adresse, false);
+    assert.ok((await text()).includes("A(1.000000 | 0.000000| 0.000000)"), (await text()).slice(-600));
+    assert.equal((await b.werte(punktP)).hash, "#1,0,0;0,1,0;0,0,1");
+  });
+
+  it("gives only P where the vertices lie on a line, and a new run clears it", async () => {
+    await zeile("0 0 0 1 0 0 2 0 0");
+    await warteAuf(ENDE);
+    await gibPunkt("1 1 1");
+    const p = await b.werte(punktP);
+    assert.deepEqual(p.exakt, { Punkt_P: "(1, 1, 1)" });
+    assert.deepEqual(p.saetze, ["A, B und C liegen auf einer Geraden: Es gibt keine Ebene und keine Pyramide ABCP."]);
+    assert.deepEqual(p.zeilen, []);
+    assert.deepEqual(Object.keys(p.punkte).filter((k) => ["P", "F", "P'"].includes(k)), ["P"]);
+    await b.taste("Enter");
+    await b.werte(() => document.getElementById("eingabe").focus());
+    await b.taste("Enter");
+    await erwarteEnde();
+    await b.werte(() => document.getElementById("neu").click());
+    await warteAuf(prompt(NAMEN[0]));
+    const neu = await b.werte(punktP);
+    assert.equal(neu.angeboten, false);
+    assert.equal(neu.wert, "");
+    assert.equal(neu.titel, null);
   });
 
   it("passes axe-core's audit at the first prompt, with the report and drawing, and at the end", async () => {

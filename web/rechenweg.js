@@ -416,6 +416,8 @@ var Rechenweg = (function () {
     lot(w, q, e);
     if (q.in_E) {
       satz("P liegt in E: F = P\u2032 = P, und es gibt keine Pyramide ABCP.");
+      setze([mi("P\u2032"), "=", mi("F"), "=", mi("P")].concat(S.ergebnis("Spiegelpunkt_P", q.Spiegelpunkt_P,
+                                                                           e.Spiegelpunkt_P)));
       return;
     }
     satz(q.Normalenseite ? "P liegt auf der Seite von E, in die der Normalenvektor zeigt."

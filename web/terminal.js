@@ -182,6 +182,12 @@
       lies: function (platz) {
         return new Promise(function (antwort) {
           z.leser = { platz: platz, antwort: antwort };
+          // The address's task, once the first prompt stands.
+          var aufgabe = z.aufgabe;
+          z.aufgabe = null;
+          if (aufgabe) {
+            sende(aufgabe);
+          }
           bediene(z);
         });
       },
@@ -244,7 +250,7 @@
   // A task in the address is typed as the user would, on one line.
   var aufgabe = Punkt.ausAdresse(location.hash);
   if (aufgabe) {
-    sende(aufgabe + "\n");
+    lauf.aufgabe = aufgabe + "\n";
   }
   // At the first key typed, once it is painted: the user is busy for a
   // while. The program works out a triangle unseen, so that the engine has
