@@ -24,7 +24,9 @@
 // frame (16 ms), the extreme report and its table within 0.2 s,
 // each Rechenweg within 0.1 s, both pictures within 50 ms, a turn step
 // within a frame (16 ms),
-// the paste within 1 s, held at most 0.2 s at once; and in Chromium on a
+// the paste within 1 s, held at most 0.2 s at once, a point P's section
+// (Rechenweg, table and picture) painted within 50 ms of its Enter on both
+// triangles; and in Chromium on a
 // CPU slowed 4×, as for a phone, the school triangle's report painted
 // within 64 ms and everything beside it within 400 ms. With --vergleich
 // DIR, the same measures of that build (the starting commit's) beside
@@ -145,6 +147,28 @@ async function dreieck(b, seite, zahlen) {
   return b.werte(() => window.__uhr);
 }
 
+// In the page: from Enter in the input for P to the next paint of its
+// section, its table rows and the picture, the section laid out; NaN in
+// a page without the input.
+function punktZeit(text) {
+  const zeile = document.getElementById("punktzeile");
+  if (!zeile) {
+    return NaN;
+  }
+  document.getElementById("punkt").value = text;
+  const start = performance.now();
+  zeile.requestSubmit();
+  return new Promise((fertig) => {
+    requestAnimationFrame(() => {
+      const abschnitt = document.getElementById("punkt-abschnitt");
+      abschnitt.scrollIntoView();
+      document.body.getBoundingClientRect();
+      abschnitt.offsetHeight;
+      fertig(performance.now() - start);
+    });
+  });
+}
+
 // In the page: the median time of a turn step of the picture in space by
 // an arrow key, until it is laid out again.
 function drehschritt() {
@@ -174,12 +198,15 @@ async function einLauf(engine, leer, seite) {
     await b.oeffne(seite);
     const ersterMs = await bis(b, start, zeigt, "bildschirm", ERSTER_PROMPT);
     const u = await dreieck(b, seite, EXTREM);
+    const extremPunktMs = await b.werte(punktZeit, "1e308 -1e308 4.9e-324");
     const schule = await dreieck(b, seite, SCHULE);
+    const punktMs = await b.werte(punktZeit, "9 -4 10");
     return {
       version: b.version, leerMs, ersterMs, berichtMs: u.bericht - u.enter, tabelleMs: u.tabelle - u.enter,
       rechenwegMs: u.rechenweg - u.enter, schuleMs: schule.rechenweg - schule.enter,
       schuleBerichtMs: schule.bericht - schule.enter,
-      bilderMs: u.bilder - u.enter, schuleBilderMs: schule.bilder - schule.enter, drehMs: await b.werte(drehschritt),
+      bilderMs: u.bilder - u.enter, schuleBilderMs: schule.bilder - schule.enter, punktMs, extremPunktMs,
+      drehMs: await b.werte(drehschritt),
     };
   } finally {
     await b.schliesse();
@@ -305,8 +332,9 @@ for (const engine of engines.length ? engines : ENGINES) {
   const tabelleMs = median(laeufe.map((l) => l.tabelleMs));
   const rechenwegMs = median(laeufe.map((l) => l.rechenwegMs));
   const schuleMs = median(laeufe.map((l) => l.schuleMs));
-  const [bilderMs, schuleBilderMs, drehMs, schuleBerichtMs] = ["bilderMs", "schuleBilderMs", "drehMs", "schuleBerichtMs"]
-    .map((k) => median(laeufe.map((l) => l[k])));
+  const [bilderMs, schuleBilderMs, drehMs, schuleBerichtMs, punktMs, extremPunktMs] = [
+    "bilderMs", "schuleBilderMs", "drehMs", "schuleBerichtMs", "punktMs", "extremPunktMs",
+  ].map((k) => median(laeufe.map((l) => l[k])));
   const pasten = [];
   for (let i = 0; i < LAEUFE; ++i) {
     pasten.push(await einfuegeLauf(engine, "file://" + path.resolve(BAU, "dreieck.html")));
@@ -334,6 +362,9 @@ for (const engine of engines.length ? engines : ENGINES) {
     `      both pictures shown after the ninth Enter: school triangle ${schuleBilderMs.toFixed(1)} ms, ` +
       `extreme triangle ${bilderMs.toFixed(1)} ms (goal 50 ms each); a turn step ${drehMs.toFixed(1)} ms (goal 16 ms)`,
   );
+  console.log(`      a point P's section painted after its Enter: school triangle ${punktMs.toFixed(1)} ms, ` +
+              `extreme triangle ${extremPunktMs.toFixed(1)} ms (goal 50 ms each)`);
+  verfehlt ||= !(punktMs <= 50 && extremPunktMs <= 50);
   verfehlt ||= rechenwegMs > 100 || schuleMs > 100;
   verfehlt ||= bilderMs > 50 || schuleBilderMs > 50 || drehMs > 16;
   verfehlt ||= zeilenMs > 1000 || zeilenHalt > 200;
@@ -375,7 +406,8 @@ if (VERGLEICH) {
       jetzt.push(await einLauf(engine, "file://" + leer, "file://" + path.resolve(BAU, "dreieck.html")));
       vorher.push(await einLauf(engine, "file://" + leer, "file://" + path.resolve(VERGLEICH, "dreieck.html")));
     }
-    const teile = ["ersterMs", "schuleBerichtMs", "tabelleMs", "schuleMs", "rechenwegMs", "schuleBilderMs", "drehMs"].map((k) => {
+    const teile = ["ersterMs", "schuleBerichtMs", "tabelleMs", "schuleMs", "rechenwegMs", "schuleBilderMs", "drehMs",
+                   "punktMs"].map((k) => {
       const [a, v] = [median(jetzt.map((l) => l[k])), median(vorher.map((l) => l[k]))];
       return `${k.replace(/Ms$/, "")} ${a.toFixed(1)}/${v.toFixed(1)} ms = ${(a / v).toFixed(2)}`;
     });

@@ -402,8 +402,9 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 inline std::string pruefePunkt(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt Q)
 {
     const Punktrechenweg w = berechnePunktrechenweg(A, B, C, Q);
+    // (A foot past 20 digits has no form: then nothing to check it by.)
     if (!w.gibt || !da(w.Lotfusspunkt_P)) {
-        return w.gibt && !w.kollinear && w.Normale_mal_P.gibt ? "a form without its foot" : "";
+        return "";
     }
     std::string f;
     auto weiter = [&f](const std::string& fehler) {

@@ -1077,7 +1077,7 @@ describe(ENGINE, () => {
 
   // The school triangle with a pyramid: P, its foot F and its mirror image P′ labelled too.
   for (const [name, zahlen, punkt] of [
-    ["the school triangle with P", "1 2 3 4 6 3 -1 4 7", "5 1 9"],
+    ["the school triangle with P", "1 2 3 4 6 3 -1 4 7", "2 3 6"],
     ["B and C by O and S3", "2 -1 3 5 3 3 1 1 7"],
     ["a plane through O", "1 2 3 2 -1 1 3 1 4"],
   ]) {
@@ -1138,16 +1138,19 @@ describe(ENGINE, () => {
         raumbild: stil(document.querySelector("#raumbild text"), "fill"),
         achse: stil(document.querySelector("#raumbild .achse"), "stroke"),
         flaeche: stil(document.querySelector("#raumbild .dreieck"), "fill"),
+        punkt: stil(document.getElementById("punkt"), "backgroundColor"),
+        kante: stil(document.querySelector("#raumbild .kante"), "stroke"),
       };
     };
     await zeile("0 0 0 3 0 0 0 4 0");
     await warteAuf(ENDE);
+    await gibPunkt("1 1 2");
     const tag = await b.werte(farben);
     await b.werte(dunkel, true);
     const nacht = await b.werte(farben);
     assert.ok(tag.seite > 0.9 && tag.text < 0.1 && tag.zeichnung < 0.1 && tag.raumbild < 0.1, JSON.stringify(tag));
     for (const [was, wert] of Object.entries(nacht)) {
-      assert.ok(was === "flaeche" ? wert < 0.5 : (["seite", "eingabe"].includes(was) ? wert < 0.2 : wert > 0.8),
+      assert.ok(was === "flaeche" ? wert < 0.5 : (["seite", "eingabe", "punkt"].includes(was) ? wert < 0.2 : wert > 0.8),
                 `${was} ${wert} in the dark: ${JSON.stringify(nacht)}`);
     }
     assert.deepEqual(await pruefung(), [], "in the dark");
@@ -1491,19 +1494,24 @@ describe(ENGINE, () => {
              normale: normale && normale.getAttribute("data-exakt") };
   }
 
-  for (const [name, zahlen] of [
-    ["the school triangle", "1 2 3 4 6 3 -1 4 7"],
-    ["decimals", "0.5 1.25 -2 3.1 0 4 -1.5 2 0.75"],
-    ["long roots", "1e9 7 1 3 1e9 11 5 2 1e9"],
+  // Most with a point P, whose section breaks its formulas too.
+  for (const [name, zahlen, punkt] of [
+    ["the school triangle", "1 2 3 4 6 3 -1 4 7", "9 -4 10"],
+    ["decimals", "0.5 1.25 -2 3.1 0 4 -1.5 2 0.75", "0.3 -1.7 2.25"],
+    ["long roots", "1e9 7 1 3 1e9 11 5 2 1e9", "1e9 1e9 -7"],
     ["a right angle", "0 0 0 3 0 0 0 4 0"],
-    ["a plane through O", "1 2 3 2 -1 1 3 1 4"],
-    ["collinear", "0 0 0 1 1 1 2 2 2"],
-    ["1e300", "1e300 0 0 0 1e300 0 0 0 1e300"],
+    ["a plane through O", "1 2 3 2 -1 1 3 1 4", "2 1 3"],
+    ["collinear", "0 0 0 1 1 1 2 2 2", "1 0 0"],
+    ["1e300", "1e300 0 0 0 1e300 0 0 0 1e300", "1e300 1e300 1e300"],
   ]) {
     it(`draws every formula whole, from a phone's width to a desktop's: ${name}`, async () => {
       await b.fenster(1280, 800);
       await zeile(zahlen);
       await warteAuf(ENDE);
+      if (punkt) {
+        await gibPunkt(punkt);
+        assert.ok(await b.werte(() => document.getElementById("punkt-abschnitt") !== null));
+      }
       const abschnitte = await b.werte(() => document.querySelectorAll("#rechenweg > section").length);
       assert.ok(abschnitte > 5, `${abschnitte} sections`);
       // Light and dark at a phone's width and a desktop's.
@@ -2219,6 +2227,11 @@ describe(ENGINE, () => {
     await warteAuf(ENDE);
     assert.notEqual(await b.werte(zeichnung), null);
     assert.deepEqual(await pruefung(), [], "with the report");
+    // With a point P, and what the input cannot read said beside it.
+    await gibPunkt("1 1 2");
+    assert.deepEqual(await pruefung(), [], "with P");
+    await gibPunkt("x");
+    assert.deepEqual(await pruefung(), [], "with P's status line");
     await b.taste("Enter");
     await erwarteEnde();
     assert.deepEqual(await pruefung(), [], "at the end");

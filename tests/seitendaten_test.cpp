@@ -13,6 +13,7 @@
 #include "ebene.h"
 #include "geometrie.h"
 #include "kenngroessen.h"
+#include "punkt.h"
 #include "rechenweg.h"
 #include "seite.h"
 
@@ -285,6 +286,13 @@ TEST(Seitendaten, EachRecordAsItsListSaysIt)
         erwarteWieGelistet(feld(json, "kenngroessen"), berechneKenngroessen(f.A, f.B, f.C), "kenngroessen");
         erwarteWieGelistet(feld(json, "ebene"), berechneEbenenmasse(f.A, f.B, f.C), "ebene");
         erwarteWieGelistet(feld(json, "rechenweg"), berechneRechenweg(f.A, f.B, f.C), "rechenweg");
+        // A point P beside it: off the plane, in it, and at infinity.
+        for (const Eckpunkt P : {Eckpunkt{9, -4, 10}, f.B, Eckpunkt{0, inf, 0}}) {
+            const std::string punkt = punktdaten(f.A, f.B, f.C, P);
+            EXPECT_EQ(namenVon(punkt), (std::vector<std::string>{"masse", "rechenweg"}));
+            erwarteWieGelistet(feld(punkt, "masse"), berechnePunktmasse(f.A, f.B, f.C, P), "punkt masse");
+            erwarteWieGelistet(feld(punkt, "rechenweg"), berechnePunktrechenweg(f.A, f.B, f.C, P), "punkt rechenweg");
+        }
     }
 }
 

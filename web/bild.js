@@ -114,14 +114,20 @@ var Bild = (function () {
         })
       );
     }
-    function nah(k) {
+    // Nearer its point than every other by `vorsprung` pixels.
+    function nah(k, vorsprung) {
       var eigen = abstandZurBox(k, bezug[0]);
       return eigen <= grenze && bezug.slice(1).every(function (p) {
-        return eigen < abstandZurBox(k, p);
+        return eigen + vorsprung < abstandZurBox(k, p);
       });
     }
+    // A place clearly nearer its own point first (by a pixel at least,
+    // which an engine's rounding of a glyph's place does not undo), off
+    // the lines and then over one, then one nearer at all.
     var wahl = null;
+    var knapp = null;
     var ueberLinie = null;
+    var knappUeberLinie = null;
     var erstesFreies = null;
     for (var i = 0; i < orte.length && !wahl; ++i) {
       var k = kandidat(orte[i]);
@@ -131,14 +137,20 @@ var Bild = (function () {
       var frei = !linien.some(function (s) {
         return kreuzt(k, s[0], s[1]);
       });
-      if (nah(k)) {
-        wahl = frei ? k : null;
-        ueberLinie = ueberLinie || (wie && wie.ueberLinien && !frei ? k : null);
+      if (nah(k, 0)) {
+        var klar = nah(k, 1);
+        if (frei) {
+          wahl = klar ? k : null;
+          knapp = knapp || k;
+        } else if (wie && wie.ueberLinien) {
+          ueberLinie = ueberLinie || (klar ? k : null);
+          knappUeberLinie = knappUeberLinie || k;
+        }
       } else if (frei) {
         erstesFreies = erstesFreies || k;
       }
     }
-    wahl = wahl || ueberLinie;
+    wahl = wahl || ueberLinie || knapp || knappUeberLinie;
     // A shorter label where this one finds no place near its point.
     if (wie && wie.kurz) {
       var statt = wahl ? wie.kurz : label;
