@@ -2232,6 +2232,7 @@ describe(ENGINE, () => {
     assert.deepEqual(await pruefung(), [], "with P");
     await gibPunkt("x");
     assert.deepEqual(await pruefung(), [], "with P's status line");
+    await b.werte(() => document.getElementById("eingabe").focus());
     await b.taste("Enter");
     await erwarteEnde();
     assert.deepEqual(await pruefung(), [], "at the end");
