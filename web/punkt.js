@@ -65,9 +65,9 @@ var Punkt = (function () {
     }).join(" ");
   }
 
+  // The picture first: its labels are measured before the formulas come,
+  // which the page would otherwise lay out for that.
   function zeige(p) {
-    Rechenweg.punkt(bericht, p);
-    Tabelle.punkt(p);
     var m = p.masse;
     var zusatz = { P: m.Punkt_P };
     if (m.gibt && !m.in_E) {
@@ -75,6 +75,8 @@ var Punkt = (function () {
       zusatz["P'"] = m.Spiegelpunkt_P;
     }
     Raumbild.punkte(zusatz);
+    Tabelle.punkt(p);
+    Rechenweg.punkt(bericht, p);
   }
 
   // A point's text is short; a paste of megabytes is none.
