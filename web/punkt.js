@@ -69,11 +69,14 @@ var Punkt = (function () {
   // which the page would otherwise lay out for that.
   function zeige(p) {
     var m = p.masse;
-    var zusatz = { P: m.Punkt_P };
-    if (m.gibt && !m.in_E) {
-      zusatz.F = m.Lotfusspunkt_P;
-      zusatz["P'"] = m.Spiegelpunkt_P;
-    }
+    var zusatz = {};
+    // (A foot or mirror image past the doubles is not drawn.)
+    [["P", m.Punkt_P], ["F", m.gibt && !m.in_E && m.Lotfusspunkt_P], ["P'", m.gibt && !m.in_E && m.Spiegelpunkt_P]]
+      .forEach(function (z) {
+        if (z[1] && z[1].every(isFinite)) {
+          zusatz[z[0]] = z[1];
+        }
+      });
     Raumbild.punkte(zusatz);
     Tabelle.punkt(p);
     Rechenweg.punkt(bericht, p);
