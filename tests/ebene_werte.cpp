@@ -11,26 +11,6 @@
 
 namespace {
 
-const char* trenner = "";
-
-void feld(const std::string& name, const std::string& wert)
-{
-    std::printf("%s%s=%s", trenner, name.c_str(), wert.c_str());
-    trenner = "\t";
-}
-
-struct AlsFeld {
-    void operator()(const char* name, bool fakt) { feld("d." + std::string(name), fakt ? "1" : "0"); }
-    void operator()(const char* name, double x) { feld("d." + std::string(name), bitText(x)); }
-    void operator()(const char* name, Eckpunkt P)
-    {
-        const std::string n = name;
-        (*this)((n + ".x1").c_str(), P.x1);
-        (*this)((n + ".x2").c_str(), P.x2);
-        (*this)((n + ".x3").c_str(), P.x3);
-    }
-};
-
 // The worked solution's values that belong to the plane.
 const char* const formen[] = {"Normale",
                               "Ebene",
@@ -55,7 +35,7 @@ const char* const formen[] = {"Normale",
 int main()
 {
     return jedesDreieck([](Eckpunkt A, Eckpunkt B, Eckpunkt C) {
-        trenner = "";
+        feldanfang();
         for (const auto& [name, text] : rechenwegTexte(berechneRechenweg(A, B, C))) {
             for (const char* f : formen) {
                 if (name == f) {

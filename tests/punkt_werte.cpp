@@ -11,26 +11,6 @@
 
 namespace {
 
-const char* trenner = "";
-
-void feld(const std::string& name, const std::string& wert)
-{
-    std::printf("%s%s=%s", trenner, name.c_str(), wert.c_str());
-    trenner = "\t";
-}
-
-struct AlsFeld {
-    void operator()(const char* name, bool fakt) { feld("d." + std::string(name), fakt ? "1" : "0"); }
-    void operator()(const char* name, double x) { feld("d." + std::string(name), bitText(x)); }
-    void operator()(const char* name, Eckpunkt P)
-    {
-        const std::string n = name;
-        (*this)((n + ".x1").c_str(), P.x1);
-        (*this)((n + ".x2").c_str(), P.x2);
-        (*this)((n + ".x3").c_str(), P.x3);
-    }
-};
-
 struct Fakten {
     void operator()(const char* name, bool fakt) { feld(name, fakt ? "1" : "0"); }
     template <class T>
@@ -51,7 +31,7 @@ int main()
         for (int i = 0; i < 4; ++i) {
             E[i] = {ausBits(b[3 * i]), ausBits(b[3 * i + 1]), ausBits(b[3 * i + 2])};
         }
-        trenner = "";
+        feldanfang();
         const Punktrechenweg w = berechnePunktrechenweg(E[0], E[1], E[2], E[3]);
         jederWert(w, Fakten{});
         for (const auto& [name, text] : punktTexte(w)) {

@@ -29,6 +29,39 @@ inline std::string bitText(double x)
     return text;
 }
 
+// A line's fields name=value, separated by tabs: feldanfang() before the
+// first of each line.
+inline const char*& feldtrenner()
+{
+    static const char* trenner = "";
+    return trenner;
+}
+
+inline void feldanfang()
+{
+    feldtrenner() = "";
+}
+
+inline void feld(const std::string& name, const std::string& wert)
+{
+    std::printf("%s%s=%s", feldtrenner(), name.c_str(), wert.c_str());
+    feldtrenner() = "\t";
+}
+
+// A record's doubles as d.name=bit pattern (a point's by .x1, .x2 and
+// .x3), a fact as d.name=0 or 1.
+struct AlsFeld {
+    void operator()(const char* name, bool fakt) { feld("d." + std::string(name), fakt ? "1" : "0"); }
+    void operator()(const char* name, double x) { feld("d." + std::string(name), bitText(x)); }
+    void operator()(const char* name, Eckpunkt P)
+    {
+        const std::string n = name;
+        (*this)((n + ".x1").c_str(), P.x1);
+        (*this)((n + ".x2").c_str(), P.x2);
+        (*this)((n + ".x3").c_str(), P.x3);
+    }
+};
+
 // f(A, B, C) for each triangle of the standard input, each answer out
 // before the next line is read; returns main's status.
 template <class F>

@@ -235,6 +235,13 @@ var Rechenweg = (function () {
     setze([ist("E"), S.exakt("Ebene", w.Ebene)]);
   }
 
+  // |n|², the sum of the whole normal's squares.
+  function normalenquadrat(w) {
+    return w.Normale.reduce(function (summe, k) {
+      return summe + BigInt(k.z) * BigInt(k.z);
+    }, 0n);
+  }
+
   // Hesse's normal form, the origin's distance from E and the foot of the
   // perpendicular.
   function abstandVomUrsprung(w, e) {
@@ -258,10 +265,7 @@ var Rechenweg = (function () {
     // normal's squares.
     var stuecke = [pfeil("O", "L"), "=", S.bruch(mi("d"), m("msup", [betrag(vek("n")), mn("2")])), mal(), vek("n")];
     if (ebene) {
-      var quadrate = w.Normale.reduce(function (summe, k) {
-        return summe + BigInt(k.z) * BigInt(k.z);
-      }, 0n);
-      var t = S.quotient(ebene.d.z, BigInt(ebene.d.n) * quadrate);
+      var t = S.quotient(ebene.d.z, BigInt(ebene.d.n) * normalenquadrat(w));
       stuecke.push("=", S.istZahl(t, "1") ? vek("n") : zeile(S.zahl(t), mal(), vek("n")));
     }
     setze(stuecke.concat(["\u21d2", mi("L")],
@@ -436,12 +440,8 @@ var Rechenweg = (function () {
 
   // g: x = OP + t·n into E gives t, the foot F and the distance.
   function lot(w, q, e) {
-    var n = S.spalte(w.Normale);
-    setze([zeile(mi("g"), mo(":")), vek("x"), "=", S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(), n]);
-    var quadrate = w.Normale.reduce(function (summe, k) {
-      return summe + BigInt(k.z) * BigInt(k.z);
-    }, 0n);
-    var nn = { z: String(quadrate), n: "1", r: "1" };
+    setze([zeile(mi("g"), mo(":")), vek("x"), "=", S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(), S.spalte(w.Normale)]);
+    var nn = { z: String(normalenquadrat(w)), n: "1", r: "1" };
     setze([zeile(S.spalte(w.Normale), mo("\u2218"), S.klammer(zeile(S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(),
            S.spalte(w.Normale)))), "=", S.zahl(w.Ebene_d), "\u21d2",
            zeile(S.zahl(q.Normale_mal_P), mo("+"), S.zahl(nn), mal(), mi("t")), "=", S.zahl(w.Ebene_d), "\u21d2",
