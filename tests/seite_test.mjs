@@ -2199,6 +2199,18 @@ describe(ENGINE, () => {
     assert.equal((await b.werte(punktP)).hash, "#1,0,0;0,1,0;0,0,1");
   });
 
+  it("writes the address of a task with a vertex at infinity, and reads it back", async () => {
+    await zeile("0 0 0 1e400 0 0 0 4 0");
+    await warteAuf(ENDE);
+    const hash = (await b.werte(punktP)).hash;
+    assert.equal(hash, "#0,0,0;1e999,0,0;0,4,0");
+    const bericht = (await text()).slice((await text()).indexOf("Das Dreieck"));
+    await b.oeffne("about:blank");
+    await b.oeffne(URL_SEITE + hash);
+    await warteAuf(ENDE);
+    assert.ok((await text()).endsWith(bericht), (await text()).slice(-400));
+  });
+
   it("gives only P where the vertices lie on a line, and a new run clears it", async () => {
     await zeile("0 0 0 1 0 0 2 0 0");
     await warteAuf(ENDE);

@@ -28,7 +28,7 @@ var Punkt = (function () {
 
   // The double as the address writes it: what reads back as it.
   function text(x) {
-    return Object.is(x, -0) ? "-0" : String(x);
+    return Object.is(x, -0) ? "-0" : isFinite(x) ? String(x) : x < 0 ? "-1e999" : "1e999";
   }
 
   function schreibeAdresse(punkte) {
@@ -100,16 +100,19 @@ var Punkt = (function () {
     schreibeAdresse([bericht.A, bericht.B, bericht.C, p.masse.Punkt_P]);
   }
 
-  // Once the report b stands beside its pictures: the input for P, empty,
-  // and the address that holds the triangle; `fragen(text)` asks the
-  // program for P's JSON text.
+  // Once a report b stands: the address that holds its triangle.
+  function adresseVon(b) {
+    schreibeAdresse([b.A, b.B, b.C]);
+  }
+
+  // Once the report b stands beside its pictures: the input for P, empty;
+  // `fragen(text)` asks the program for P's JSON text.
   function bereite(b, fragen) {
     bericht = b;
     frage = fragen;
     eingabe.value = "";
     meldung("");
     zeile.hidden = false;
-    schreibeAdresse([b.A, b.B, b.C]);
     if (ausstehend !== null) {
       eingabe.value = ausstehend;
       ausstehend = null;
@@ -148,5 +151,5 @@ var Punkt = (function () {
     }
   });
 
-  return { ausAdresse: ausAdresse, bereite: bereite, entferne: entferne };
+  return { ausAdresse: ausAdresse, adresse: adresseVon, bereite: bereite, entferne: entferne };
 })();

@@ -96,6 +96,7 @@ var Seite = (function () {
   // held for them. (The pictures at once where the report's paint was
   // waited for.)
   function zeige(b, gezeigt, frage) {
+    Punkt.adresse(b);
     var sofort = gemalt === lauf;
     var mein = ++lauf;
     offen = SCHRITTE.length;
