@@ -197,9 +197,12 @@ async function einLauf(engine, leer, seite) {
     start = performance.now();
     await b.oeffne(seite);
     const ersterMs = await bis(b, start, zeigt, "bildschirm", ERSTER_PROMPT);
+    // A point P a moment after all stands, as a user takes to type one.
     const u = await dreieck(b, seite, EXTREM);
+    await new Promise((r) => setTimeout(r, 500));
     const extremPunktMs = await b.werte(punktZeit, "1e308 -1e308 4.9e-324");
     const schule = await dreieck(b, seite, SCHULE);
+    await new Promise((r) => setTimeout(r, 500));
     const punktMs = await b.werte(punktZeit, "9 -4 10");
     return {
       version: b.version, leerMs, ersterMs, berichtMs: u.bericht - u.enter, tabelleMs: u.tabelle - u.enter,

@@ -180,7 +180,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dreieck_vorwaermen()
     const Ergebnis e = berechne(A, B, C);
     std::string text = festkomma(e.AB);
     text += seitendaten(A, B, C, e);
-    text += punktdaten(A, B, C, {9, -4, 10});
+}
+
+// The same for a point P beside the report, once what stands beside it
+// is shown: while the user reads it, not while they type.
+extern "C" EMSCRIPTEN_KEEPALIVE void dreieck_punkt_vorwaermen()
+{
+    if (bericht.steht) {
+        const std::string text = punktdaten(bericht.A, bericht.B, bericht.C, {9, -4, 10});
+    }
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE char* dreieck_punkt_platz(int laenge)

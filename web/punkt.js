@@ -106,10 +106,13 @@ var Punkt = (function () {
   }
 
   // Once the report b stands beside its pictures: the input for P, empty;
-  // `fragen(text)` asks the program for P's JSON text.
-  function bereite(b, fragen) {
+  // `programm.frage(text)` asks the program for P's JSON text, and
+  // `programm.vorwaermen()` works out a point unseen, so that the engine
+  // has compiled that code before the user's first point (after a paint:
+  // the user reads now).
+  function bereite(b, programm) {
     bericht = b;
-    frage = fragen;
+    frage = programm.frage;
     eingabe.value = "";
     meldung("");
     zeile.hidden = false;
@@ -117,6 +120,10 @@ var Punkt = (function () {
       eingabe.value = ausstehend;
       ausstehend = null;
       rechne();
+    } else {
+      requestAnimationFrame(function () {
+        setTimeout(programm.vorwaermen, 0);
+      });
     }
   }
 

@@ -91,11 +91,11 @@ var Seite = (function () {
 
   // Shows what belongs beside the report b; `gezeigt` is called once the
   // pictures stand, which narrows the screen, and once all stands, the
-  // input for a point P asks the program with `frage`. Each step after a paint, in
+  // input for a point P asks `programm` (punkt.js). Each step after a paint, in
   // a task of its own: a paste that runs on to the end of the run is not
   // held for them. (The pictures at once where the report's paint was
   // waited for.)
-  function zeige(b, gezeigt, frage) {
+  function zeige(b, gezeigt, programm) {
     Punkt.adresse(b);
     var sofort = gemalt === lauf;
     var mein = ++lauf;
@@ -110,7 +110,7 @@ var Seite = (function () {
       }
       offen = weiter ? offen - 1 : 0;
       if (weiter && offen === 0) {
-        Punkt.bereite(b, frage);
+        Punkt.bereite(b, programm);
       }
       if (offen > 0) {
         nachDemMalen(function () {

@@ -174,8 +174,15 @@
       zeichne: function (bericht) {
         if (lauf === z) {
           // The screen narrows beside the pictures: its last line in view again.
-          Seite.zeige(bericht, rolleNachUnten, function (text) {
-            return z.instanz && lauf === z ? frage(z.instanz, text) : "";
+          Seite.zeige(bericht, rolleNachUnten, {
+            frage: function (text) {
+              return z.instanz && lauf === z ? frage(z.instanz, text) : "";
+            },
+            vorwaermen: function () {
+              if (z.instanz && lauf === z) {
+                z.instanz._dreieck_punkt_vorwaermen();
+              }
+            },
           });
         }
       },
