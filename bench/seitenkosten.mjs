@@ -208,7 +208,9 @@ async function einLauf(engine, leer, seite) {
       version: b.version, leerMs, ersterMs, berichtMs: u.bericht - u.enter, tabelleMs: u.tabelle - u.enter,
       rechenwegMs: u.rechenweg - u.enter, schuleMs: schule.rechenweg - schule.enter,
       schuleBerichtMs: schule.bericht - schule.enter,
-      bilderMs: u.bilder - u.enter, schuleBilderMs: schule.bilder - schule.enter, punktMs, extremPunktMs,
+      // (A driver may hand NaN back as null.)
+      bilderMs: u.bilder - u.enter, schuleBilderMs: schule.bilder - schule.enter, punktMs: punktMs ?? NaN,
+      extremPunktMs: extremPunktMs ?? NaN,
       drehMs: await b.werte(drehschritt),
     };
   } finally {
