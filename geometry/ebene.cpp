@@ -12,16 +12,11 @@
 
 namespace {
 
-Eckpunkt gerundeterPunkt(const Vektor& v, const Ganzzahl& nenner, long E)
-{
-    return {gerundeterBruch(v.x1, nenner, E), gerundeterBruch(v.x2, nenner, E), gerundeterBruch(v.x3, nenner, E)};
-}
-
 // The measures along axis i: the foot's coordinate, the point on the axis,
 // Hesse's normal and the angle with the coordinate plane opposite the axis.
 void entlangAchse(int i, const Vektor& n, const Ganzzahl& K, const Ganzzahl& d, long E, Ebenenmasse& m)
 {
-    const Ganzzahl& ni = i == 0 ? n.x1 : i == 1 ? n.x2 : n.x3;
+    const Ganzzahl& ni = komponente(n, i);
     Eckpunkt* const spur[3] = {&m.Spurpunkt_1, &m.Spurpunkt_2, &m.Spurpunkt_3};
     double* const kosinus[3] = {&m.cos_E_x2x3, &m.cos_E_x1x3, &m.cos_E_x1x2};
     double* const grad[3] = {&m.Winkel_E_x2x3, &m.Winkel_E_x1x3, &m.Winkel_E_x1x2};
@@ -41,14 +36,6 @@ void entlangAchse(int i, const Vektor& n, const Ganzzahl& K, const Ganzzahl& d, 
     // n_i / |n|, turned where d < 0.
     const bool negativ = !ki.is_zero() && (ni.sign() < 0) != (d.sign() < 0);
     koordinate(m.Hesse_Normale, i) = negativ ? -*kosinus[i] : *kosinus[i];
-}
-
-// v over the divisor of its components, the first that is not 0 made
-// positive, as a school writes a normal.
-Vektor teilerfremd(const Vektor& v)
-{
-    const Ganzzahl t = ersteVorzeichen(v) * gcd(gcd(v.x1, v.x2), v.x3);
-    return {v.x1 / t, v.x2 / t, v.x3 / t};
 }
 
 }  // namespace

@@ -82,6 +82,17 @@ int ersteVorzeichen(const Vektor& u)
     return u.x1.is_zero() ? (u.x2.is_zero() ? u.x3.sign() : u.x2.sign()) : u.x1.sign();
 }
 
+Vektor teilerfremd(const Vektor& v)
+{
+    const Ganzzahl t = ersteVorzeichen(v) * gcd(gcd(v.x1, v.x2), v.x3);
+    return {v.x1 / t, v.x2 / t, v.x3 / t};
+}
+
+Eckpunkt gerundeterPunkt(const Vektor& v, const Ganzzahl& nenner, long E)
+{
+    return {gerundeterBruch(v.x1, nenner, E), gerundeterBruch(v.x2, nenner, E), gerundeterBruch(v.x3, nenner, E)};
+}
+
 Vektor umkreisVersatz(const Vektor& u, const Vektor& v, const Vektor& n)
 {
     const Ganzzahl uu = quadratsumme(u);

@@ -38,6 +38,12 @@ inline double& koordinate(Eckpunkt& P, int i)
     return i == 0 ? P.x1 : i == 1 ? P.x2 : P.x3;
 }
 
+// v's component along axis i, 0 to 2.
+inline const Ganzzahl& komponente(const Vektor& v, int i)
+{
+    return i == 0 ? v.x1 : i == 1 ? v.x2 : v.x3;
+}
+
 // Q - P for grid points given by their three coordinates.
 Vektor kante(const Ganzzahl* P, const Ganzzahl* Q);
 
@@ -53,6 +59,13 @@ Vektor kreuzprodukt(const Vektor& u, const Vektor& v);
 // The sign of u's first component that is not 0, 0 for the zero vector: a
 // school writes a normal with that sign +.
 int ersteVorzeichen(const Vektor& u);
+
+// v over the divisor of its components, the first that is not 0 made
+// positive, as a school writes a normal; v is not 0.
+Vektor teilerfremd(const Vektor& v);
+
+// The point v / nenner * 2^E, each coordinate the nearest double.
+Eckpunkt gerundeterPunkt(const Vektor& v, const Ganzzahl& nenner, long E);
 
 // For the edges u = AB and v = AC of a triangle and n = u x v, the
 // circumcentre less A times 2|n|^2: |u|^2 v x n + |v|^2 n x u. Both the

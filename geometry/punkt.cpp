@@ -42,16 +42,10 @@ void richte(Pyramide& p, bool exakt)
     if (exakt) {
         p.eben = schulnormale(p.kreuz, p.m, teiler);
     } else {
-        teiler = ersteVorzeichen(p.kreuz) * gcd(gcd(p.kreuz.x1, p.kreuz.x2), p.kreuz.x3);
-        p.m = {p.kreuz.x1 / teiler, p.kreuz.x2 / teiler, p.kreuz.x3 / teiler};
+        p.m = teilerfremd(p.kreuz);
     }
     p.mm = quadratsumme(p.m);
     p.delta = skalarprodukt(p.m, p.kante[0]);
-}
-
-const Ganzzahl& teil(const Vektor& v, int i)
-{
-    return i == 0 ? v.x1 : i == 1 ? v.x2 : v.x3;
 }
 
 // P + k t m with t = -delta / |m|^2: the foot for k = 1, the mirror image
@@ -60,14 +54,9 @@ Vektor lot(const Pyramide& p, int k)
 {
     Ganzzahl x[3];
     for (int i = 0; i < 3; ++i) {
-        x[i] = p.ecke(3)[i] * p.mm - k * p.delta * teil(p.m, i);
+        x[i] = p.ecke(3)[i] * p.mm - k * p.delta * komponente(p.m, i);
     }
     return {x[0], x[1], x[2]};
-}
-
-Eckpunkt gerundeterPunkt(const Vektor& v, const Ganzzahl& nenner, long E)
-{
-    return {gerundeterBruch(v.x1, nenner, E), gerundeterBruch(v.x2, nenner, E), gerundeterBruch(v.x3, nenner, E)};
 }
 
 // The angle of edge e with E: between e and its shadow in E, w = |m|^2 e -

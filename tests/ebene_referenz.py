@@ -214,6 +214,18 @@ def doubles(A, B, C):
     return w
 
 
+def doubles_fehler(zahlen, ist):
+    """Each reference double that the program's d.name does not give bit
+    for bit (NaN for NaN), as (name, reference, program)."""
+    fehler = []
+    for name, s in zahlen.items():
+        i = ist.get("d." + name)
+        i = None if i is None else struct.unpack("<d", struct.pack("<Q", int(i, 16)))[0]
+        if i is None or not (math.isnan(s) and math.isnan(i) or bits(s) == bits(i)):
+            fehler.append(("double " + name, s, i))
+    return fehler
+
+
 def korpus(zufall):
     """Integers, decimals, planes through O, planes parallel to one and to
     two axes, vertices on a line, and the limits."""
@@ -289,11 +301,7 @@ def main():
         gibt = zahlen.pop("gibt")
         if ist.get("d.gibt") != ("1" if gibt else "0"):
             fehler.append(("gibt", gibt, ist.get("d.gibt")))
-        for name, s in zahlen.items():
-            i = ist.get("d." + name)
-            i = None if i is None else struct.unpack("<d", struct.pack("<Q", int(i, 16)))[0]
-            if i is None or not (math.isnan(s) and math.isnan(i) or bits(s) == bits(i)):
-                fehler.append(("double " + name, s, i))
+        fehler += doubles_fehler(zahlen, ist)
         if fehler:
             abweichend += 1
             print("differs for A=%r B=%r C=%r" % (A, B, C))

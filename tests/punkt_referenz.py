@@ -15,7 +15,6 @@ coordinates as typed, the doubles from the doubles' own exact values."""
 import math
 import multiprocessing
 import random
-import struct
 import subprocess
 import sys
 from fractions import Fraction
@@ -28,7 +27,7 @@ try:
 except ImportError:
     sys.exit(ueberspringe("the reference needs sympy (Debian: python3-sympy)"))
 
-from ebene_referenz import ebene_durch, form, naechster, rational, schulnormale, vektor
+from ebene_referenz import doubles_fehler, ebene_durch, form, naechster, rational, schulnormale, vektor
 from rechenweg_referenz import SICHER, bits, wurzelhaft
 
 KANTEN = ["AP", "BP", "CP"]
@@ -199,11 +198,7 @@ def main():
             wert = zahlen.pop(fakt)
             if ist.get("d." + fakt) != ("1" if wert else "0"):
                 fehler.append(("d." + fakt, wert, ist.get("d." + fakt)))
-        for name, s in zahlen.items():
-            i = ist.get("d." + name)
-            i = None if i is None else struct.unpack("<d", struct.pack("<Q", int(i, 16)))[0]
-            if i is None or not (math.isnan(s) and math.isnan(i) or bits(s) == bits(i)):
-                fehler.append(("double " + name, s, i))
+        fehler += doubles_fehler(zahlen, ist)
         if fehler:
             abweichend += 1
             print("differs for A, B, C, P = %r" % (aufgabe,))

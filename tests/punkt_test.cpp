@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <map>
 #include <random>
 #include <string>
@@ -158,17 +156,9 @@ TEST(Punkt, ExactDegreesWhereTheSineSquaredIsAQuarterStep)
 TEST(Punkt, EveryFormCheckedAfreshOnASeededSample)
 {
     std::mt19937_64 zufall(20261219);
-    std::uniform_int_distribution<int> klein(-40, 40);
     for (int i = 0; i < 1500; ++i) {
         double x[12];
-        for (double& k : x) {
-            if (i % 20 == 19) {
-                const std::uint64_t bits = zufall();
-                std::memcpy(&k, &bits, sizeof k);
-            } else {
-                k = klein(zufall) / (i % 3 == 0 ? 1.0 : i % 3 == 1 ? 4.0 : 10.0);
-            }
-        }
+        rechenweg_pruefung::stichprobe(zufall, i, x);
         const std::string fehler = rechenweg_pruefung::pruefePunkt({x[0], x[1], x[2]}, {x[3], x[4], x[5]},
                                                                    {x[6], x[7], x[8]}, {x[9], x[10], x[11]});
         ASSERT_EQ(fehler, "") << i;

@@ -9,6 +9,10 @@
 #ifndef DREIECK_RECHENWEG_PRUEFUNG_H
 #define DREIECK_RECHENWEG_PRUEFUNG_H
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -393,6 +397,22 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
         }
     }
     return f;
+}
+
+// The coordinates of case i of a seeded sample: small decimals as people
+// type them (most with forms), every 20th case raw doubles of any size.
+template <std::size_t N>
+void stichprobe(std::mt19937_64& zufall, int i, double (&x)[N])
+{
+    std::uniform_int_distribution<int> klein(-40, 40);
+    for (double& k : x) {
+        if (i % 20 == 19) {
+            const std::uint64_t bits = zufall();
+            std::memcpy(&k, &bits, sizeof k);
+        } else {
+            k = klein(zufall) / (i % 3 == 0 ? 1.0 : i % 3 == 1 ? 4.0 : 10.0);
+        }
+    }
 }
 
 // The point P beside the triangle, afresh in exact rationals: the foot F

@@ -433,17 +433,9 @@ TEST(Rechenweg, ExactTextOfEachShape)
 TEST(Rechenweg, EveryFormSquaredBackOnASeededSample)
 {
     std::mt19937_64 zufall(20261215);
-    std::uniform_int_distribution<int> klein(-40, 40);
     for (int i = 0; i < 1500; ++i) {
         double x[9];
-        for (double& k : x) {
-            if (i % 20 == 19) {
-                const std::uint64_t bits = zufall();
-                std::memcpy(&k, &bits, sizeof k);
-            } else {
-                k = klein(zufall) / (i % 3 == 0 ? 1.0 : i % 3 == 1 ? 4.0 : 10.0);
-            }
-        }
+        rechenweg_pruefung::stichprobe(zufall, i, x);
         const std::string fehler =
             rechenweg_pruefung::pruefe({x[0], x[1], x[2]}, {x[3], x[4], x[5]}, {x[6], x[7], x[8]});
         ASSERT_EQ(fehler, "") << x[0] << " " << x[1] << " " << x[2] << " " << x[3] << " " << x[4] << " " << x[5] << " "

@@ -223,8 +223,9 @@ var Raumzeichnung = (function () {
     }).concat([[mitte[0] - 18, mitte[1] - 18], [mitte[0] + 18, mitte[1] + 18]]);
   }
 
-  // The shapes of scene s, in the order they lie on each other.
-  function formen(g, s) {
+  // The shapes of scene s, in the order they lie on each other; the
+  // pyramid's lines as `pyramide` gives them.
+  function formen(g, s, kanten) {
     // The plane lightly filled between its three points, where it meets every axis apart from O.
     if (s.spur.length === 3 && s.spur.every(function (p) {
       return p.benannt;
@@ -240,7 +241,7 @@ var Raumzeichnung = (function () {
     s.geraden.forEach(function (l) {
       g.appendChild(linie(l[0], l[1], "spur"));
     });
-    pyramide(s).forEach(function (l) {
+    kanten.forEach(function (l) {
       g.appendChild(linie(l[0], l[1], l[2]));
     });
   }
@@ -286,8 +287,9 @@ var Raumzeichnung = (function () {
   // boxes its labels took.
   function zeichne(bild, s) {
     var g = element("g", {});
-    formen(g, s);
-    var linien = [[s.ecken[0], s.ecken[1]], [s.ecken[1], s.ecken[2]], [s.ecken[2], s.ecken[0]]].concat(pyramide(s));
+    var kanten = pyramide(s);
+    formen(g, s, kanten);
+    var linien = [[s.ecken[0], s.ecken[1]], [s.ecken[1], s.ecken[2]], [s.ecken[2], s.ecken[0]]].concat(kanten);
     var achsen = zeichneAchsen(g, bild, s, linien);
     punkte(g, s);
     bild.svg.replaceChild(g, bild.inhalt);

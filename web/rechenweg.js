@@ -257,7 +257,7 @@ var Rechenweg = (function () {
     if (w.Hesse && w.Hesse_Faktor && ebene) {
       setze([ist("E"), S.wert("Hesse", w.Hesse, S.hesse(w.Hesse_Faktor, ebene))]);
     }
-    var d = zeile(m("mi", ["d"]), S.klammer(zeile(mi("O"), mo(";"), mi("E"))));
+    var d = S.abstandZuE("O");
     var oben = ebene ? betrag(S.zahl(ebene.d)) : betrag(mi("d"));
     setze([d, "=", S.bruch(oben, w.Normale_Betrag ? S.zahl(w.Normale_Betrag) : betrag(vek("n")))].concat(
       S.ergebnis("Abstand_Ursprung", w.Abstand_Ursprung, e.Abstand_Ursprung)));
@@ -413,7 +413,7 @@ var Rechenweg = (function () {
     }
     if (!q.Lotfusspunkt_P || !w.Ebene) {
       satz("Die Ebene hat keine exakte Form mit höchstens 20 Stellen; die Werte stehen nur gerundet da.");
-      setze([abstandP()].concat(S.ergebnis("Abstand_P", null, e.Abstand_P)));
+      setze([S.abstandZuE("P")].concat(S.ergebnis("Abstand_P", null, e.Abstand_P)));
       setze([mi("F")].concat(S.ergebnis("Lotfusspunkt_P", null, e.Lotfusspunkt_P)));
       return;
     }
@@ -434,9 +434,6 @@ var Rechenweg = (function () {
       kantenwinkel(w, q, e, x);
     });
   }
-  function abstandP() {
-    return zeile(m("mi", ["d"]), S.klammer(zeile(mi("P"), mo(";"), mi("E"))));
-  }
 
   // g: x = OP + t·n into E gives t, the foot F and the distance.
   function lot(w, q, e) {
@@ -449,7 +446,7 @@ var Rechenweg = (function () {
     setze([pfeil("O", "F"), "=", pfeil("O", "P"), mo("+"), zeile(S.faktor(q.Lotparameter_P), mal(), vek("n")),
            "\u21d2", mi("F")].concat(S.ergebnis("Lotfusspunkt_P", q.Lotfusspunkt_P, e.Lotfusspunkt_P)));
     var oben = betrag(zeile(S.zahl(q.Normale_mal_P), mo(S.MINUS), S.faktor(w.Ebene_d)));
-    setze([abstandP(), "=", S.bruch(betrag(zeile(vek("n"), mo("\u2218"), pfeil("O", "P"), mo(S.MINUS), mi("d"))),
+    setze([S.abstandZuE("P"), "=", S.bruch(betrag(zeile(vek("n"), mo("\u2218"), pfeil("O", "P"), mo(S.MINUS), mi("d"))),
            betrag(vek("n"))), "=", S.bruch(oben, S.zahl(w.Normale_Betrag))].concat(
       S.ergebnis("Abstand_P", q.Abstand_P, e.Abstand_P)));
   }

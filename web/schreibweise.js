@@ -211,6 +211,10 @@ var Schreibweise = (function () {
   function ganz(e) {
     return e.summe ? e.summe.length === 1 && ganz(e.summe[0]) : e.n === "1" && e.r === "1";
   }
+  // The distance of a point from E: d(P; E).
+  function abstandZuE(punkt) {
+    return zeile(mi("d"), klammer(zeile(mi(punkt), mo(";"), mi("E"))));
+  }
   // A measure's symbol: h with index a, r with index U.
   function symbol(grund, unten) {
     return m("msub", [mi(grund), mi(unten)]);
@@ -420,6 +424,7 @@ var Schreibweise = (function () {
     wurzel: wurzel,
     index: index,
     symbol: symbol,
+    abstandZuE: abstandZuE,
     worte: worte,
     quotient: quotient,
     ganz: ganz,

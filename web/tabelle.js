@@ -107,7 +107,7 @@ var Tabelle = (function () {
     if (!e.gibt) {
       return;
     }
-    var h = S.zeile(S.mi("h"), S.mo("="), S.mi("d"), S.klammer(S.zeile(S.mi("P"), S.mo(";"), S.mi("E"))));
+    var h = S.zeile(S.mi("h"), S.mo("="), S.abstandZuE("P"));
     [
       ["Volumen der Pyramide ABCP", S.mi("V"), "Volumen"],
       ["Höhe", h, "Abstand_P"],
