@@ -2067,6 +2067,9 @@ describe(ENGINE, () => {
       hash: location.hash,
       titel: abschnitt ? abschnitt.querySelector("h3").textContent : null,
       saetze: abschnitt ? Array.from(abschnitt.querySelectorAll("p")).map((p) => p.textContent) : [],
+      // A name of more than one character stands upright: only sin may.
+      aufrecht: abschnitt ? Array.from(abschnitt.querySelectorAll("mi")).map((e) => e.textContent)
+        .filter((t) => t.length > 1 && t !== "sin") : [],
       exakt,
       punkte,
       kanten: svg ? svg.querySelectorAll("line.kante").length : 0,
@@ -2120,6 +2123,7 @@ describe(ENGINE, () => {
       assert.equal(p.titel, "Punkt P und Pyramide ABCP");
       for (const [n, form] of Object.entries(exakt)) assert.equal(p.exakt[n], form, n);
       assert.ok(p.saetze.includes(seite), JSON.stringify(p.saetze));
+      assert.deepEqual(p.aufrecht, []);
       assert.equal(p.hash, "#1,2,3;4,6,3;-1,4,7;" + punkt.split(" ").join(","));
       assert.equal(await text(), vorher, "the program's screen is the program's");
       const inE = Object.keys(weitere).length === 0;

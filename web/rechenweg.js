@@ -420,19 +420,25 @@ var Rechenweg = (function () {
     lot(w, q, e);
     if (q.in_E) {
       satz("P liegt in E: F = P\u2032 = P, und es gibt keine Pyramide ABCP.");
-      setze([mi("P\u2032"), "=", mi("F"), "=", mi("P")].concat(S.ergebnis("Spiegelpunkt_P", q.Spiegelpunkt_P,
+      setze([spiegelpunkt(), "=", mi("F"), "=", mi("P")].concat(S.ergebnis("Spiegelpunkt_P", q.Spiegelpunkt_P,
                                                                            e.Spiegelpunkt_P)));
       return;
     }
     satz(q.Normalenseite ? "P liegt auf der Seite von E, in die der Normalenvektor zeigt."
       : "P liegt auf der Seite von E, die dem Normalenvektor abgewandt ist.");
-    setze([pfeil("O", "P\u2032"), "=", pfeil("O", "P"), mo("+"), zeile(mn("2"), mal(), mi("t"), mal(), vek("n")),
-           "\u21d2", mi("P\u2032")].concat(S.ergebnis("Spiegelpunkt_P", q.Spiegelpunkt_P, e.Spiegelpunkt_P)));
+    setze([ueberpfeil(zeile(mi("O"), spiegelpunkt())), "=", pfeil("O", "P"), mo("+"),
+           zeile(mn("2"), mal(), mi("t"), mal(), vek("n")), "\u21d2", spiegelpunkt()].concat(S.ergebnis("Spiegelpunkt_P", q.Spiegelpunkt_P, e.Spiegelpunkt_P)));
     volumen(w, q, e);
     satz("Die Winkel der Seitenkanten AP, BP und CP mit E:");
     ["A", "B", "C"].forEach(function (x) {
       kantenwinkel(w, q, e, x);
     });
+  }
+
+  // P′: an italic P with its prime, as a point's name (an mi of two
+  // characters would stand upright).
+  function spiegelpunkt() {
+    return zeile(mi("P"), mi("\u2032"));
   }
 
   // g: x = OP + t·n into E gives t, the foot F and the distance.
