@@ -57,52 +57,47 @@ var Bild = (function () {
     return true;
   }
 
-  // The labels [text, class] as text elements in the picture, each with its
-  // box measured from its anchor. All are added before any is measured, so
-  // that the page is laid out once; a size already known from `bekannt`
-  // (text and class to box) is not measured again.
-  function texte(svg, liste, bekannt) {
-    var neu = liste.map(function (l) {
-      var t = element("text", { class: l[1], x: 0, y: 0 }, l[0]);
-      svg.appendChild(t);
-      return t;
+  // Each label's text as a text element in the picture, with its box
+  // measured from its anchor (label.element, label.mass). All are added
+  // before any is measured, so that the page is laid out once; a size
+  // already known from `bekannt` (class and text to box) is not measured
+  // again.
+  function texte(svg, labels, bekannt) {
+    labels.forEach(function (l) {
+      var eigenschaften = { class: l.klasse, x: 0, y: 0 };
+      for (var k in l.merkmale) {
+        eigenschaften[k] = l.merkmale[k];
+      }
+      l.element = element("text", eigenschaften, l.text);
+      svg.appendChild(l.element);
     });
-    return neu.map(function (t, i) {
-      var schluessel = liste[i][1] + "\n" + liste[i][0];
+    labels.forEach(function (l) {
+      var schluessel = l.klasse + "\n" + l.text;
       var mass = bekannt && bekannt.get(schluessel);
       if (!mass) {
-        var b = t.getBBox();
+        var b = l.element.getBBox();
         mass = { x: b.x, y: b.y, width: b.width, height: b.height };
         if (bekannt) {
           bekannt.set(schluessel, mass);
         }
       }
-      return { element: t, mass: mass };
+      l.mass = mass;
     });
   }
 
-  // Puts a label (from texte) at the first of its places (centres for a
-  // box of its size) that keeps it apart from the boxes in `belegt` and off
-  // the lines, nearer its own point (bezug[0]) than the others and, with
-  // `wie.grenze`, within that many pixels of it, so that it reads as
-  // belonging there; failing that, with `wie.ueberLinien`, at the first
-  // such place that is apart but over a line; failing that, as the
-  // shorter label `wie.kurz` where given; failing that, at the first place
-  // apart and off the lines; failing that, at the first, or nowhere where
-  // it may be left out. Where `rahmen` is given, a place must lie
-  // inside it. Returns its box, which `belegt` now holds, or null.
-  function setze(belegt, linien, bezug, label, orte, weglassbar, rahmen, wie) {
+  // The label's places (centres for a box of its size) that keep it apart
+  // from the boxes in `belegt` (and, with `label.luft`, that much room
+  // around it, so that two numbers side by side do not read as one) and
+  // inside `umgebung.rahmen` where given: `nah`, the first nearer its own
+  // point (label.bei[0]) than the others and within `grenze` pixels of it,
+  // off the lines, or with `label.ueberLinien` over one; the first clearly
+  // nearer (by a pixel at least, which an engine's rounding of a glyph's
+  // place does not undo) goes before one nearer at all. `frei`, the first
+  // off the lines but not near.
+  function suche(label, belegt, umgebung, grenze) {
     var mass = label.mass;
-    var hb = mass.width / 2;
-    var hh = mass.height / 2;
-    var grenze = wie && wie.grenze !== undefined ? wie.grenze : Infinity;
-    function kandidat(ort) {
-      var mitte = ort(hb, hh);
-      return { x: mitte[0] - hb, y: mitte[1] - hh, width: mass.width, height: mass.height, mitte: mitte };
-    }
-    // With `wie.luft`, that much room around it too, so that two numbers
-    // side by side do not read as one.
-    var luft = (wie && wie.luft) || 0;
+    var rahmen = umgebung.rahmen;
+    var luft = label.luft || 0;
     function apart(k) {
       var weit = { x: k.x - luft, y: k.y - luft, width: k.width + 2 * luft, height: k.height + 2 * luft };
       return (
@@ -116,25 +111,22 @@ var Bild = (function () {
     }
     // Nearer its point than every other by `vorsprung` pixels.
     function nah(k, vorsprung) {
-      var eigen = abstandZurBox(k, bezug[0]);
-      return eigen <= grenze && bezug.slice(1).every(function (p) {
+      var eigen = abstandZurBox(k, label.bei[0]);
+      return eigen <= grenze && label.bei.slice(1).every(function (p) {
         return eigen + vorsprung < abstandZurBox(k, p);
       });
     }
-    // A place clearly nearer its own point first (by a pixel at least,
-    // which an engine's rounding of a glyph's place does not undo), off
-    // the lines and then over one, then one nearer at all.
     var wahl = null;
     var knapp = null;
     var ueberLinie = null;
     var knappUeberLinie = null;
     var erstesFreies = null;
-    for (var i = 0; i < orte.length && !wahl; ++i) {
-      var k = kandidat(orte[i]);
+    for (var i = 0; i < label.orte.length && !wahl; ++i) {
+      var k = kandidat(label.orte[i], mass);
       if (!apart(k)) {
         continue;
       }
-      var frei = !linien.some(function (s) {
+      var frei = !umgebung.linien.some(function (s) {
         return kreuzt(k, s[0], s[1]);
       });
       if (nah(k, 0)) {
@@ -142,7 +134,7 @@ var Bild = (function () {
         if (frei) {
           wahl = klar ? k : null;
           knapp = knapp || k;
-        } else if (wie && wie.ueberLinien) {
+        } else if (label.ueberLinien) {
           ueberLinie = ueberLinie || (klar ? k : null);
           knappUeberLinie = knappUeberLinie || k;
         }
@@ -150,30 +142,102 @@ var Bild = (function () {
         erstesFreies = erstesFreies || k;
       }
     }
-    wahl = wahl || ueberLinie || knapp || knappUeberLinie;
-    // A shorter label where this one finds no place near its point.
-    if (wie && wie.kurz) {
-      var statt = wahl ? wie.kurz : label;
-      statt.element.parentNode.removeChild(statt.element);
+    return { nah: wahl || ueberLinie || knapp || knappUeberLinie, frei: erstesFreies };
+  }
+
+  // The box of the label's size centred on the place `ort` gives for it.
+  function kandidat(ort, mass) {
+    var mitte = ort(mass.width / 2, mass.height / 2);
+    return { x: mitte[0] - mass.width / 2, y: mitte[1] - mass.height / 2, width: mass.width, height: mass.height };
+  }
+
+  function entferne(label) {
+    label.element.parentNode.removeChild(label.element);
+  }
+
+  // Puts a label at its first place near its point (see suche); failing
+  // that, as its shorter form `label.kurz` where given, with the same
+  // places and ways; failing that, at its first place apart and off the
+  // lines; failing that, at its first, or nowhere where `label.weglassbar`.
+  // Returns its box, which `belegt` now holds, or null. `grenze` is
+  // `label.grenze` of its heights, within which its place must lie; a
+  // shorter form keeps its label's.
+  function setze(label, belegt, umgebung, grenze) {
+    if (grenze === undefined) {
+      grenze = label.grenze !== undefined ? label.grenze * label.mass.height : Infinity;
+    }
+    var ort = suche(label, belegt, umgebung, grenze);
+    var wahl = ort.nah;
+    if (label.kurz) {
+      entferne(wahl ? label.kurz : label);
       if (!wahl) {
-        return setze(belegt, linien, bezug, wie.kurz, orte, weglassbar, rahmen,
-                     { grenze: wie.grenze, ueberLinien: wie.ueberLinien, bezug: wie.bezug });
+        var kurz = label.kurz;
+        return setze(Object.assign({}, label, { element: kurz.element, mass: kurz.mass, kurz: null }), belegt, umgebung,
+                     grenze);
       }
     }
-    wahl = wahl || erstesFreies;
+    wahl = wahl || ort.frei;
     if (!wahl) {
-      if (weglassbar) {
-        label.element.parentNode.removeChild(label.element);
+      if (label.weglassbar) {
+        entferne(label);
         return null;
       }
-      wahl = kandidat(orte[0]);
+      wahl = kandidat(label.orte[0], label.mass);
     }
     // The box's corner where it was measured from the text's anchor.
-    label.element.setAttribute("x", wahl.x - mass.x);
-    label.element.setAttribute("y", wahl.y - mass.y);
-    var box = { x: wahl.x, y: wahl.y, width: wahl.width, height: wahl.height };
-    belegt.push(box);
-    return box;
+    label.element.setAttribute("x", wahl.x - label.mass.x);
+    label.element.setAttribute("y", wahl.y - label.mass.y);
+    belegt.push(wahl);
+    return wahl;
+  }
+
+  // A picture's labels, each a record: its `text` and `klasse` (and
+  // `merkmale`, further attributes), its point and the others it must
+  // stand nearer its own than (`bei`), its places to try (`orte`, each
+  // giving a centre for a box of half size (hb, hh)), how it may stand
+  // (`grenze`, `ueberLinien`, `luft`, `weglassbar`, `kurz`: see setze and
+  // suche) and its rank: lower first, equal ranks in the list's order.
+  // A label that finds no place and has `nochmal` is tried again in the
+  // rank it gives, with the places and ways it gives, unless a label of
+  // its `gruppe` stands by then. A label that is another's shorter form
+  // stands only in that one's stead. Measured at once, placed in turn by
+  // rank, each apart from the boxes taken (`umgebung.belegt` at first)
+  // and off `umgebung.linien`; each label's box, or null, in label.box.
+  // Returns the boxes taken.
+  function beschrifte(svg, labels, umgebung) {
+    texte(svg, labels, umgebung.bekannt);
+    var belegt = (umgebung.belegt || []).slice();
+    var kurzformen = labels.map(function (l) {
+      return l.kurz;
+    });
+    var reihe = labels.filter(function (l) {
+      return kurzformen.indexOf(l) < 0;
+    }).sort(function (a, b) {
+      return a.rang - b.rang;
+    });
+    var gruppen = {};
+    for (var i = 0; i < reihe.length; ++i) {
+      var label = reihe[i];
+      if (label.wieder) {
+        if (gruppen[label.gruppe]) {
+          continue;
+        }
+        svg.appendChild(label.element);
+      }
+      label.box = setze(label, belegt, umgebung);
+      if (label.box && label.gruppe !== undefined) {
+        gruppen[label.gruppe] = true;
+      }
+      if (!label.box && label.nochmal) {
+        var wieder = Object.assign({}, label, label.nochmal, { nochmal: null, wieder: true });
+        var j = i + 1;
+        while (j < reihe.length && reihe[j].rang <= wieder.rang) {
+          ++j;
+        }
+        reihe.splice(j, 0, wieder);
+      }
+    }
+    return belegt;
   }
 
   // How far point p lies from the box: 0 inside it.
@@ -246,8 +310,7 @@ var Bild = (function () {
     element: element,
     plus: plus,
     gedreht: gedreht,
-    texte: texte,
-    setze: setze,
+    beschrifte: beschrifte,
     neben: neben,
     umfang: umfang,
   };

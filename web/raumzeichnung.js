@@ -86,107 +86,66 @@ var Raumzeichnung = (function () {
   }
 
   // The labels, measured at once and placed in turn: the axes' names, the
-  // vertices, the points on the axes, then the ticks' numbers where there
-  // is room; each apart from the others, and inside `rahmen` where given.
-  // Returns the boxes they took.
+  // vertices, the points beside the triangle, the points on the axes, then
+  // the ticks' numbers where there is room; each apart from the others,
+  // and inside `rahmen` where given. Returns the boxes they took.
   function beschrifte(g, bild, ecken, o, linien, achsen, spur, rahmen, zusatz) {
-    var spurnamen = spur.filter(function (s) {
-      return s.benannt;
-    });
-    var texte = Bild.texte(
-      g,
-      achsen.namen.map(function (a) {
-        return [a.text, "achsenname"];
-      }).concat(
-        ECKEN.map(function (e, i) {
-          return [bild.kurz ? e : bild.punkte[i], "name"];
-        }),
-        // Each vertex's name alone, for where its coordinates find no room.
-        ECKEN.map(function (e) {
-          return [e, "name"];
-        }),
-        zusatz.map(function (z) {
-          return [ZUSATZ[z.name], "name"];
-        }),
-        spurnamen.map(function (s) {
-          return ["S" + INDEX[s.i], "spurname"];
-        }),
-        achsen.striche.map(function (s) {
-          return [s.text, "skala"];
-        })
-      ),
-      bild.bekannt
-    );
-    var belegt = achsen.spitzen.slice();
-    var k = 0;
-    achsen.namen.forEach(function (a) {
+    var namen = achsen.namen.map(function (a) {
       var quer = [-a.d[1], a.d[0]];
       var gegen = [-quer[0], -quer[1]];
-      Bild.setze(belegt, linien, [a.ende], texte[k++], [
+      return { text: a.text, klasse: "achsenname", rang: 0, bei: [a.ende], orte: [
         Bild.neben(a.ende, a.d, 4), Bild.neben(a.ende, quer, 6), Bild.neben(a.ende, gegen, 6),
         Bild.neben(a.ende, quer, 20), Bild.neben(a.ende, gegen, 20), Bild.neben(a.ende, a.d, 18),
-      ], false, rahmen);
+      ] };
     });
     var mitte = [(ecken[0][0] + ecken[1][0] + ecken[2][0]) / 3, (ecken[0][1] + ecken[1][1] + ecken[2][1]) / 3];
-    // Each label nearer its own point than any other drawn point, within
-    // two label heights of it, over a line sooner than farther out.
     var alle = ecken.concat(o ? [o] : [], spur.map(function (s) {
       return s.p;
     }), zusatz.map(function (z) {
       return z.p;
     }));
-    var nah = function (p, text) {
-      return { grenze: 2 * text.mass.height, ueberLinien: true, bezug: [p].concat(alle.filter(function (q) {
-        return Math.abs(q[0] - p[0]) + Math.abs(q[1] - p[1]) > 0.5;
-      })) };
+    // A point's label nearer its own point than any other drawn point,
+    // within two label heights of it, over a line sooner than farther out.
+    var punkt = function (text, klasse, rang, p, abstand) {
+      return { text: text, klasse: klasse, rang: rang, grenze: 2, ueberLinien: true, orte: rundum(p, mitte, abstand),
+               bei: [p].concat(alle.filter(function (q) {
+                 return Math.abs(q[0] - p[0]) + Math.abs(q[1] - p[1]) > 0.5;
+               })) };
     };
-    ecken.forEach(function (p) {
-      var wie = nah(p, texte[k]);
-      // Turned, where the coordinates find no room by it: the name alone.
-      // The school view keeps them, a worksheet's coordinates.
-      if (rahmen) {
-        wie.kurz = texte[k + 3];
-      } else {
-        texte[k + 3].element.parentNode.removeChild(texte[k + 3].element);
-      }
-      Bild.setze(belegt, linien, wie.bezug, texte[k++], rundum(p, mitte, 6), false, rahmen, wie);
+    // Each vertex's name alone, where its coordinates find no room by it
+    // in a turned view. The school view keeps them, a worksheet's
+    // coordinates: there the names are only measured, for the turns.
+    var kurz = ECKEN.map(function (e) {
+      return { text: e, klasse: "name", rang: 1, orte: [], weglassbar: true };
     });
-    k += 3;
-    zusatz.forEach(function (z) {
-      var wie = nah(z.p, texte[k]);
-      Bild.setze(belegt, linien, wie.bezug, texte[k++], rundum(z.p, mitte, 6), false, rahmen, wie);
+    var eckpunkte = ecken.map(function (p, i) {
+      var label = punkt(bild.kurz ? ECKEN[i] : bild.punkte[i], "name", 1, p, 6);
+      label.kurz = rahmen ? kurz[i] : null;
+      return label;
     });
-    spurnamen.forEach(function (s) {
-      var wie = nah(s.p, texte[k]);
-      Bild.setze(belegt, linien, wie.bezug, texte[k++], rundum(s.p, mitte, 5), false, rahmen, wie);
+    var weitere = zusatz.map(function (z) {
+      return punkt(ZUSATZ[z.name], "name", 2, z.p, 6);
+    });
+    var spurnamen = spur.filter(function (s) {
+      return s.benannt;
+    }).map(function (s) {
+      return punkt("S" + INDEX[s.i], "spurname", 3, s.p, 5);
     });
     // A tick's number beside it, left out where there is no room; but each
     // axis keeps one, where need be a little farther out.
-    var genannt = [false, false, false];
-    var ohne = [];
     var seitlich = function (s, abstaende) {
       var gegen = [-s.quer[0], -s.quer[1]];
       return [].concat.apply([], abstaende.map(function (a) {
         return [Bild.neben(s.p, s.quer, a), Bild.neben(s.p, gegen, a)];
       }));
     };
-    achsen.striche.forEach(function (s) {
-      var t = texte[k++];
-      t.element.setAttribute("data-achse", s.achse + 1);
-      if (Bild.setze(belegt, linien, [s.p], t, seitlich(s, [5, 16]), true, rahmen, { luft: 4 })) {
-        genannt[s.achse] = true;
-      } else {
-        ohne.push([s, t]);
-      }
+    var zahlen = achsen.striche.map(function (s) {
+      return { text: s.text, klasse: "skala", merkmale: { "data-achse": s.achse + 1 }, rang: 4, bei: [s.p],
+               orte: seitlich(s, [5, 16]), weglassbar: true, luft: 4, gruppe: s.achse,
+               nochmal: { rang: 5, orte: seitlich(s, [5, 16, 26, 36]), luft: 1, ueberLinien: true } };
     });
-    ohne.forEach(function (st) {
-      if (!genannt[st[0].achse]) {
-        g.appendChild(st[1].element);
-        genannt[st[0].achse] = !!Bild.setze(belegt, linien, [st[0].p], st[1], seitlich(st[0], [5, 16, 26, 36]), true,
-                                             rahmen, { luft: 1, ueberLinien: true });
-      }
-    });
-    return belegt;
+    return Bild.beschrifte(g, namen.concat(eckpunkte, kurz, weitere, spurnamen, zahlen),
+                           { linien: linien, rahmen: rahmen, bekannt: bild.bekannt, belegt: achsen.spitzen });
   }
 
   // The small axis cross left of the triangle large: each axis's

@@ -165,27 +165,6 @@ var Zeichnung = (function () {
   // degrees inside them, lengths outside their sides. Returns their boxes.
   function beschrifte(svg, g, m, boegen) {
     var namen = ["A", "B", "C"];
-    var seiten = [
-      { von: "A", bis: "B", richtung: g.A.zu[0], gegenueber: "C" },
-      { von: "B", bis: "C", richtung: g.B.zu[1], gegenueber: "A" },
-      { von: "C", bis: "A", richtung: g.C.zu[0], gegenueber: "B" },
-    ];
-    var labels = Bild.texte(
-      svg,
-      namen
-        .map(function (n) {
-          return [n, "name"];
-        })
-        .concat(
-          namen.map(function (n) {
-            return [m.winkel[n] + "°", "grad"];
-          }),
-          seiten.map(function (s) {
-            return [m.seiten[s.gegenueber], "laenge"];
-          })
-        )
-    );
-    var belegt = [];
     var punkte = [g.A.ort, g.B.ort, g.C.ort];
     var kanten = [[punkte[0], punkte[1]], [punkte[1], punkte[2]], [punkte[2], punkte[0]]];
     // A vertex first, then the other two.
@@ -200,23 +179,27 @@ var Zeichnung = (function () {
           })
       );
     }
-    namen.forEach(function (n, i) {
-      var p = g[n].ort;
+    var ecken = namen.map(function (n) {
       var w = boegen[n].halbierende;
       var aussen = [-w[0], -w[1]];
       var orte = [0, Math.PI / 4, -Math.PI / 4, Math.PI / 2, -Math.PI / 2, (3 * Math.PI) / 4, (-3 * Math.PI) / 4].map(
         function (d) {
-          return neben(p, gedreht(aussen, d), 6);
+          return neben(g[n].ort, gedreht(aussen, d), 6);
         }
       );
-      Bild.setze(belegt, kanten, reihum(n), labels[i], orte);
+      return { text: n, klasse: "name", rang: 0, bei: reihum(n), orte: orte };
     });
-    namen.forEach(function (n, i) {
-      bogenZu(g, n, boegen[n], Bild.setze(belegt, kanten, reihum(n), labels[3 + i], gradOrte(g[n].ort, boegen[n], m.bogen[n])));
+    var grade = namen.map(function (n) {
+      return { text: m.winkel[n] + "°", klasse: "grad", rang: 1, bei: reihum(n),
+               orte: gradOrte(g[n].ort, boegen[n], m.bogen[n]) };
     });
     // Each side counterclockwise from its first vertex to its second, its
     // length outside it: to the direction's right, y being downwards.
-    seiten.forEach(function (s, i) {
+    var laengen = [
+      { von: "A", bis: "B", richtung: g.A.zu[0], gegenueber: "C" },
+      { von: "B", bis: "C", richtung: g.B.zu[1], gegenueber: "A" },
+      { von: "C", bis: "A", richtung: g.C.zu[0], gegenueber: "B" },
+    ].map(function (s) {
       var p = g[s.von].ort;
       var q = g[s.bis].ort;
       var normale = [-s.richtung[1], s.richtung[0]];
@@ -225,7 +208,11 @@ var Zeichnung = (function () {
         return neben(mitte, normale, abstand);
       });
       orte.push(neben(mitte, [-normale[0], -normale[1]], 6));
-      Bild.setze(belegt, kanten, [mitte, p, q], labels[6 + i], orte);
+      return { text: m.seiten[s.gegenueber], klasse: "laenge", rang: 2, bei: [mitte, p, q], orte: orte };
+    });
+    var belegt = Bild.beschrifte(svg, ecken.concat(grade, laengen), { linien: kanten });
+    namen.forEach(function (n, i) {
+      bogenZu(g, n, boegen[n], grade[i].box);
     });
     return belegt;
   }
