@@ -1654,10 +1654,33 @@ describe(ENGINE, () => {
     });
   }
 
+  // How full each page of the PDF is: from its lowest ink, pictures
+  // included (poppler's pdftoppm draws it in grey), to the foot of the
+  // text area that @page's margin of `rand` cm leaves.
+  function seitenRaum(datei, rand) {
+    const DPI = 36;
+    const ordner = path.dirname(datei);
+    execFileSync("pdftoppm", ["-r", String(DPI), "-gray", datei, path.join(ordner, "seite")]);
+    const cm = (pixel) => (pixel / DPI) * 2.54;
+    return fs.readdirSync(ordner).filter((n) => n.endsWith(".pgm")).sort().map((n) => {
+      const roh = fs.readFileSync(path.join(ordner, n));
+      fs.rmSync(path.join(ordner, n));
+      // P5, width, height, the largest value, then a byte a pixel.
+      const kopf = roh.toString("latin1", 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+\d+\s/);
+      const [breite, hoehe] = [Number(kopf[1]), Number(kopf[2])];
+      let unten = 0;
+      for (let i = kopf[0].length; i < roh.length; ++i) {
+        if (roh[i] < 250) unten = Math.floor((i - kopf[0].length) / breite) + 1;
+      }
+      return { voll: (cm(unten) - rand) / (cm(hoehe) - 2 * rand), frei: cm(hoehe) - rand - cm(unten) };
+    });
+  }
+
   // The page as the engine prints it, read back from its PDF by poppler's
   // pdftotext, page by page: a worksheet on at most 3 A4 pages, the table
-  // in one piece, no heading alone or at a page's foot. WebDriver has no
-  // way to print in WebKit.
+  // in one piece, no heading alone or at a page's foot; and how much room
+  // each page has left, to be read. WebDriver has no way to print in
+  // WebKit.
   it("prints the school triangle as a worksheet of at most three A4 pages", async (t) => {
     await zeile("1 2 3 4 6 3 -1 4 7");
     await warteAuf(ENDE);
@@ -1668,6 +1691,19 @@ describe(ENGINE, () => {
     }
     const datei = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "druck-")), "seite.pdf");
     fs.writeFileSync(datei, pdf);
+    const rand = await b.werte(() => {
+      for (const blatt of document.styleSheets) {
+        for (const regel of blatt.cssRules) {
+          for (const r of (regel.media && regel.media.mediaText === "print" && regel.cssRules) || []) {
+            if (r instanceof CSSPageRule) return r.style.marginBottom;
+          }
+        }
+      }
+    });
+    assert.match(rand, /^[\d.]+cm$/);
+    seitenRaum(datei, parseFloat(rand)).forEach((s, i) => {
+      t.diagnostic(`page ${i + 1}: ${Math.round(100 * s.voll)}% full, ${s.frei.toFixed(1)} cm left`);
+    });
     const seiten = execFileSync("pdftotext", ["-layout", datei, "-"], { encoding: "utf8" })
       .split("\f")
       .map((text) => text.split("\n").map((z) => z.trim()).filter(Boolean))
