@@ -5,6 +5,8 @@
 
 #include <limits>
 
+#include "liste.h"
+
 struct Eckpunkt {
     double x1;
     double x2;
@@ -15,21 +17,21 @@ struct Eckpunkt {
 inline constexpr double keinWert = std::numeric_limits<double>::quiet_NaN();
 inline constexpr Eckpunkt keinPunkt = {keinWert, keinWert, keinWert};
 
+// What a value is until it is worked out: NaN, no point.
+template <>
+struct Vorgabe<double> {
+    static constexpr double wert = keinWert;
+};
+
+template <>
+struct Vorgabe<Eckpunkt> {
+    static constexpr Eckpunkt wert = keinPunkt;
+};
+
+// The report's measures (werte.def).
 struct Ergebnis {
-    double AB;
-    double AC;
-    double BC;
-    double cos_BAC;
-    double cos_ABC;
-    double cos_BCA;
-    double Bogen_BAC;
-    double Bogen_ABC;
-    double Bogen_BCA;
-    double Winkel_BAC;
-    double Winkel_ABC;
-    double Winkel_BCA;
-    double halbesProdukt;
-    double Flaecheninhalt;
+#define IN_ERGEBNIS(name, typ) typ name;
+#include "werte.def"
 };
 
 // The vertices by name.
@@ -43,23 +45,15 @@ void jederEckpunkt(Eckpunkt A, Eckpunkt B, Eckpunkt C, F&& f)
 
 // The one list of a report's values by name, in the record's order:
 // f(name, value) for each. Whoever reads a report by name goes through it.
+inline constexpr Eintrag<Ergebnis, double> ergebnisListe[] = {
+#define IN_ERGEBNIS(name, typ) {#name, &Ergebnis::name},
+#include "werte.def"
+};
+
 template <class F>
 void jederWert(const Ergebnis& e, F&& f)
 {
-    f("AB", e.AB);
-    f("AC", e.AC);
-    f("BC", e.BC);
-    f("cos_BAC", e.cos_BAC);
-    f("cos_ABC", e.cos_ABC);
-    f("cos_BCA", e.cos_BCA);
-    f("Bogen_BAC", e.Bogen_BAC);
-    f("Bogen_ABC", e.Bogen_ABC);
-    f("Bogen_BCA", e.Bogen_BCA);
-    f("Winkel_BAC", e.Winkel_BAC);
-    f("Winkel_ABC", e.Winkel_ABC);
-    f("Winkel_BCA", e.Winkel_BCA);
-    f("halbesProdukt", e.halbesProdukt);
-    f("Flaecheninhalt", e.Flaecheninhalt);
+    jederEintrag(e, ergebnisListe, f);
 }
 
 // Distance of P and Q.

@@ -11,46 +11,33 @@ enum class Seitenart { gleichseitig, gleichschenklig, unregelmaessig };
 // vertex that is not finite.
 enum class Winkelart { spitzwinklig, rechtwinklig, stumpfwinklig, entartet };
 
-// Each measure NaN, and the kinds the least, until it is worked out.
+// The least kinds, until they are worked out.
+template <>
+struct Vorgabe<Seitenart> {
+    static constexpr Seitenart wert = Seitenart::unregelmaessig;
+};
+
+template <>
+struct Vorgabe<Winkelart> {
+    static constexpr Winkelart wert = Winkelart::entartet;
+};
+
+// The further measures (werte.def), each NaN until it is worked out.
 struct Kenngroessen {
-    double Umfang = keinWert;
-    // From each vertex to the line through the other two.
-    double Hoehe_A = keinWert;
-    double Hoehe_B = keinWert;
-    double Hoehe_C = keinWert;
-    // From each vertex to the middle of the opposite side.
-    double Seitenhalbierende_A = keinWert;
-    double Seitenhalbierende_B = keinWert;
-    double Seitenhalbierende_C = keinWert;
-    double Umkreisradius = keinWert;
-    double Inkreisradius = keinWert;
-    Eckpunkt Schwerpunkt = keinPunkt;
-    Eckpunkt Umkreismittelpunkt = keinPunkt;
-    Eckpunkt Inkreismittelpunkt = keinPunkt;
-    Eckpunkt Hoehenschnittpunkt = keinPunkt;
-    Seitenart Art_Seiten = Seitenart::unregelmaessig;  // from the exact squared sides
-    Winkelart Art_Winkel = Winkelart::entartet;        // from the exact dot products at the vertices
+#define IN_KENNGROESSEN(name, typ) typ name = Vorgabe<typ>::wert;
+#include "werte.def"
 };
 
 // The one list of the further measures by name, in the record's order.
+inline constexpr Eintrag<Kenngroessen, double, Eckpunkt, Seitenart, Winkelart> kenngroessenListe[] = {
+#define IN_KENNGROESSEN(name, typ) {#name, &Kenngroessen::name},
+#include "werte.def"
+};
+
 template <class F>
 void jederWert(const Kenngroessen& k, F&& f)
 {
-    f("Umfang", k.Umfang);
-    f("Hoehe_A", k.Hoehe_A);
-    f("Hoehe_B", k.Hoehe_B);
-    f("Hoehe_C", k.Hoehe_C);
-    f("Seitenhalbierende_A", k.Seitenhalbierende_A);
-    f("Seitenhalbierende_B", k.Seitenhalbierende_B);
-    f("Seitenhalbierende_C", k.Seitenhalbierende_C);
-    f("Umkreisradius", k.Umkreisradius);
-    f("Inkreisradius", k.Inkreisradius);
-    f("Schwerpunkt", k.Schwerpunkt);
-    f("Umkreismittelpunkt", k.Umkreismittelpunkt);
-    f("Inkreismittelpunkt", k.Inkreismittelpunkt);
-    f("Hoehenschnittpunkt", k.Hoehenschnittpunkt);
-    f("Art_Seiten", k.Art_Seiten);
-    f("Art_Winkel", k.Art_Winkel);
+    jederEintrag(k, kenngroessenListe, f);
 }
 
 // The words for the kinds, as the page gets them.

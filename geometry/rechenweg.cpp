@@ -128,8 +128,9 @@ void ebenenmasse(const Grundlage& b, const Vektor& m, const Ganzzahl& d, Rechenw
     const Form faktor = durch(bruch(d.sign() < 0 ? -1 : 1, 1), betrag);
     w.Hesse_Faktor = exakt(faktor);
     w.Abstand_Ursprung = exakt(mal(faktor, bruch(d, b.D)));
+    w.Hesse.d = w.Abstand_Ursprung;
     const Ganzzahl* const k[3] = {&m.x1, &m.x2, &m.x3};
-    Exakt* const hesse[3] = {&w.Hesse_Normale.x1, &w.Hesse_Normale.x2, &w.Hesse_Normale.x3};
+    Exakt* const hesse[3] = {&w.Hesse.n.x1, &w.Hesse.n.x2, &w.Hesse.n.x3};
     Exakt* const lot[3] = {&w.Lotfusspunkt_Ursprung.x1, &w.Lotfusspunkt_Ursprung.x2, &w.Lotfusspunkt_Ursprung.x3};
     ExakterVektor* const spur[3] = {&w.Spurpunkt_1, &w.Spurpunkt_2, &w.Spurpunkt_3};
     // The plane x2x3 has the normal along x1, and so on.

@@ -166,13 +166,13 @@ inline std::string ebene(const Rechenweg& w, const Punkt& N, const Bruch& d)
     const int s = d < 0 ? -1 : 1;
     auto sign = [](const Bruch& x) { return x > 0 ? 1 : x < 0 ? -1 : 0; };
     for (const Exakt* e : {&w.Normale_Betrag, &w.Hesse_Faktor, &w.Abstand_Ursprung, &w.cos_E_x2x3, &w.cos_E_x1x3,
-                           &w.cos_E_x1x2, &w.Hesse_Normale.x1, &w.Hesse_Normale.x2, &w.Hesse_Normale.x3}) {
+                           &w.cos_E_x1x2, &w.Hesse.n.x1, &w.Hesse.n.x2, &w.Hesse.n.x3}) {
         weiter(form("a value of the plane", *e));
     }
     weiter(quadrat("Normale_Betrag", w.Normale_Betrag, nn));
     weiter(quadrat("Hesse_Faktor", w.Hesse_Faktor, Bruch(1) / nn, s));
     weiter(quadrat("Abstand_Ursprung", w.Abstand_Ursprung, d * d / nn));
-    const Exakt* hesse[3] = {&w.Hesse_Normale.x1, &w.Hesse_Normale.x2, &w.Hesse_Normale.x3};
+    const Exakt* hesse[3] = {&w.Hesse.n.x1, &w.Hesse.n.x2, &w.Hesse.n.x3};
     const Exakt* kosinus[3] = {&w.cos_E_x2x3, &w.cos_E_x1x3, &w.cos_E_x1x2};
     const ExakterVektor* spur[3] = {&w.Spurpunkt_1, &w.Spurpunkt_2, &w.Spurpunkt_3};
     for (int i = 0; i < 3; ++i) {
