@@ -394,27 +394,122 @@ const innen = (r, aussen, spiel = 0.5) =>
   r[0] >= aussen[0] - spiel && r[1] >= aussen[1] - spiel && r[2] <= aussen[2] + spiel && r[3] <= aussen[3] + spiel;
 const getrennt = (a, b) => a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
 
+// The names the page reads of the data the program gives it, one
+// record.name a line (see the file); the unit test Seitennamen holds the
+// program's JSON to the same list.
+const SEITENNAMEN = new Set(fs.readFileSync(new URL("seitennamen.txt", import.meta.url), "utf8").split("\n")
+  .map((z) => z.split(/\s+/)[0]).filter((n) => n && !n.startsWith("#")));
+
+// In the page: every name read of the data it parses, by record, in
+// window.__seitennamen, through a Proxy round the data and each record.
+function beobachteNamen() {
+  if (window.__seitennamen) {
+    return;
+  }
+  const gelesen = (window.__seitennamen = {});
+  const beobachtet = (ziel, pfad) => {
+    // A copy of the whole record (Object.assign) reads every name it has,
+    // none of the page's own: a name read just after its descriptor.
+    let kopie = null;
+    return new Proxy(ziel, {
+      get(z, name, r) {
+        if (typeof name === "string" && name !== kopie) {
+          gelesen[pfad + "." + name] = true;
+        }
+        kopie = null;
+        return Reflect.get(z, name, r);
+      },
+      has(z, name) {
+        if (typeof name === "string") {
+          gelesen[pfad + "." + name] = true;
+        }
+        return Reflect.has(z, name);
+      },
+      getOwnPropertyDescriptor(z, name) {
+        kopie = name;
+        return Reflect.getOwnPropertyDescriptor(z, name);
+      },
+    });
+  };
+  const roh = JSON.parse;
+  JSON.parse = function (text, reviver) {
+    const wert = roh.call(JSON, text, reviver);
+    const art = wert && typeof wert === "object" && !Array.isArray(wert) &&
+      ("kenngroessen" in wert ? "seitendaten" : "masse" in wert ? "punktdaten" : null);
+    if (!art) {
+      return wert;
+    }
+    for (const [name, teil] of Object.entries(wert)) {
+      if (teil && typeof teil === "object" && !Array.isArray(teil)) {
+        wert[name] = beobachtet(teil, art + "." + name);
+      }
+    }
+    return beobachtet(wert, art);
+  };
+}
+
 describe(ENGINE, () => {
   let b;
+  // The names the pages of this test read, and of all tests so far.
+  let namen = new Set();
+  const alleNamen = new Set();
+  // Each page opened watches what it reads; what the page before read is
+  // gathered first.
+  const sammleNamen = async (browser) => {
+    const gelesen = await browser.werte(() => {
+      const n = Object.keys(window.__seitennamen || {});
+      n.forEach((k) => delete window.__seitennamen[k]);
+      return n;
+    }).catch(() => []);
+    for (const n of gelesen) {
+      namen.add(n);
+      alleNamen.add(n);
+    }
+  };
+  const mitNamen = (browser) => {
+    const oeffne = browser.oeffne;
+    browser.oeffne = async (url) => {
+      await sammleNamen(browser);
+      await oeffne(url);
+      await browser.werte(beobachteNamen);
+    };
+    return browser;
+  };
 
   // A browser that ends under a test (MiniBrowser has, once in many runs,
   // under a synthesized drag) is no finding about the page: the test runs
   // once more in a new browser, and fails if it fails there too.
-  const it = (name, fn) =>
-    test(name, async (t) => {
+  // tests/mutanten.mjs asks only whether a fault is caught: there the
+  // first failure ends the run.
+  const abbruch = async (fehler) => {
+    if (process.env.SEITE_ABBRUCH) {
+      await b.schliesse();
+      process.exit(1);
+    }
+    throw fehler;
+  };
+  // How many tests there are, and how many ran (fewer where a pattern
+  // picks some).
+  let angemeldet = 0;
+  let gelaufen = 0;
+  const it = (name, fn) => {
+    ++angemeldet;
+    return test(name, async (t) => {
+      ++gelaufen;
       try {
         await fn(t);
       } catch (fehler) {
         if (await b.lebt()) {
-          throw fehler;
+          await abbruch(fehler);
         }
         console.log(`# ${ENGINE} ended during "${name}" (${fehler.name}); again in a new browser\n${b.protokoll()}`);
         await b.schliesse();
-        b = await starte(ENGINE);
+        b = mitNamen(await starte(ENGINE));
         await frisch();
-        await fn(t);
+        await fn(t).catch(abbruch);
       }
     });
+  };
 
   const text = () => b.werte(() => document.getElementById("bildschirm").textContent);
   const laeuft = () => b.werte(() => !document.getElementById("eingabe").disabled && document.getElementById("neu").hidden);
@@ -619,7 +714,7 @@ describe(ENGINE, () => {
   }
 
   before(async () => {
-    b = await starte(ENGINE);
+    b = mitNamen(await starte(ENGINE));
     console.log(`# ${ENGINE}: ${b.version}`);
   });
 
@@ -632,9 +727,19 @@ describe(ENGINE, () => {
   }
   beforeEach(frisch);
 
-  // Whatever the page met: a blocked request, a script error.
+  // Whatever the page met: a blocked request, a script error; and every
+  // name it read of the program's data is one the list holds.
   afterEach(async () => {
-    assert.deepEqual(await b.fehler(), []);
+    const fehler = await b.fehler();
+    await sammleNamen(b);
+    const fremd = [...namen].filter((n) => !SEITENNAMEN.has(n));
+    namen = new Set();
+    try {
+      assert.deepEqual(fehler, []);
+      assert.deepEqual(fremd, [], "names read that tests/seitennamen.txt does not list");
+    } catch (e) {
+      await abbruch(e);
+    }
   });
 
   it("shows the report, draws the triangle, waits once, and Enter ends the run", async () => {
@@ -2288,5 +2393,15 @@ describe(ENGINE, () => {
     await b.taste("Enter");
     await erwarteEnde();
     assert.deepEqual(await pruefung(), [], "at the end");
+  });
+
+  // Last, once every test has run: no name listed that no page read, so
+  // that the list holds what the page reads, no more.
+  test("reads every name that tests/seitennamen.txt lists", (t) => {
+    if (gelaufen < angemeldet) {
+      t.skip("only some tests ran");
+      return;
+    }
+    assert.deepEqual([...SEITENNAMEN].filter((n) => !alleNamen.has(n)), [], "listed names that no test read");
   });
 });
