@@ -5,16 +5,18 @@
 // through the browser test in one engine. Prints every survivor, to be
 // read, and the figures. Not a test: it takes minutes.
 //
-//     node tests/mutanten.mjs build-web/dreieck.html [ANZAHL] [ENGINE] [SAAT]
+//     node tests/mutanten.mjs build-web/dreieck.html [ANZAHL] [ENGINE] [SAAT] [ZUGLEICH]
+//
+// ZUGLEICH is how many mutants run at a time (2).
 import { spawn } from "node:child_process";
 import crypto from "node:crypto";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 
-const [seite, anzahl = "100", engine = "chromium", saat = "20261214"] = process.argv.slice(2);
+const [seite, anzahl = "100", engine = "chromium", saat = "20261214", zugleich = "2"] = process.argv.slice(2);
 if (!seite) {
-  console.error("usage: node tests/mutanten.mjs build-web/dreieck.html [ANZAHL] [ENGINE] [SAAT]");
+  console.error("usage: node tests/mutanten.mjs build-web/dreieck.html [ANZAHL] [ENGINE] [SAAT] [ZUGLEICH]");
   process.exit(2);
 }
 const quelle = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "web");
@@ -61,7 +63,7 @@ function orte(text) {
   for (const zeile of text.split("\n")) {
     const t = zeile.trim();
     // (Not a declaration, and not the mere end of a block: that is no fault, only a syntax error.)
-    if (t.endsWith(";") && !/^(var|const|let|return|"use strict"|break|continue)\b/.test(t) && !/^[/})\]]/.test(t)) {
+    if (t.endsWith(";") && !/^((var|const|let|return|break|continue)\b|"use strict")/.test(t) && !/^[/})\]]/.test(t)) {
       gefunden.push({ stelle: stelle + zeile.indexOf(t), alt: t, neu: "", art: "deleted statement" });
     }
     stelle += zeile.length + 1;
@@ -94,19 +96,31 @@ function lauf(m) {
   fs.writeFileSync(path.join(ordner, "dreieck.html"), seiteNeu);
   fs.copyFileSync(path.join(path.dirname(seite), "dreieck.js"), path.join(ordner, "dreieck.js"));
   return new Promise((fertig) => {
-    // A caught fault mostly shows as something that never appears: wait less.
+    // A caught fault mostly shows as something that never appears: wait
+    // less; and the first failure ends the run.
     const p = spawn(process.execPath, [test, engine, path.join(ordner, "dreieck.html")], {
       stdio: "ignore",
-      env: { ...process.env, SEITE_FRIST: "3000" },
+      env: { ...process.env, SEITE_FRIST: "3000", SEITE_ABBRUCH: "1" },
       detached: true,
     });
     // A page that loops for ever holds the test: then the test and its
     // browser go, and the mutant counts as caught.
-    const frist = setTimeout(() => process.kill(-p.pid, "SIGKILL"), 120000);
+    // (Well past the whole test's time, which a survivor takes.)
+    let gehalten = false;
+    const frist = setTimeout(() => {
+      gehalten = true;
+      process.kill(-p.pid, "SIGKILL");
+    }, 400000);
     p.on("exit", (status) => {
       clearTimeout(frist);
+      // (A browser left behind by the test goes with it.)
+      try {
+        process.kill(-p.pid, "SIGKILL");
+      } catch {
+        // None was left.
+      }
       fs.rmSync(ordner, { recursive: true, force: true });
-      fertig(status);
+      fertig(gehalten ? "held" : status);
     });
   });
 }
@@ -115,7 +129,6 @@ const zeileVon = (m) => m.text.slice(0, m.stelle).split("\n").length;
 let gefangen = 0;
 const ueberlebt = [];
 let naechster = 0;
-// Two at a time, one for each core.
 async function arbeite() {
   while (naechster < stichprobe.length) {
     const i = naechster++;
@@ -127,11 +140,11 @@ async function arbeite() {
       console.log(`${i + 1}/${stichprobe.length} SURVIVED ${beschreibung}`);
     } else {
       ++gefangen;
-      console.log(`${i + 1}/${stichprobe.length} caught   ${beschreibung}`);
+      console.log(`${i + 1}/${stichprobe.length} caught   ${beschreibung}${status === "held" ? " (held the test)" : ""}`);
     }
   }
 }
-await Promise.all([arbeite(), arbeite()]);
+await Promise.all(Array.from({ length: Number(zugleich) }, arbeite));
 console.log(`\n${gefangen} of ${stichprobe.length} mutants caught (${((100 * gefangen) / stichprobe.length).toFixed(1)}%), ` +
   `from ${alle.length + stichprobe.length} places in ${SKRIPTE.join(", ")}; survivors:`);
 for (const b of ueberlebt) {
