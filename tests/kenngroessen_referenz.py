@@ -29,9 +29,6 @@ except ImportError:
 
 from referenz_test import korpus, minus, naechste_wurzel, skalar, kreuz
 
-NAN = math.nan
-GLEICHSEITIG, GLEICHSCHENKLIG, UNREGELMAESSIG = 0, 1, 2
-SPITZ, RECHT, STUMPF, ENTARTET = 0, 1, 2, 3
 
 
 def gerundet(q):
@@ -106,7 +103,8 @@ def loese(m, r):
     return ((r[0] * m[1][1] - m[0][1] * r[1]) / det, (m[0][0] * r[1] - r[0] * m[1][0]) / det)
 
 
-def punkt(A, u, v, s, t):
+def punkt_auf(A, u, v, s, t):
+    """A + s u + t v."""
     return [a + s * x + t * y for a, x, y in zip(A, u, v)]
 
 
@@ -120,10 +118,18 @@ def schulnormale(n):
     return [x / teiler for x in ganz]
 
 
+def punkt(w, name, koordinaten):
+    """A point's doubles by name, as name.x1, name.x2 and name.x3."""
+    for k, x in enumerate(koordinaten):
+        w["%s.x%d" % (name, k + 1)] = x
+
+
 def erwartet(A, B, C):
-    """The record's doubles in their order, then the two kinds."""
+    """The further measures by name, then the plane's normal and right side,
+    a point's coordinates each on its own and the kinds as their words; a
+    measure that does not exist (NaN) is left out."""
     if not all(math.isfinite(x) for x in A + B + C):
-        return [NAN] * 25 + [UNREGELMAESSIG, ENTARTET]
+        return {"Art_Seiten": "unregelmaessig", "Art_Winkel": "entartet"}
     A, B, C = ([Fraction(x) for x in P] for P in (A, B, C))
     u, v = minus(A, B), minus(A, C)
     a2, b2, c2 = skalar(minus(B, C), minus(B, C)), skalar(v, v), skalar(u, u)
@@ -132,75 +138,78 @@ def erwartet(A, B, C):
     ecken = (A, B, C)
     seiten2 = (a2, b2, c2)
 
-    umfang = summe_von_wurzeln([(Fraction(1), q) for q in seiten2])
-    mediane = []
-    for p in range(3):
+    w = {"Umfang": summe_von_wurzeln([(Fraction(1), q) for q in seiten2])}
+    for p, ecke in enumerate("ABC"):
         P, Q, R = ecken[p], ecken[(p + 1) % 3], ecken[(p + 2) % 3]
         d = [(q + r) / 2 - x for x, q, r in zip(P, Q, R)]
-        mediane.append(naechste_wurzel(skalar(d, d)))
-    schwerpunkt = [gerundet((a + b + c) / 3) for a, b, c in zip(A, B, C)]
-    normale = [gerundet(x) for x in schulnormale(n)]
+        w["Seitenhalbierende_" + ecke] = naechste_wurzel(skalar(d, d))
+    punkt(w, "Schwerpunkt", [gerundet((a + b + c) / 3) for a, b, c in zip(A, B, C)])
+    punkt(w, "Normale", [gerundet(x) for x in schulnormale(n)])
     if a2 == b2 == c2:
-        art_seiten = GLEICHSEITIG
+        w["Art_Seiten"] = "gleichseitig"
     elif a2 == b2 or b2 == c2 or a2 == c2:
-        art_seiten = GLEICHSCHENKLIG
+        w["Art_Seiten"] = "gleichschenklig"
     else:
-        art_seiten = UNREGELMAESSIG
-
-    keiner = [NAN] * 3
+        w["Art_Seiten"] = "unregelmaessig"
     if 0 in seiten2:
-        return ([umfang] + [NAN] * 3 + mediane + [NAN, NAN] + schwerpunkt + keiner * 3 + normale + [NAN]
-                + [art_seiten, ENTARTET])
+        w["Art_Winkel"] = "entartet"
+        return w
 
     if K == 0:
-        hoehen = [0.0] * 3
-        umkreisradius, inkreisradius, ebene = NAN, 0.0, NAN
-        umkreis, hoehenschnitt = keiner, keiner
-        art_winkel = ENTARTET
+        w.update(Hoehe_A=0.0, Hoehe_B=0.0, Hoehe_C=0.0, Inkreisradius=0.0, Art_Winkel="entartet")
     else:
-        hoehen = [naechste_wurzel(K / q) for q in seiten2]
-        umkreisradius = naechste_wurzel(a2 * b2 * c2 / (4 * K))
-        ebene = gerundet(skalar(schulnormale(n), A))
+        for ecke, q in zip("ABC", seiten2):
+            w["Hoehe_" + ecke] = naechste_wurzel(K / q)
+        w["Umkreisradius"] = naechste_wurzel(a2 * b2 * c2 / (4 * K))
+        w["Ebene_d"] = gerundet(skalar(schulnormale(n), A))
         m = [[skalar(u, u), skalar(u, v)], [skalar(u, v), skalar(v, v)]]
         # The circumcentre is as far from B and from C as from A.
         s, t = loese(m, [skalar(u, u) / 2, skalar(v, v) / 2])
-        umkreis = [gerundet(x) for x in punkt(A, u, v, s, t)]
+        punkt(w, "Umkreismittelpunkt", [gerundet(x) for x in punkt_auf(A, u, v, s, t)])
         # The orthocentre: its line from A is normal to BC, from B normal to AC.
         bc = minus(B, C)
         s, t = loese([[skalar(u, bc), skalar(v, bc)], [skalar(u, v), skalar(v, v)]], [0, skalar(u, v)])
-        hoehenschnitt = [gerundet(x) for x in punkt(A, u, v, s, t)]
+        punkt(w, "Hoehenschnittpunkt", [gerundet(x) for x in punkt_auf(A, u, v, s, t)])
         punkte = [skalar(minus(P, Q), minus(P, R)) for P, Q, R in ((A, B, C), (B, A, C), (C, A, B))]
-        art_winkel = RECHT if 0 in punkte else STUMPF if min(punkte) < 0 else SPITZ
-        inkreisradius = None
+        w["Art_Winkel"] = "rechtwinklig" if 0 in punkte else "stumpfwinklig" if min(punkte) < 0 else "spitzwinklig"
 
     # Sides that are rational multiples of side a make the incentre rational.
     verhaeltnisse = [wurzel_bruch(q / a2) for q in seiten2]
     if None not in verhaeltnisse:
         gewicht = sum(verhaeltnisse)
-        inkreis = [gerundet(sum(w * P[i] for w, P in zip(verhaeltnisse, ecken)) / gewicht) for i in range(3)]
-        if inkreisradius is None:
-            # 2 area / perimeter, with the perimeter sqrt(a2) * gewicht.
-            inkreisradius = naechste_wurzel(K / (a2 * gewicht * gewicht))
+        punkt(w, "Inkreismittelpunkt",
+              [gerundet(sum(g * P[i] for g, P in zip(verhaeltnisse, ecken)) / gewicht) for i in range(3)])
+        # 2 area / perimeter, with the perimeter sqrt(a2) * gewicht.
+        if "Inkreisradius" not in w:
+            w["Inkreisradius"] = naechste_wurzel(K / (a2 * gewicht * gewicht))
     else:
         umfang_terme = [(Fraction(1), q) for q in seiten2]
-        inkreis = [quotient_von_wurzelsummen([(P[i], q) for P, q in zip(ecken, seiten2)], umfang_terme)
-                   for i in range(3)]
-        if inkreisradius is None:
-            inkreisradius = quotient_von_wurzelsummen([(Fraction(1), K)], umfang_terme)
-
-    return ([umfang] + hoehen + mediane + [umkreisradius, inkreisradius] + schwerpunkt + umkreis + inkreis
-            + hoehenschnitt + normale + [ebene, art_seiten, art_winkel])
+        punkt(w, "Inkreismittelpunkt", [quotient_von_wurzelsummen([(P[i], q) for P, q in zip(ecken, seiten2)],
+                                                                  umfang_terme) for i in range(3)])
+        if "Inkreisradius" not in w:
+            w["Inkreisradius"] = quotient_von_wurzelsummen([(Fraction(1), K)], umfang_terme)
+    return w
 
 
 def bits(x):
     return "%016x" % struct.unpack("<Q", struct.pack("<d", x))[0]
 
 
-NAMEN = (["Umfang", "Hoehe_A", "Hoehe_B", "Hoehe_C", "Seitenhalbierende_A", "Seitenhalbierende_B",
-          "Seitenhalbierende_C", "Umkreisradius", "Inkreisradius"]
-         + [p + "." + x for p in ("Schwerpunkt", "Umkreismittelpunkt", "Inkreismittelpunkt", "Hoehenschnittpunkt",
-                                  "Normale") for x in ("x1", "x2", "x3")]
-         + ["Ebene_d", "Art_Seiten", "Art_Winkel"])
+def gelesen(zeile):
+    """The driver's fields name=value by name, without their "d."; a bit
+    pattern as its double, NaN left out, a kind as its word."""
+    werte = {}
+    for feld in zeile.split("\t"):
+        if feld:
+            name, wert = feld.split("=", 1)
+            name = name[2:] if name.startswith("d.") else name
+            if name.startswith("Art_"):
+                werte[name] = wert
+            else:
+                x = struct.unpack("<d", struct.pack("<Q", int(wert, 16)))[0]
+                if not math.isnan(x):
+                    werte[name] = x
+    return werte
 
 
 def eigene(zufall):
@@ -234,23 +243,21 @@ def eigene(zufall):
 def main():
     dreiecke = list(korpus(300)) + list(eigene(random.Random(20261215)))
     eingabe = "".join(" ".join(bits(x) for x in A + B + C) + "\n" for A, B, C in dreiecke)
-    ausgabe = subprocess.run(PROGRAMM, input=eingabe.encode(), capture_output=True, timeout=600).stdout.split(b"\n")
+    ausgabe = subprocess.run(PROGRAMM, input=eingabe.encode(), capture_output=True, timeout=600).stdout.decode()
+    # A Windows driver ends its lines with CR LF.
+    zeilen = ausgabe.replace("\r\n", "\n").split("\n")
     abweichend = 0
-    for (A, B, C), zeile in zip(dreiecke, ausgabe + [b""] * len(dreiecke)):
-        felder = zeile.split()
+    for (A, B, C), zeile in zip(dreiecke, zeilen + [""] * len(dreiecke)):
         soll = erwartet(A, B, C)
-        ist = ([struct.unpack("<d", struct.pack("<Q", int(f, 16)))[0] for f in felder[:-2]]
-               + [int(f) for f in felder[-2:]])
-        fehler = [(name, s, i) for name, s, i in zip(NAMEN, soll, ist)
-                  if not (isinstance(s, float) and math.isnan(s) and math.isnan(i))
-                  and (bits(float(s)) != bits(float(i)) if isinstance(s, float) else s != i)]
-        if len(ist) != len(soll) or fehler:
+        ist = gelesen(zeile)
+        fehler = [(name, soll.get(name), ist.get(name)) for name in sorted(set(soll) | set(ist))
+                  if name not in soll or name not in ist
+                  or (soll[name] != ist[name] if isinstance(soll[name], str) else bits(soll[name]) != bits(ist[name]))]
+        if fehler:
             abweichend += 1
             print("differs for A=%r B=%r C=%r" % (A, B, C))
             for name, s, i in fehler[:6]:
                 print("  %s: reference %r, program %r" % (name, s, i))
-            if len(ist) != len(soll):
-                print("  the program wrote %d fields" % len(ist))
     print("%d passed, %d failed" % (len(dreiecke) - abweichend, abweichend))
     return 1 if abweichend else 0
 

@@ -1,7 +1,7 @@
-// For the exact reference test: writes for each triangle the bit patterns
-// of the further measures in the order of their record, then the plane's
-// normal and right side, which the table shows beside them, then the two
-// kinds as numbers.
+// For the exact reference test: writes for each triangle, separated by
+// tabs, the further measures as d.name=bit pattern (a point's by .x1, .x2
+// and .x3) and their kinds as d.name=word, then the plane's normal and
+// right side, which the table shows beside them.
 #include <cstdio>
 
 #include "ebene.h"
@@ -10,18 +10,10 @@
 
 namespace {
 
-struct AlsBits {
-    int* arten;
-
-    void operator()(const char* /*name*/, double x) { std::printf("%s ", bitText(x).c_str()); }
-    void operator()(const char* name, Eckpunkt P)
-    {
-        (*this)(name, P.x1);
-        (*this)(name, P.x2);
-        (*this)(name, P.x3);
-    }
-    void operator()(const char* /*name*/, Seitenart art) { arten[0] = static_cast<int>(art); }
-    void operator()(const char* /*name*/, Winkelart art) { arten[1] = static_cast<int>(art); }
+struct AlsFeldMitArten : AlsFeld {
+    using AlsFeld::operator();
+    void operator()(const char* n, Seitenart art) { feld("d." + std::string(n), name(art)); }
+    void operator()(const char* n, Winkelart art) { feld("d." + std::string(n), name(art)); }
 };
 
 }  // namespace
@@ -29,12 +21,12 @@ struct AlsBits {
 int main()
 {
     return jedesDreieck([](Eckpunkt A, Eckpunkt B, Eckpunkt C) {
-        int arten[2] = {-1, -1};
-        AlsBits schreibe{arten};
+        feldanfang();
+        AlsFeldMitArten schreibe;
         jederWert(berechneKenngroessen(A, B, C), schreibe);
         const Ebenenmasse m = berechneEbenenmasse(A, B, C);
         schreibe("Normale", m.Normale);
         schreibe("Ebene_d", m.Ebene_d);
-        std::printf("%d %d\n", arten[0], arten[1]);
+        std::printf("\n");
     });
 }
