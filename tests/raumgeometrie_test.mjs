@@ -37,8 +37,15 @@ describe("the school's oblique view", () => {
     }
   });
 
-  for (const [w, h] of [[400, 300], [400, 800], [800, 200]]) it(`places the scene by one scale and offset, inside a picture of ${w}×${h}`, () => {
-    const m = G.modell(SCHULE);
+  // The school triangle, and one stood on end: a scene far taller than wide.
+  const TURM = bericht([0, 1, 1], [1, 0, 9], [0, 1, 10], {
+    gibt: false, Hesse_Normale: [NaN, NaN, NaN], Spurpunkt_1: [NaN, NaN, NaN], Spurpunkt_2: [NaN, NaN, NaN],
+    Spurpunkt_3: [NaN, NaN, NaN],
+  });
+  for (const [name, b, w, h] of [["school", SCHULE, 400, 300], ["school", SCHULE, 400, 800], ["school", SCHULE, 800, 200],
+                                 ["on end", TURM, 400, 300], ["on end", TURM, 300, 400], ["on end", TURM, 800, 200]]) {
+  it(`places the scene by one scale and offset, inside a picture of ${w}×${h}: ${name}`, () => {
+    const m = G.modell(b);
     const s = G.szene(m, { schule: true, nah: false, ebene: true }, w, h, null);
     const n = m.normiert;
     // From O and A the map's scale and offset; B and C must follow it.
@@ -57,10 +64,17 @@ describe("the school's oblique view", () => {
     // The box of what is drawn stands in the middle, and fills one way.
     nah((Math.min(...xs) + Math.max(...xs)) / 2, w / 2, 1e-9, "middle across");
     nah((Math.min(...ys) + Math.max(...ys)) / 2, h / 2, 1e-9, "middle down");
+    // Filled the way the room is tighter for it: across where the scene is
+    // wider, for its room, than high.
     const breit = Math.max(...xs) - Math.min(...xs);
     const hoch = Math.max(...ys) - Math.min(...ys);
-    assert.ok(Math.abs(breit - (w - 120)) < 1e-9 || Math.abs(hoch - (h - 60)) < 1e-9, `${breit} × ${hoch}`);
+    if (breit / hoch >= (w - 120) / (h - 60)) {
+      nah(breit, w - 120, 1e-9, "across");
+    } else {
+      nah(hoch, h - 60, 1e-9, "down");
+    }
   });
+  }
 });
 
 describe("the turned view", () => {
@@ -131,6 +145,8 @@ describe("the sphere", () => {
     ["an equilateral triangle", [[1, 0, 0], [0, 1, 0], [0, 0, 1]], [1 / 3, 1 / 3, 1 / 3], Math.sqrt(2 / 3)],
     ["points on a line", [[0, 0, 0], [1, 1, 1], [3, 3, 3]], [1.5, 1.5, 1.5], Math.sqrt(27) / 2],
     ["four in a plane, one twice", [[1, 1, 0], [-1, 1, 0], [1, -1, 0], [-1, -1, 0], [1, 1, 0]], [0, 0, 0], Math.SQRT2],
+    // Apart in x3 alone: none is the other twice.
+    ["one above the other", [[0, 0, 0], [0, 0, 4], [1, 0, 0]], [0.5, 0, 2], Math.sqrt(4.25)],
   ]) it(`is the least sphere: ${name}`, () => {
     const k = G.kugel(punkte, [0, 0], 200, 200);
     nahe(k.mitte, mitte, 1e-12, "centre");
@@ -225,7 +241,7 @@ describe("the plane", () => {
     assert.ok(!G.zeigtEbene({ spur: { punkte: [null, null, null] }, spurgeraden: [] }));
   });
 
-  it("parallel to an axis runs its trace through its one point along that axis", () => {
+  it("parallel to an axis runs its trace through its one point along that axis, from end to end of the axes' box", () => {
     // x1 + x2 = 1: no point on x3.
     const m = G.modell(bericht([1, 0, 0], [0, 1, 0], [1, 0, 4], {
       gibt: true, Hesse_Normale: [Math.SQRT1_2, Math.SQRT1_2, 0],
@@ -233,7 +249,41 @@ describe("the plane", () => {
     }));
     const laengs = m.spurgeraden.filter((l) => l[0][0] === l[1][0] && l[0][1] === l[1][1]);
     assert.equal(laengs.length, 2, JSON.stringify(m.spurgeraden));
+    for (const l of laengs) {
+      assert.deepEqual([l[0][2], l[1][2]].sort((u, v) => u - v), Array.from(m.achsen[2]), JSON.stringify(l));
+    }
   });
+
+  // A point on an axis is drawn to three times the largest coordinate:
+  // x1/k + x2 + x3 = 1 through (0, 1, 0), (0, 0, 1) and (k/5, 2/5, 2/5).
+  for (const [k, gezeichnet] of [[2.5, true], [3, true], [-3, true], [3.5, false], [-3.5, false]]) {
+    it(`draws its point on x1 at ${k} times the largest coordinate: ${gezeichnet}`, () => {
+      const n = Math.hypot(1 / k, 1, 1);
+      const m = G.modell(bericht([k / 5, 0.4, 0.4], [0, 1, 0], [0, 0, 1], {
+        gibt: true, Hesse_Normale: [1 / k / n, 1 / n, 1 / n], Ebene_d: 1,
+        Spurpunkt_1: [k, 0, 0], Spurpunkt_2: [0, 1, 0], Spurpunkt_3: [0, 0, 1],
+      }));
+      assert.equal(m.normiert.gross, 1);
+      assert.equal(m.spur.punkte[0] !== null, gezeichnet);
+      assert.deepEqual(Array.from(m.spur.volle[0]), [k, 0, 0]);
+      // Its axis reaches it only where it is drawn.
+      assert.equal(m.achsen[0][0] < k && k < m.achsen[0][1], gezeichnet, String(m.achsen[0]));
+      // Each trace in E and in its coordinate plane, inside the axes' box,
+      // and ends at a point on an axis or at the box.
+      assert.equal(m.spurgeraden.length, 3);
+      const spiel = 1e-12;
+      for (const l of m.spurgeraden) {
+        for (const p of l) {
+          nah(p[0] / k + p[1] + p[2], 1, spiel, `${p} in E`);
+          assert.ok(p.some((x) => x === 0), `${p} in no coordinate plane`);
+          assert.ok(p.every((x, i) => x >= m.achsen[i][0] - spiel && x <= m.achsen[i][1] + spiel), `${p} outside the box`);
+          const amRand = p.some((x, i) => Math.abs(x - m.achsen[i][0]) < spiel || Math.abs(x - m.achsen[i][1]) < spiel);
+          const aufAchse = m.spur.volle.some((q) => q.every((x, i) => Math.abs(x - p[i]) < spiel));
+          assert.ok(amRand || aufAchse, `${p} ends inside the box off the axes`);
+        }
+      }
+    });
+  }
 
   it("draws no trace from a normal that lost its tiny components, and no NaN", () => {
     const m = G.modell(bericht([0, 0, 0], [3e300, 0, 0], [0, 4e300, -5e-324], {
