@@ -14,21 +14,35 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
 endif()
 
 add_executable(dreieck console/web.cpp)
+# A read that waits for the user suspends the program until the page has a
+# line for it: every function that can be on the stack then is instrumented
+# for it. Which those are depends on what the optimiser inlines, so nothing
+# names them; asyncify finds them itself, counting every indirect call as
+# one that may suspend. What is left out (as patterns of names, each with
+# its brackets in pairs) are only functions that provably never reach a
+# read: operator new and the allocator (no new handler is ever set),
+# Boost's integers, the C++ runtime's type information, the C library's
+# number formatting and parsing, the locale's facets, wide characters,
+# string streams, the writing side of the streams (a write never reads:
+# nothing is tied to the input) and the trampolines for calls from
+# JavaScript. That makes the WebAssembly almost a third smaller and the
+# first prompt quicker. A wrong entry cannot go unseen: the build runs the
+# program with every read waiting (cmake/web-probe.cmake) and fails if it
+# traps or answers otherwise than the console program.
+set(dreieck_ohne_warten
+    "operator*new*" "std::__2::__libcpp_allocate*" "*boost::*" "__cxxabiv1::*"
+    printf_core vsnprintf out pop_arg __toread __shgetc strtod strtox vsscanf
+    "*std::__2::time_get*" "*std::__2::time_put*" "*std::__2::money*" "*std::__2::num_get*" "*std::__2::num_put*"
+    "*std::__2::numpunct*" "*std::__2::locale*" "*std::__2::ctype*" "*__shared_count*" "std::__2::ios_base::*"
+    "std::__2::istreambuf_iterator<*>*" "*__double_or_nothing*" "std::__2::unique_ptr<*>*"
+    "*wchar_t*" "*basic_stringbuf*"
+    "std::__2::basic_ostream<*>*" "std::__2::ostreambuf_iterator<*>*" "*std::__2::__pad_and_output<*>*"
+    "std::__2::basic_streambuf<*>::sput*" "std::__2::basic_streambuf<*>::xsput*"
+    "std::__2::basic_streambuf<*>::pubsync*" "*::Ausgabe::*"
+    "dynCall_*")
+list(JOIN dreieck_ohne_warten "," dreieck_ohne_warten)
 target_link_options(dreieck PRIVATE
-  # A read that waits for the user suspends the program until the page has
-  # a line for it: every function that can be on the stack then is
-  # instrumented for it. Which those are depends on what the optimiser
-  # inlines, so nothing names them; asyncify finds them itself, counting
-  # every indirect call as one that may suspend. What is left out are only
-  # functions that provably never reach a read: operator new (no new
-  # handler is ever set), Boost's integers, the C++ runtime's type
-  # information, the C library's number formatting and parsing, the
-  # locale's facets and the trampolines for calls from JavaScript. That
-  # makes the WebAssembly a third smaller and the page's first prompt
-  # quicker. A wrong entry cannot go unseen: the build runs the program on
-  # a read that waits (cmake/web-probe.cmake) and fails if it traps.
-  -sASYNCIFY
-  "SHELL:-sASYNCIFY_REMOVE=[operator*new*,*boost::*,__cxxabiv1::*,printf_core,vsnprintf,out,pop_arg,__toread,__shgetc,strtod,strtox,vsscanf,*std::__2::time_get*,*std::__2::money*,*std::__2::num_get*,*std::__2::num_put*,*std::__2::numpunct*,*std::__2::locale*,*std::__2::ctype*,dynCall_*]"
+  -sASYNCIFY "SHELL:-sASYNCIFY_REMOVE=[${dreieck_ohne_warten}]"
   # One file, which loads from file:// and under node alike.
   -sSINGLE_FILE
   # Each run a fresh instance: "Neu starten" in the page.
