@@ -18,9 +18,9 @@
 // program, through a pipe; and the time a paste of 200,000 lines takes to
 // run the dialogue to its end, with the longest the page was held at once
 // meanwhile, and the same for one line of 5 MB sent with Enter. Medians of
-// several runs. Goals: at most 512 KiB
-// for page and script, the first prompt within 1 s and at most 0.1 s after
-// the blank page's line, the school triangle's report painted within a
+// several runs. Goals: at most 472 KiB for page and script
+// (bench/seitengroesse.mjs), the first prompt within 1 s and at most 0.1 s
+// after the blank page's line, the school triangle's report painted within a
 // frame (16 ms), the extreme report and its table within 0.2 s,
 // each Rechenweg within 0.1 s, both pictures within 50 ms, a turn step
 // within a frame (16 ms),
@@ -37,9 +37,9 @@ import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import zlib from "node:zlib";
 
 import { ENGINES, fehlt, starte } from "../tests/browser.mjs";
+import { seitengroesse } from "./seitengroesse.mjs";
 
 const argumente = process.argv.slice(2);
 // --vergleich DIR: the same measures of another build (the starting
@@ -294,19 +294,8 @@ function nativ() {
   });
 }
 
-const groessen = ["dreieck.html", "dreieck.js"].map((name) => {
-  const inhalt = fs.readFileSync(path.join(BAU, name));
-  return [name, inhalt.length, zlib.gzipSync(inhalt, { level: 9 }).length];
-});
-const gesamt = groessen.reduce((s, g) => s + g[1], 0);
-console.log("size                         plain     gzipped");
-for (const [name, roh, gz] of groessen) {
-  console.log(`  ${name.padEnd(22)} ${String(roh).padStart(9)} B ${String(gz).padStart(9)} B`);
-}
-console.log(
-  `  ${"together".padEnd(22)} ${String(gesamt).padStart(9)} B ${String(groessen.reduce((s, g) => s + g[2], 0)).padStart(9)} B` +
-    `   goal ${512 * 1024} B plain`,
-);
+const groesse = seitengroesse(BAU);
+console.log(groesse.text);
 
 const ordner = fs.mkdtempSync(path.join(os.tmpdir(), "seitenkosten-"));
 const leer = path.join(ordner, "leer.html");
@@ -317,7 +306,7 @@ for (let i = 0; i < LAEUFE; ++i) {
 }
 const nativMedian = median(nativMs);
 
-let verfehlt = gesamt > 512 * 1024;
+let verfehlt = groesse.verfehlt;
 console.log(`time, median of ${LAEUFE} fresh starts     blank  first prompt  after blank   report  native  ratio    table`);
 console.log(`goals                                        -       1000 ms       100 ms   200 ms                   200 ms`);
 for (const engine of engines.length ? engines : ENGINES) {
