@@ -1,12 +1,15 @@
-// Checks of berechne and berechneKenngroessen on any nine doubles, shared by the unit tests (on a fixed
-// sample) and the fuzz target (on whatever it finds). Each follows from every
-// side, cosine, angle and area being the double nearest its exact value:
+// Checks of berechne, berechneKenngroessen and berechneEbenenmasse on any
+// nine doubles, shared by the unit tests (on a fixed sample) and the fuzz
+// target (on whatever it finds). Each follows from every value being the
+// double nearest its exact value:
 // - scaling all coordinates by 2^k, where no bit of them is lost (subnormal
 //   ones included), leaves every cosine and angle as it is and scales every
 //   side, halbesProdukt and the area exactly, where the values are normal
 //   doubles;
 // - swapping B and C swaps the measures at B and C exactly, where the
-//   coordinates are finite;
+//   coordinates are finite, and leaves the plane's as they are; the pairs
+//   come from the records' lists by a rule on the names, and a value that
+//   the rule finds no partner for is a fault;
 // - three distinct collinear vertices give cosines of exactly -1 or 1;
 // - three distinct vertices with finite coordinates have angles from 0 to 180
 //   degrees (0 to pi in radians), never not-a-number, that add up to 180 but
@@ -15,11 +18,14 @@
 #ifndef DREIECK_MASSE_PRUEFUNG_H
 #define DREIECK_MASSE_PRUEFUNG_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ebene.h"
 #include "geometrie.h"
@@ -42,28 +48,64 @@ inline bool endlich(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     return true;
 }
 
-struct Feld {
+// A record's values by name, each as its doubles: a point's three
+// coordinates, a fact or a kind as a number.
+struct Wert {
     const char* name;
-    double Ergebnis::*zeiger;
-    int potenz;  // how the field scales: 2^(potenz * k)
+    std::size_t anzahl;
+    double x[3];
 };
 
-const Feld felder[] = {
-    {"AB", &Ergebnis::AB, 1},
-    {"AC", &Ergebnis::AC, 1},
-    {"BC", &Ergebnis::BC, 1},
-    {"cos_BAC", &Ergebnis::cos_BAC, 0},
-    {"cos_ABC", &Ergebnis::cos_ABC, 0},
-    {"cos_BCA", &Ergebnis::cos_BCA, 0},
-    {"Bogen_BAC", &Ergebnis::Bogen_BAC, 0},
-    {"Bogen_ABC", &Ergebnis::Bogen_ABC, 0},
-    {"Bogen_BCA", &Ergebnis::Bogen_BCA, 0},
-    {"Winkel_BAC", &Ergebnis::Winkel_BAC, 0},
-    {"Winkel_ABC", &Ergebnis::Winkel_ABC, 0},
-    {"Winkel_BCA", &Ergebnis::Winkel_BCA, 0},
-    {"halbesProdukt", &Ergebnis::halbesProdukt, 2},
-    {"Flaecheninhalt", &Ergebnis::Flaecheninhalt, 2},
+using Werte = std::vector<Wert>;
+
+struct Sammler {
+    Werte& werte;
+    void operator()(const char* name, double x) { werte.push_back({name, 1, {x}}); }
+    void operator()(const char* name, Eckpunkt P) { werte.push_back({name, 3, {P.x1, P.x2, P.x3}}); }
+    template <class Art>
+    void operator()(const char* name, Art art)
+    {
+        werte.push_back({name, 1, {static_cast<double>(art)}});
+    }
 };
+
+template <class Satz>
+Werte werte(const Satz& s)
+{
+    Werte w;
+    jederWert(s, Sammler{w});
+    return w;
+}
+
+// The index of the value of that name, or -1.
+inline long stelle(const Werte& w, const std::string& name)
+{
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (name == w[i].name) {
+            return static_cast<long>(i);
+        }
+    }
+    return -1;
+}
+
+// How a measure of the report scales with the triangle: by 2^(potenz k),
+// from its name (a side is its two vertices, an angle's names start with
+// its kind); -1 for a name the rule does not know.
+inline int potenz(const std::string& name)
+{
+    if (name == "halbesProdukt" || name == "Flaecheninhalt") {
+        return 2;
+    }
+    if (name.size() == 2 && name.find_first_not_of("ABC") == std::string::npos) {
+        return 1;
+    }
+    for (const char* winkel : {"cos_", "Bogen_", "Winkel_"}) {
+        if (name.rfind(winkel, 0) == 0) {
+            return 0;
+        }
+    }
+    return -1;
+}
 
 // Scales by 2^k where that is exact: every coordinate stays finite and
 // scales back to itself.
@@ -84,14 +126,18 @@ inline std::string skalierbar(Eckpunkt A, Eckpunkt B, Eckpunkt C, int k)
     if (!skaliert(A, k, A2) || !skaliert(B, k, B2) || !skaliert(C, k, C2)) {
         return "";
     }
-    const Ergebnis e = berechne(A, B, C);
-    const Ergebnis e2 = berechne(A2, B2, C2);
-    for (const Feld& f : felder) {
-        const double x = e.*f.zeiger;
-        const double x2 = e2.*f.zeiger;
-        if (f.potenz == 0 ? !bitgleich(x, x2)
-                          : std::isnormal(x) && std::isnormal(x2) && !bitgleich(std::ldexp(x, f.potenz * k), x2)) {
-            return std::string(f.name) + " changes when the triangle is scaled by 2^" + std::to_string(k);
+    const Werte e = werte(berechne(A, B, C));
+    const Werte e2 = werte(berechne(A2, B2, C2));
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const int p = potenz(e[i].name);
+        const double x = e[i].x[0];
+        const double x2 = e2[i].x[0];
+        if (p < 0) {
+            return std::string(e[i].name) + ": how does it scale?";
+        }
+        if (p == 0 ? !bitgleich(x, x2)
+                   : std::isnormal(x) && std::isnormal(x2) && !bitgleich(std::ldexp(x, p * k), x2)) {
+            return std::string(e[i].name) + " changes when the triangle is scaled by 2^" + std::to_string(k);
         }
     }
     return "";
@@ -127,137 +173,86 @@ inline std::string winkelImBereich(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     return "";
 }
 
-// Plain double arithmetic, as with an infinite coordinate, need not be
-// symmetric: (0.5 * AB) * AC is not (0.5 * AC) * AB.
-inline std::string vertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+// The name of a value once the vertices A, B and C are called neu[0],
+// neu[1] and neu[2]: in each part of the name between underscores that is
+// made of those letters alone, each letter renamed; where that names no
+// value, those parts read backwards (the side CB is BC, the angle CAB is
+// BAC). "" where neither names one.
+inline std::string umbenannt(const std::string& name, const char* neu, const Werte& w)
 {
-    if (!endlich(A, B, C)) {
-        return "";
-    }
-    const Ergebnis e = berechne(A, B, C);
-    const Ergebnis v = berechne(A, C, B);
-    const std::pair<double, double> paare[] = {
-        {e.AB, v.AC},
-        {e.AC, v.AB},
-        {e.BC, v.BC},
-        {e.cos_BAC, v.cos_BAC},
-        {e.cos_ABC, v.cos_BCA},
-        {e.cos_BCA, v.cos_ABC},
-        {e.Bogen_BAC, v.Bogen_BAC},
-        {e.Bogen_ABC, v.Bogen_BCA},
-        {e.Bogen_BCA, v.Bogen_ABC},
-        {e.Winkel_BAC, v.Winkel_BAC},
-        {e.Winkel_ABC, v.Winkel_BCA},
-        {e.Winkel_BCA, v.Winkel_ABC},
-        {e.halbesProdukt, v.halbesProdukt},
-        {e.Flaecheninhalt, v.Flaecheninhalt},
-    };
-    for (const auto& [x, y] : paare) {
-        if (!bitgleich(x, y)) {
-            return "swapping B and C changes a measure other than by swapping it";
+    std::string vorwaerts;
+    std::string rueckwaerts;
+    std::size_t anfang = 0;
+    while (anfang <= name.size()) {
+        const std::size_t ende = std::min(name.find('_', anfang), name.size());
+        std::string teil = name.substr(anfang, ende - anfang);
+        const bool ecken = !teil.empty() && teil.find_first_not_of("ABC") == std::string::npos;
+        for (char& c : teil) {
+            c = ecken ? neu[c - 'A'] : c;
         }
+        const std::string trenner = anfang > 0 ? "_" : "";
+        vorwaerts += trenner + teil;
+        rueckwaerts += trenner + (ecken ? std::string(teil.rbegin(), teil.rend()) : teil);
+        anfang = ende + 1;
     }
-    return "";
+    return stelle(w, vorwaerts) >= 0 ? vorwaerts : stelle(w, rueckwaerts) >= 0 ? rueckwaerts : "";
 }
 
-// The further measures are exact too: swapping B and C swaps what belongs
-// to them, leaves the rest as it is and turns the normal round.
-inline std::string kenngroessenVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+// Each value of the record `ist` bit for bit against its namesake in
+// `anders`, the same triangle's record with its vertices renamed by neu.
+// A value whose namesake the rule cannot find is a fault too, so that a
+// new value is checked or says why not; `ausser` names one that follows
+// the order of the vertices otherwise. The names are paired once.
+template <class Satz>
+std::string wieUmbenannt(const Satz& ist, const Satz& anders, const char* neu, const std::string& ausser = "")
 {
-    if (!endlich(A, B, C)) {
-        return "";
+    const Werte w = werte(ist);
+    const Werte v = werte(anders);
+    static std::map<std::string, std::vector<long>> gepaart;
+    std::vector<long>& partner = gepaart[neu];
+    for (std::size_t i = partner.size(); i < w.size(); ++i) {
+        partner.push_back(stelle(w, umbenannt(w[i].name, neu, w)));
     }
-    const Kenngroessen k = berechneKenngroessen(A, B, C);
-    const Kenngroessen v = berechneKenngroessen(A, C, B);
-    const std::pair<double, double> paare[] = {
-        {k.Umfang, v.Umfang},
-        {k.Hoehe_A, v.Hoehe_A},
-        {k.Hoehe_B, v.Hoehe_C},
-        {k.Hoehe_C, v.Hoehe_B},
-        {k.Seitenhalbierende_A, v.Seitenhalbierende_A},
-        {k.Seitenhalbierende_B, v.Seitenhalbierende_C},
-        {k.Seitenhalbierende_C, v.Seitenhalbierende_B},
-        {k.Umkreisradius, v.Umkreisradius},
-        {k.Inkreisradius, v.Inkreisradius},
-        {k.Schwerpunkt.x1, v.Schwerpunkt.x1},
-        {k.Schwerpunkt.x2, v.Schwerpunkt.x2},
-        {k.Schwerpunkt.x3, v.Schwerpunkt.x3},
-        {k.Umkreismittelpunkt.x1, v.Umkreismittelpunkt.x1},
-        {k.Umkreismittelpunkt.x2, v.Umkreismittelpunkt.x2},
-        {k.Umkreismittelpunkt.x3, v.Umkreismittelpunkt.x3},
-        {k.Inkreismittelpunkt.x1, v.Inkreismittelpunkt.x1},
-        {k.Inkreismittelpunkt.x2, v.Inkreismittelpunkt.x2},
-        {k.Inkreismittelpunkt.x3, v.Inkreismittelpunkt.x3},
-        {k.Hoehenschnittpunkt.x1, v.Hoehenschnittpunkt.x1},
-        {k.Hoehenschnittpunkt.x2, v.Hoehenschnittpunkt.x2},
-        {k.Hoehenschnittpunkt.x3, v.Hoehenschnittpunkt.x3},
-    };
-    for (const auto& [x, y] : paare) {
-        if (!bitgleich(x, y)) {
-            return "swapping B and C changes a further measure other than by swapping it";
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (w[i].name == ausser) {
+            continue;
         }
-    }
-    if (k.Art_Seiten != v.Art_Seiten || k.Art_Winkel != v.Art_Winkel) {
-        return "swapping B and C changes the kind of triangle";
-    }
-    return "";
-}
-
-// The plane's measures belong to the plane alone: the same bits whichever
-// order its vertices come in.
-inline std::string ebeneVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
-{
-    const Ebenenmasse k = berechneEbenenmasse(A, B, C);
-    // A, C, B turns the cross product round, B, C, A does not; the normal
-    // as a school writes it does not turn with it.
-    for (const Ebenenmasse& v : {berechneEbenenmasse(A, C, B), berechneEbenenmasse(B, C, A)}) {
-        const double ist[] = {k.Normale.x1,
-                              k.Normale.x2,
-                              k.Normale.x3,
-                              k.Ebene_d,
-                              k.Hesse_Normale.x1,
-                              k.Hesse_Normale.x2,
-                              k.Hesse_Normale.x3,
-                              k.Abstand_Ursprung,
-                              k.Lotfusspunkt_Ursprung.x1,
-                              k.Lotfusspunkt_Ursprung.x2,
-                              k.Lotfusspunkt_Ursprung.x3,
-                              k.Spurpunkt_1.x1,
-                              k.Spurpunkt_2.x2,
-                              k.Spurpunkt_3.x3,
-                              k.cos_E_x2x3,
-                              k.cos_E_x1x3,
-                              k.cos_E_x1x2,
-                              k.Winkel_E_x2x3,
-                              k.Winkel_E_x1x3,
-                              k.Winkel_E_x1x2};
-        const double anders[] = {v.Normale.x1,
-                                 v.Normale.x2,
-                                 v.Normale.x3,
-                                 v.Ebene_d,
-                                 v.Hesse_Normale.x1,
-                                 v.Hesse_Normale.x2,
-                                 v.Hesse_Normale.x3,
-                                 v.Abstand_Ursprung,
-                                 v.Lotfusspunkt_Ursprung.x1,
-                                 v.Lotfusspunkt_Ursprung.x2,
-                                 v.Lotfusspunkt_Ursprung.x3,
-                                 v.Spurpunkt_1.x1,
-                                 v.Spurpunkt_2.x2,
-                                 v.Spurpunkt_3.x3,
-                                 v.cos_E_x2x3,
-                                 v.cos_E_x1x3,
-                                 v.cos_E_x1x2,
-                                 v.Winkel_E_x2x3,
-                                 v.Winkel_E_x1x3,
-                                 v.Winkel_E_x1x2};
-        for (std::size_t i = 0; i < sizeof ist / sizeof ist[0]; ++i) {
-            if (!bitgleich(ist[i], anders[i])) {
-                return "the plane's measures change with the order of the vertices";
+        if (partner[i] < 0) {
+            return std::string(w[i].name) + ": the rule on names finds no partner once A, B, C are " + neu;
+        }
+        const Wert& y = v[static_cast<std::size_t>(partner[i])];
+        for (std::size_t k = 0; k < w[i].anzahl; ++k) {
+            if (y.anzahl != w[i].anzahl || !bitgleich(w[i].x[k], y.x[k])) {
+                return std::string(w[i].name) + " is not " + y.name + " once A, B, C are " + neu;
             }
         }
     }
     return "";
+}
+
+// Plain double arithmetic, as with an infinite coordinate, need not be
+// symmetric: (0.5 * AB) * AC is not (0.5 * AC) * AB.
+inline std::string vertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+{
+    return endlich(A, B, C) ? wieUmbenannt(berechne(A, B, C), berechne(A, C, B), "ACB") : "";
+}
+
+// The further measures are exact too: swapping B and C swaps what belongs
+// to them and leaves the rest as it is.
+inline std::string kenngroessenVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+{
+    return endlich(A, B, C) ? wieUmbenannt(berechneKenngroessen(A, B, C), berechneKenngroessen(A, C, B), "ACB") : "";
+}
+
+// The plane's measures belong to the plane alone: the same bits whichever
+// order its vertices come in (A, C, B turns the cross product round, B, C,
+// A does not; the normal as a school writes it does not turn with it), but
+// for D = A + C - B.
+inline std::string ebeneVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+{
+    const Ebenenmasse k = berechneEbenenmasse(A, B, C);
+    const std::string fehler = wieUmbenannt(k, berechneEbenenmasse(A, C, B), "ACB", "Punkt_D");
+    return fehler.empty() ? wieUmbenannt(k, berechneEbenenmasse(B, C, A), "CAB", "Punkt_D") : fehler;
 }
 
 // A, A + d and A + t * d, all times 2^e, for integers below 2^21: exact
