@@ -1,6 +1,7 @@
 // Checks of berechneRechenweg on any nine doubles, shared by the unit tests
 // (on a seeded sample) and the fuzz target (on whatever it finds): every
-// form is in lowest terms with a square-free radicand, and, squared back,
+// form of the solution's list is in lowest terms with a square-free
+// radicand, every point rational, and each value, squared back,
 // equals the exact square of its value, worked out here afresh in exact
 // rationals from the coordinates as typed; a signed value has its sign; the
 // plane holds all three vertices, the circumcentre is as far from each and
@@ -9,9 +10,11 @@
 #ifndef DREIECK_RECHENWEG_PRUEFUNG_H
 #define DREIECK_RECHENWEG_PRUEFUNG_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -152,6 +155,58 @@ inline std::string quadrat(const char* name, const Exakt& e, const Bruch& soll, 
     return "";
 }
 
+// Every form of a solution's list (jederWert) in lowest terms with a
+// square-free radicand; a vector's or a point's coordinates rational; an
+// exact angle one that a cosine of a square root's form can give.
+struct Formen {
+    std::string& fehler;
+
+    void weiter(const std::string& f)
+    {
+        if (fehler.empty()) {
+            fehler = f;
+        }
+    }
+    void operator()(const char* /*name*/, bool /*fakt*/) {}
+    void operator()(const char* name, const Exakt& e) { weiter(form(name, e)); }
+    void operator()(const char* name, const ExakterVektor& v)
+    {
+        for (const Exakt* e : {&v.x1, &v.x2, &v.x3}) {
+            weiter(form(name, *e));
+            if (e->gibt && e->radikand != "1") {
+                weiter(std::string(name) + ": a coordinate with a root: " + exaktText(*e));
+            }
+        }
+    }
+    void operator()(const char* name, const ExakteEbene& e)
+    {
+        for (const Exakt* k : {&e.n.x1, &e.n.x2, &e.n.x3, &e.d}) {
+            weiter(form(name, *k));
+        }
+    }
+    void operator()(const char* name, const std::vector<Exakt>& terme)
+    {
+        for (const Exakt& t : terme) {
+            weiter(form(name, t));
+        }
+    }
+    void operator()(const char* name, Grad g)
+    {
+        const int grad[] = {-1, 0, 30, 45, 60, 90, 120, 135, 150, 180};
+        if (std::find(std::begin(grad), std::end(grad), g.wert) == std::end(grad)) {
+            weiter(std::string(name) + ": no exact angle: " + std::to_string(g.wert));
+        }
+    }
+};
+
+template <class Rechenweg>
+std::string formen(const Rechenweg& w)
+{
+    std::string fehler;
+    jederWert(w, Formen{fehler});
+    return fehler;
+}
+
 // The plane N . X = d's further values: Hesse's form turned away from the
 // origin, the distance and foot, the points on the axes, the cosines.
 inline std::string ebene(const Rechenweg& w, const Punkt& N, const Bruch& d)
@@ -165,13 +220,10 @@ inline std::string ebene(const Rechenweg& w, const Punkt& N, const Bruch& d)
     const Bruch nn = skalar(N, N);
     const int s = d < 0 ? -1 : 1;
     auto sign = [](const Bruch& x) { return x > 0 ? 1 : x < 0 ? -1 : 0; };
-    for (const Exakt* e : {&w.Normale_Betrag, &w.Hesse_Faktor, &w.Abstand_Ursprung, &w.cos_E_x2x3, &w.cos_E_x1x3,
-                           &w.cos_E_x1x2, &w.Hesse.n.x1, &w.Hesse.n.x2, &w.Hesse.n.x3}) {
-        weiter(form("a value of the plane", *e));
-    }
     weiter(quadrat("Normale_Betrag", w.Normale_Betrag, nn));
     weiter(quadrat("Hesse_Faktor", w.Hesse_Faktor, Bruch(1) / nn, s));
     weiter(quadrat("Abstand_Ursprung", w.Abstand_Ursprung, d * d / nn));
+    weiter(quadrat("Hesse", w.Hesse.d, d * d / nn));
     const Exakt* hesse[3] = {&w.Hesse.n.x1, &w.Hesse.n.x2, &w.Hesse.n.x3};
     const Exakt* kosinus[3] = {&w.cos_E_x2x3, &w.cos_E_x1x3, &w.cos_E_x1x2};
     const ExakterVektor* spur[3] = {&w.Spurpunkt_1, &w.Spurpunkt_2, &w.Spurpunkt_3};
@@ -245,8 +297,9 @@ inline std::string normale(const Rechenweg& w, const Punkt& n, const Punkt (&P)[
     }
     if (da(w.Ebene.n) && w.Ebene.d.gibt) {
         const Punkt M = punkt(w.Ebene.n);
+        const Exakt* m[3] = {&w.Ebene.n.x1, &w.Ebene.n.x2, &w.Ebene.n.x3};
         for (int i = 0; i < 3; ++i) {
-            if (M.x[i] != k * N.x[i]) {
+            if (M.x[i] != k * N.x[i] || m[i]->radikand != "1") {
                 return "the plane's coefficients";
             }
         }
@@ -269,48 +322,7 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
             f = fehler;
         }
     };
-    const Exakt* alle[] = {&w.AB_Quadrat,
-                           &w.AC_Quadrat,
-                           &w.BC_Quadrat,
-                           &w.AB,
-                           &w.AC,
-                           &w.BC,
-                           &w.Skalar_BAC,
-                           &w.Skalar_ABC,
-                           &w.Skalar_BCA,
-                           &w.cos_BAC,
-                           &w.cos_ABC,
-                           &w.cos_BCA,
-                           &w.Kreuzprodukt_Quadrat,
-                           &w.Flaecheninhalt,
-                           &w.Normale_Faktor,
-                           &w.Ebene_d,
-                           &w.Ebene_Faktor,
-                           &w.Ebene.d,
-                           &w.Hoehe_A,
-                           &w.Hoehe_B,
-                           &w.Hoehe_C,
-                           &w.Seitenhalbierende_A,
-                           &w.Seitenhalbierende_B,
-                           &w.Seitenhalbierende_C,
-                           &w.Umkreisradius,
-                           &w.Inkreisradius};
-    for (const Exakt* e : alle) {
-        weiter(form("a value", *e));
-    }
-    for (const ExakterVektor* v :
-         {&w.A, &w.B, &w.C, &w.Vektor_AB, &w.Vektor_AC, &w.Vektor_BC, &w.Kreuzprodukt, &w.Normale, &w.Ebene.n,
-          &w.Schwerpunkt, &w.Umkreismittelpunkt, &w.Inkreismittelpunkt, &w.Hoehenschnittpunkt}) {
-        for (const Exakt* e : {&v->x1, &v->x2, &v->x3}) {
-            weiter(form("a coordinate", *e));
-            if (e->gibt && e->radikand != "1") {
-                weiter("a coordinate with a root: " + exaktText(*e));
-            }
-        }
-    }
-    for (const Exakt& t : w.Umfang) {
-        weiter(form("a term of the perimeter", t));
-    }
+    weiter(formen(w));
     // Afresh: the coordinates as typed, in exact rationals.
     const Eckpunkt ecken[3] = {A, B, C};
     Punkt P[3];
@@ -422,19 +434,16 @@ void stichprobe(std::mt19937_64& zufall, int i, double (&x)[N])
 inline std::string pruefePunkt(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt Q)
 {
     const Punktrechenweg w = berechnePunktrechenweg(A, B, C, Q);
+    std::string f = w.gibt ? formen(w) : "";
     // (A foot past 20 digits has no form: then nothing to check it by.)
-    if (!w.gibt || !da(w.Lotfusspunkt_P)) {
-        return "";
+    if (!w.gibt || !da(w.Lotfusspunkt_P) || !f.empty()) {
+        return f;
     }
-    std::string f;
     auto weiter = [&f](const std::string& fehler) {
         if (f.empty()) {
             f = fehler;
         }
     };
-    for (const Exakt* e : {&w.Abstand_P, &w.Volumen, &w.sin_AP_E, &w.sin_BP_E, &w.sin_CP_E, &w.Lotparameter_P}) {
-        weiter(form("a value of P", *e));
-    }
     const Eckpunkt ecken[4] = {A, B, C, Q};
     Punkt P[4];
     for (int i = 0; i < 4; ++i) {
