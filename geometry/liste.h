@@ -17,7 +17,7 @@ struct Grad {
 template <class Satz, class... Arten>
 struct Eintrag {
     const char* name;
-    std::variant<Arten Satz::*...> wert;
+    std::variant<Arten Satz::*...> zeiger;
 };
 
 // A value as the list gives it: whole degrees (an int) as a Grad.
@@ -37,7 +37,7 @@ template <class Satz, class... Arten, std::size_t N, class F>
 void jederEintrag(const Satz& s, const Eintrag<Satz, Arten...> (&liste)[N], F& f)
 {
     for (const Eintrag<Satz, Arten...>& e : liste) {
-        std::visit([&](auto zeiger) { f(e.name, gelistet(s.*zeiger)); }, e.wert);
+        std::visit([&](auto z) { f(e.name, gelistet(s.*z)); }, e.zeiger);
     }
 }
 

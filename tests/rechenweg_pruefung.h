@@ -1,8 +1,8 @@
 // Checks of berechneRechenweg on any nine doubles, shared by the unit tests
 // (on a seeded sample) and the fuzz target (on whatever it finds): every
 // form of the solution's list is in lowest terms with a square-free
-// radicand, every point rational, and each value, squared back,
-// equals the exact square of its value, worked out here afresh in exact
+// radicand and every point rational; squared back, a form equals the
+// exact square of its value, worked out here afresh in exact
 // rationals from the coordinates as typed; a signed value has its sign; the
 // plane holds all three vertices, the circumcentre is as far from each and
 // the orthocentre on each height; the plane's further values agree with
