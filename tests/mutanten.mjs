@@ -1,14 +1,15 @@
-// How many one-token faults planted in the page's scripts the browser test
-// catches: a seeded sample of mutants (a comparison, an operator, a
+// How many one-token faults planted in the page's scripts the page's tests
+// catch: a seeded sample of mutants (a comparison, an operator, a
 // constant, a logical, a deleted statement), each put into a copy of the
 // built page with its Content-Security-Policy hash mended, each run
-// through the browser test in one engine. Prints every survivor, to be
-// read, and the figures. Not a test: it takes minutes.
+// through the picture's geometry under node, then the browser test in one
+// engine. Prints every survivor, to be read, and the figures. Not a test:
+// it takes minutes.
 //
 //     node tests/mutanten.mjs build-web/dreieck.html [ANZAHL] [ENGINE] [SAAT] [ZUGLEICH]
 //
 // ZUGLEICH is how many mutants run at a time (2).
-import { spawn } from "node:child_process";
+import { spawn, spawnSync } from "node:child_process";
 import crypto from "node:crypto";
 import fs from "node:fs";
 import os from "node:os";
@@ -24,6 +25,7 @@ const quelle = path.join(path.dirname(new URL(import.meta.url).pathname), "..", 
 const SKRIPTE = fs.readFileSync(path.join(quelle, "skripte.txt"), "utf8").split("\n").filter(Boolean);
 const html = fs.readFileSync(seite, "utf8");
 const test = path.join(path.dirname(new URL(import.meta.url).pathname), "seite_test.mjs");
+const geometrie = path.join(path.dirname(new URL(import.meta.url).pathname), "raumgeometrie_test.mjs");
 
 const hash = (text) => "'sha256-" + crypto.createHash("sha256").update(text).digest("base64") + "'";
 
@@ -72,6 +74,7 @@ function orte(text) {
 }
 
 const alle = [];
+const texte = {};
 for (const skript of SKRIPTE) {
   // As the page holds it: the build's copy, without its comment lines.
   const text = fs.readFileSync(path.join(path.dirname(seite), "skripte", skript), "utf8");
@@ -79,6 +82,7 @@ for (const skript of SKRIPTE) {
     console.error(`${skript} is not in ${seite} as it stands: build the page from this source first`);
     process.exit(2);
   }
+  texte[skript] = text;
   for (const ort of orte(text)) {
     alle.push({ skript, text, ...ort });
   }
@@ -95,6 +99,18 @@ function lauf(m) {
   const seiteNeu = html.replace(m.text, () => mutiert).replace(hash(m.text), hash(mutiert));
   fs.writeFileSync(path.join(ordner, "dreieck.html"), seiteNeu);
   fs.copyFileSync(path.join(path.dirname(seite), "dreieck.js"), path.join(ordner, "dreieck.js"));
+  // First the picture's geometry under node, which takes a second.
+  const web = path.join(ordner, "web");
+  fs.mkdirSync(web);
+  for (const s of SKRIPTE) {
+    fs.writeFileSync(path.join(web, s), s === m.skript ? mutiert : texte[s]);
+  }
+  const knoten = spawnSync(process.execPath, ["--test", geometrie], { stdio: "ignore",
+                                                                   env: { ...process.env, RAUMGEOMETRIE_SKRIPTE: web } });
+  if (knoten.status !== 0) {
+    fs.rmSync(ordner, { recursive: true, force: true });
+    return Promise.resolve("node");
+  }
   return new Promise((fertig) => {
     // A caught fault mostly shows as something that never appears: wait
     // less; and the first failure ends the run.
@@ -140,7 +156,7 @@ async function arbeite() {
       console.log(`${i + 1}/${stichprobe.length} SURVIVED ${beschreibung}`);
     } else {
       ++gefangen;
-      console.log(`${i + 1}/${stichprobe.length} caught   ${beschreibung}${status === "held" ? " (held the test)" : ""}`);
+      console.log(`${i + 1}/${stichprobe.length} caught   ${beschreibung}${status === "held" ? " (held the test)" : status === "node" ? " (under node)" : ""}`);
     }
   }
 }

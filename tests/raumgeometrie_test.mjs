@@ -9,7 +9,8 @@ import path from "node:path";
 import { describe, it } from "node:test";
 import vm from "node:vm";
 
-const web = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "web");
+// (tests/mutanten.mjs gives scripts of its own, with a fault planted.)
+const web = process.env.RAUMGEOMETRIE_SKRIPTE || path.join(path.dirname(new URL(import.meta.url).pathname), "..", "web");
 const raum = vm.createContext({});
 for (const skript of ["bild.js", "raumgeometrie.js", "raumbedienung.js"]) {
   vm.runInContext(fs.readFileSync(path.join(web, skript), "utf8"), raum, { filename: skript });

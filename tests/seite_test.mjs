@@ -218,8 +218,12 @@ function angaben(welche) {
     lies(m),
     Array.from(m.querySelectorAll("[data-name]")).map((e) => e.getAttribute("data-name")),
   ]);
+  // Its name: the heading that labels it, drawn at its top.
+  const kopf = document.getElementById(feld.getAttribute("aria-labelledby"));
+  const oben = kopf && kopf.getBoundingClientRect().height > 0 &&
+    kopf.getBoundingClientRect().top < Math.min(...Array.from(feld.children).slice(1).map((k) => k.getBoundingClientRect().top));
   return {
-    titel: feld.querySelector("h2").textContent,
+    titel: kopf && kopf.parentNode === feld && oben ? kopf.textContent : "named by no heading at its top",
     werte,
     texte,
     fehler,
@@ -254,6 +258,8 @@ function raumbild() {
       ["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k)))),
     spurdreieck: svg.querySelector("polygon.spurdreieck") !== null,
     pfeile: svg.querySelectorAll("polygon.pfeil").length,
+    spitzen: Array.from(svg.querySelectorAll("polygon.pfeil")).map((p) =>
+      p.getAttribute("points").trim().split(/\s+/).map((q) => q.split(",").map(Number))),
     ebene: document.getElementById("ebene").hidden ? null : document.getElementById("ebene").getAttribute("aria-pressed"),
     // How tall what is drawn stands on the screen.
     inhalt: (() => {
@@ -393,6 +399,40 @@ function ausSchule(t) {
 const innen = (r, aussen, spiel = 0.5) =>
   r[0] >= aussen[0] - spiel && r[1] >= aussen[1] - spiel && r[2] <= aussen[2] + spiel && r[3] <= aussen[3] + spiel;
 const getrennt = (a, b) => a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
+
+// Each axis's direction on the screen, from its start to its arrow.
+const richtungen = (r) => r.achsen.map(([x1, y1, x2, y2]) => [x2 - x1, y2 - y1].map((x) => x / Math.hypot(x2 - x1, y2 - y1)));
+
+// The small axis cross's names, each beyond its own arrow's tip.
+function pruefeKreuzNamen(r) {
+  const enden = r.achsen.map(([, , x2, y2]) => [x2, y2]);
+  const namen = r.texte.filter(([, k]) => k === "achsenname");
+  assert.equal(namen.length, enden.length);
+  richtungen(r).forEach((d, i) => {
+    const [t, , x, y, breite, hoehe] = namen.find(([t]) => t === "x" + "₁₂₃"[i]);
+    const m = [x + breite / 2, y + hoehe / 2];
+    assert.ok((m[0] - enden[i][0]) * d[0] + (m[1] - enden[i][1]) * d[1] > 0, `${t} before its arrow`);
+    assert.ok(enden.every((e, j) => j === i || abstand(m, e) > abstand(m, enden[i])), `${t} by another arrow`);
+  });
+}
+
+// Each arrowhead at the end of an axis, pointing along it: its back
+// corners apart, mirror images of each other in the axis, behind the tip.
+function pruefeSpitzen(r) {
+  const spiel = 1e-6 * Math.max(r.viewBox[2], r.viewBox[3]);
+  assert.equal(r.spitzen.length, r.pfeile);
+  for (const [p, c1, c2] of r.spitzen) {
+    const i = r.achsen.findIndex(([, , x2, y2]) => abstand([x2, y2], p) <= spiel);
+    assert.ok(i >= 0, `an arrowhead at ${p}, at the end of no axis`);
+    const d = richtungen(r)[i];
+    const m = [(c1[0] + c2[0]) / 2, (c1[1] + c2[1]) / 2];
+    const zurueck = [p[0] - m[0], p[1] - m[1]];
+    assert.ok(Math.abs(zurueck[0] * d[1] - zurueck[1] * d[0]) <= spiel && zurueck[0] * d[0] + zurueck[1] * d[1] > 0,
+              `the arrowhead at ${p} does not point along its axis`);
+    assert.ok(abstand(c1, c2) > 1 && Math.abs((c1[0] - m[0]) * d[0] + (c1[1] - m[1]) * d[1]) <= spiel,
+              `the arrowhead at ${p} is askew: ${c1} ${c2}`);
+  }
+}
 
 // The names the page reads of the data the program gives it, one
 // record.name a line (see the file); the unit test Seitennamen holds the
@@ -880,6 +920,7 @@ describe(ENGINE, () => {
         return werte.every((w) => Math.abs(w / schritt - Math.round(w / schritt)) < 1e-3);
       })), `ticks ${ticks}`);
       assert.equal(r.nah, nah);
+      pruefeSpitzen(r);
       // Every label apart from every other, and the vertices' off the
       // triangle's sides.
       const boxen = r.texte.map(([t, k, x, y, breite, hoehe]) => [t, k, [x, y, x + breite, y + hoehe]]);
@@ -963,9 +1004,14 @@ describe(ENGINE, () => {
     assert.ok(ausdehnung(r) > 0.3, `${ausdehnung(r)}`);
     assert.ok(!("O" in r.punkte));
     pruefeAnsicht(r, ecken, SCHRAEGBILD, 1e-6, true);
-    // The axes' directions beside it, each named, every label whole.
+    // The axes' directions beside it, as the school's view draws them,
+    // each named, every label whole.
     assert.deepEqual(r.texte.filter(([, k]) => k === "achsenname").map(([t]) => t), ["x₁", "x₂", "x₃"]);
     assert.equal(r.pfeile, 3);
+    pruefeSpitzen(r);
+    pruefeKreuzNamen(r);
+    const schule = [[1, 0, 0], [0, 1, 0], [0, 0, 1]].map((q) => SCHRAEGBILD(q).map((x, _, v) => x / Math.hypot(...v)));
+    richtungen(r).forEach((d, i) => assert.ok(abstand(d, schule[i]) < 1e-9, `x${i + 1} points along ${d}`));
     const feld = [r.viewBox[0], r.viewBox[1], r.viewBox[0] + r.viewBox[2], r.viewBox[1] + r.viewBox[3]];
     for (const [t, , x, y, breite, hoehe] of r.texte) {
       assert.ok(innen([x, y, x + breite, y + hoehe], feld, 1e-6), `${t} cut off in ${feld}`);
@@ -979,6 +1025,15 @@ describe(ENGINE, () => {
     assert.throws(() => pruefeAnsicht(r, ecken, SCHRAEGBILD, 0.01, true));
     assert.deepEqual(r.texte.filter(([, k]) => k === "achsenname").map(([t]) => t), ["x₁", "x₂", "x₃"]);
     assert.equal(r.pfeile, 3);
+    pruefeSpitzen(r);
+    pruefeKreuzNamen(r);
+    // The axis cross points as the axes of the whole do, turned alike.
+    const kreuz = richtungen(r);
+    await b.werte(() => document.getElementById("nah").click());
+    r = await b.werte(raumbild);
+    assert.equal(r.nah, "false");
+    pruefeSpitzen(r);
+    richtungen(r).forEach((d, i) => assert.ok(abstand(d, kreuz[i]) < 1e-9, `x${i + 1} along ${d}, its cross along ${kreuz[i]}`));
     await b.werte(() => document.getElementById("schraegbild").click());
     r = await b.werte(raumbild);
     assert.equal(r.nah, "false");
@@ -1325,6 +1380,13 @@ describe(ENGINE, () => {
       Schwerpunkt: ["S≈(1.000000·10³⁰⁰|1.333333·10³⁰⁰|0.000000)", ["1e+300", String(4e300 / 3), "-0"]],
       Ebene: ["E:x_3=0.000000", ["0"]],
     }],
+    // Past the doubles too, the plane in Hesse's form: coefficients between
+    // −1 and 1, one negative.
+    ["huge, in Hesse's form", "2e300 1 0 0 -1e300 2 3 0 3e300", {
+      Normalenvektor: ["n→_0≈(0.428571|−0.857143|0.285714)", [String(3 / 7), String(-6 / 7), String(2 / 7)]],
+      Ebene: ["E:0.428571x_1−0.857143x_2+0.285714x_3=8.571429·10²⁹⁹",
+              [String(3 / 7), String(6 / 7), String(2 / 7), "8.571428571428572e+299"]],
+    }],
   ];
 
   for (const [name, zahlen, soll] of TABELLEN) {
@@ -1569,6 +1631,38 @@ describe(ENGINE, () => {
         if (nach.startsWith("=") && vor.replace(/^[=≈⇒]/, "") === nach.slice(1)) fehler.push(`${text}: ${nach} twice`);
         const ganz = /^=−?\d+$/.test(vor) && !schritte[i - 1].querySelector("mfrac, msqrt, mtable");
         if (nach.startsWith("≈") && ganz) fehler.push(`${text}: the whole number ${vor} with a decimal`);
+      }
+      // Broken into lines: each line's relation under the first's, and
+      // "⇒ β" on one line with what β comes to.
+      if (zeilen) {
+        const reihen = Array.from(zeilen.querySelectorAll(":scope > mtr"));
+        const links = reihen.map((tr) => tr.lastElementChild.querySelector("mo").getBoundingClientRect().left);
+        if (Math.max(...links) - Math.min(...links) > 1) fehler.push(`${text}: its lines' relations at ${links}`);
+        const folge = reihen.flatMap((tr) => Array.from(tr.lastElementChild.children));
+        folge.slice(0, -1).forEach((s, i) => {
+          if (s.firstElementChild.textContent === "⇒" && s.childNodes.length === 2) {
+            const [a, n] = [s, folge[i + 1]].map((e) => e.getBoundingClientRect());
+            if (Math.abs(a.top + a.height / 2 - (n.top + n.height / 2)) > a.height / 2) {
+              fehler.push(`${text}: ${s.textContent} on a line without what it comes to`);
+            }
+          }
+        });
+      }
+      // A step broken at its outermost separators: a line at each, every
+      // line flush left.
+      const TRENNER = [["+", "−"], ["·"], ["|", ","]];
+      const trennt = (e, art) => e.localName === "mo" && art.includes(e.textContent) &&
+        (e.textContent !== "|" || e.getAttribute("stretchy") === "false");
+      for (const t of m.querySelectorAll("mtable.zeilen")) {
+        const reihen = Array.from(t.querySelectorAll(":scope > mtr > mtd:only-child > mrow"));
+        if (reihen.length < 2) continue;
+        const art = TRENNER.find((a) => trennt(reihen[1].firstElementChild, a));
+        const links = reihen.map((r) => r.getBoundingClientRect().left);
+        if (!art) fehler.push(`${text}: a line that starts with no separator`);
+        else if (reihen.some((r) => Array.from(r.children).slice(1).some((k) => trennt(k, art)))) {
+          fehler.push(`${text}: a line with a separator inside it`);
+        }
+        if (Math.max(...links) - Math.min(...links) > 1) fehler.push(`${text}: its broken lines at ${links}`);
       }
       for (const p of m.querySelectorAll("msup")) {
         if (p.firstElementChild.querySelector("msqrt")) fehler.push(`${text}: a root squared`);
@@ -2216,6 +2310,7 @@ describe(ENGINE, () => {
       kanten: svg ? svg.querySelectorAll("line.kante").length : 0,
       hoehe: svg ? svg.querySelectorAll("line.hoehe").length : 0,
       zeilen: Array.from(document.querySelectorAll("#kenngroessen tr[data-punkt]")).map((tr) => tr.getAttribute("data-groesse")),
+      zellen: Array.from(document.querySelectorAll("#kenngroessen tr[data-punkt] td")).map((td) => td.textContent),
       adresse: !document.getElementById("adresse").hidden,
     };
   }
@@ -2269,6 +2364,8 @@ describe(ENGINE, () => {
       assert.equal(await text(), vorher, "the program's screen is the program's");
       const inE = Object.keys(weitere).length === 0;
       assert.deepEqual(p.zeilen, ["Volumen der Pyramide ABCP", "Höhe", "Lotfußpunkt"]);
+      // Each row's formula starts with its symbol.
+      ["V", "h=d(P;E)", "F"].forEach((symbol, i) => assert.ok(p.zellen[i].startsWith(symbol) && "=:".includes(p.zellen[i][symbol.length]), p.zellen[i]));
       if (inE) {
         assert.equal(p.exakt.Volumen, undefined);
         assert.equal(p.exakt.Winkel_AP_E, undefined);
