@@ -1,7 +1,8 @@
 // The further measures, listed once for the table and the Rechenweg alike:
 // each by its name in the program's records, its symbol, the row of the
 // table it stands in, and the formula the Rechenweg writes before its
-// value (none for a centre it only states).
+// value (none for a centre it only states). A measure marked `dreieck`
+// needs a triangle: three points on a line have none of it.
 "use strict";
 var Groessen = (function () {
   var S = Schreibweise;
@@ -12,8 +13,16 @@ var Groessen = (function () {
   var ECKEN = ["A", "B", "C"];
   var GEGENUEBER = { A: "BC", B: "AC", C: "AB" };
 
+  // Names of one thing each: A is a vertex, so the area is A_ABC; S₁ to
+  // S₃ are where E meets the axes, so the centroid is S_ABC.
+  function vomDreieck(grund) {
+    return S.m("msub", [mi(grund), zeile(mi("A"), mi("B"), mi("C"))]);
+  }
+  function flaeche() {
+    return vomDreieck("A");
+  }
   function doppelteFlaeche() {
-    return zeile(mn("2"), S.mal(), mi("A"));
+    return zeile(mn("2"), S.mal(), flaeche());
   }
   function seite(s) {
     return S.striche(S.pfeil(s.charAt(0), s.charAt(1)));
@@ -27,7 +36,7 @@ var Groessen = (function () {
     } },
   ].concat(
     ECKEN.map(function (e) {
-      return { name: "Hoehe_" + e, zeile: "Höhen", symbol: function () {
+      return { name: "Hoehe_" + e, zeile: "Höhen", dreieck: true, symbol: function () {
         return S.symbol("h", e.toLowerCase());
       }, formel: function () {
         return S.bruch(doppelteFlaeche(), seite(GEGENUEBER[e]));
@@ -45,32 +54,32 @@ var Groessen = (function () {
       } };
     }),
     [
-      { name: "Umkreisradius", zeile: "Umkreis", symbol: function () {
+      { name: "Umkreisradius", zeile: "Umkreis", dreieck: true, symbol: function () {
         return S.symbol("r", "U");
       }, formel: function () {
-        return S.bruch(zeile(mi("a"), S.mal(), mi("b"), S.mal(), mi("c")), zeile(mn("4"), S.mal(), mi("A")));
+        return S.bruch(zeile(mi("a"), S.mal(), mi("b"), S.mal(), mi("c")), zeile(mn("4"), S.mal(), flaeche()));
       } },
-      { name: "Inkreisradius", zeile: "Inkreis", symbol: function () {
+      { name: "Inkreisradius", zeile: "Inkreis", dreieck: true, symbol: function () {
         return S.symbol("r", "I");
       }, formel: function () {
         return S.bruch(doppelteFlaeche(), mi("u"));
       } },
       { name: "Schwerpunkt", zeile: "Schwerpunkt", punkt: true, symbol: function () {
-        return mi("S");
+        return vomDreieck("S");
       }, formel: function () {
         return zeile(S.bruch(mn("1"), mn("3")), S.mal(), S.klammer(zeile(mi("A"), mo("+"), mi("B"), mo("+"), mi("C"))));
       } },
-      { name: "Umkreismittelpunkt", zeile: "Umkreis", punkt: true, symbol: function () {
+      { name: "Umkreismittelpunkt", zeile: "Umkreis", punkt: true, dreieck: true, symbol: function () {
         return mi("U");
       } },
-      { name: "Inkreismittelpunkt", zeile: "Inkreis", punkt: true, symbol: function () {
+      { name: "Inkreismittelpunkt", zeile: "Inkreis", punkt: true, dreieck: true, symbol: function () {
         return mi("I");
       } },
-      { name: "Hoehenschnittpunkt", zeile: "Höhenschnittpunkt", punkt: true, symbol: function () {
+      { name: "Hoehenschnittpunkt", zeile: "Höhenschnittpunkt", punkt: true, dreieck: true, symbol: function () {
         return mi("H");
       } },
     ]
   );
 
-  return { LISTE: LISTE };
+  return { LISTE: LISTE, flaeche: flaeche };
 })();

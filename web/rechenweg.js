@@ -76,6 +76,7 @@ var Rechenweg = (function () {
   }
 
   var ECKEN = ["A", "B", "C"];
+  var KEIN_DREIECK = "A, B und C liegen auf einer Geraden: sie bilden kein Dreieck.";
   var SEITEN = [["A", "B"], ["A", "C"], ["B", "C"]];
   var WINKEL = {
     BAC: { name: "\u03b1", p: ["A", "B"], q: ["A", "C"], s: ["AB", "AC"] },
@@ -182,7 +183,7 @@ var Rechenweg = (function () {
     if (w.Kreuzprodukt) {
       setze([kreuz(), "=", S.exakt("Kreuzprodukt", w.Kreuzprodukt, true)]);
     }
-    var stuecke = [mi("A"), "=", zeile(halb(), mal(), betrag(kreuz()))];
+    var stuecke = [Groessen.flaeche(), "=", zeile(halb(), mal(), betrag(kreuz()))];
     if (w.Kreuzprodukt_Quadrat) {
       stuecke.push("=", zeile(halb(), mal(), S.wurzel(S.exakt("Kreuzprodukt_Quadrat", w.Kreuzprodukt_Quadrat))));
     }
@@ -257,13 +258,15 @@ var Rechenweg = (function () {
     if (w.Hesse && w.Hesse_Faktor && ebene) {
       setze([ist("E"), S.wert("Hesse", w.Hesse, S.hesse(w.Hesse_Faktor, ebene))]);
     }
-    var d = S.abstandZuE("O");
-    var oben = ebene ? betrag(S.zahl(ebene.d)) : betrag(mi("d"));
-    setze([d, "=", S.bruch(oben, w.Normale_Betrag ? S.zahl(w.Normale_Betrag) : betrag(vek("n")))].concat(
-      S.ergebnis("Abstand_Ursprung", w.Abstand_Ursprung, e.Abstand_Ursprung)));
-    // OL = d / |n|² · n, the factor worked out: |n|² is the sum of the
-    // normal's squares.
-    var stuecke = [pfeil("O", "L"), "=", S.bruch(mi("d"), m("msup", [betrag(vek("n")), mn("2")])), mal(), vek("n")];
+    // The right side as its number: d names only a distance. Without an
+    // exact plane, the right side as what it is, n ∘ OA.
+    var rechts = ebene ? S.zahl(ebene.d) : zeile(vek("n"), mo("\u2218"), pfeil("O", "A"));
+    setze([S.abstandZuE("O"), "=", S.bruch(betrag(rechts), w.Normale_Betrag ? S.zahl(w.Normale_Betrag)
+      : betrag(vek("n")))].concat(S.ergebnis("Abstand_Ursprung", w.Abstand_Ursprung, e.Abstand_Ursprung)));
+    // OL = (right side) / |n|² · n, the factor worked out: |n|² is the sum
+    // of the normal's squares.
+    var stuecke = [pfeil("O", "L"), "=", S.bruch(ebene ? S.zahl(ebene.d) : rechts, m("msup", [betrag(vek("n")), mn("2")])),
+                   mal(), vek("n")];
     if (ebene) {
       var t = S.quotient(ebene.d.z, BigInt(ebene.d.n) * normalenquadrat(w));
       stuecke.push("=", S.istZahl(t, "1") ? vek("n") : zeile(S.zahl(t), mal(), vek("n")));
@@ -346,6 +349,11 @@ var Rechenweg = (function () {
   // The kind of triangle where a value shows it exactly: a right angle by
   // a dot product of 0, equal sides by their equal lengths.
   function art(w) {
+    if (w.kollinear) {
+      abschnitt("Art des Dreiecks");
+      satz(KEIN_DREIECK);
+      return;
+    }
     var gruende = [];
     Object.keys(WINKEL).forEach(function (ecke) {
       var d = WINKEL[ecke];
@@ -384,15 +392,22 @@ var Rechenweg = (function () {
   // formula, and what it comes to.
   function weitereGroessen(w, k) {
     abschnitt("Weitere Größen");
+    if (w.kollinear) {
+      satz("Ohne Dreieck gibt es keine Höhen, keinen Umkreis, keinen Inkreis und keinen Höhenschnittpunkt.");
+    }
     Groessen.LISTE.forEach(function (g) {
+      if (g.dreieck && w.kollinear) {
+        return;
+      }
       setze([g.symbol()].concat(g.formel ? ["=", g.formel()] : [], S.ergebnis(g.name, w[g.name], k[g.name])));
     });
   }
 
-  // The point P beside the triangle, as the task goes on: the Lotgerade
-  // through P into E, the foot, the distance, the side, the mirror image,
-  // the pyramid's volume and its edges' angles with E. In place of the
-  // section for a point before.
+  // The point P beside the triangle, as the task goes on: first whether P
+  // lies in E, and where it does, no more; else the Lotgerade through P
+  // into E, the foot, the distance, the side, the mirror image, the
+  // pyramid's volume and its edges' angles with E. In place of the section
+  // for a point before.
   function punktUndPyramide(b, p) {
     var alt = document.getElementById("punkt-abschnitt");
     if (alt) {
@@ -413,17 +428,20 @@ var Rechenweg = (function () {
     }
     if (!q.Lotfusspunkt_P || !w.Ebene) {
       satz("Die Ebene hat keine exakte Form mit höchstens 20 Stellen; die Werte stehen nur gerundet da.");
+      if (e.in_E) {
+        satz(IN_E);
+        return;
+      }
       setze([S.abstandZuE("P")].concat(S.ergebnis("Abstand_P", null, e.Abstand_P)));
       setze([mi("F")].concat(S.ergebnis("Lotfusspunkt_P", null, e.Lotfusspunkt_P)));
       return;
     }
-    lot(w, q, e);
+    punktprobe(w, q);
     if (q.in_E) {
-      satz("P liegt in E: F = P\u2032 = P, und es gibt keine Pyramide ABCP.");
-      setze([spiegelpunkt(), "=", mi("F"), "=", mi("P")].concat(S.ergebnis("Spiegelpunkt_P", q.Spiegelpunkt_P,
-                                                                           e.Spiegelpunkt_P)));
+      satz(IN_E);
       return;
     }
+    lot(w, q, e);
     satz(q.Normalenseite ? "P liegt auf der Seite von E, in die der Normalenvektor zeigt."
       : "P liegt auf der Seite von E, die dem Normalenvektor abgewandt ist.");
     setze([ueberpfeil(zeile(mi("O"), spiegelpunkt())), "=", pfeil("O", "P"), mo("+"),
@@ -433,6 +451,16 @@ var Rechenweg = (function () {
     ["A", "B", "C"].forEach(function (x) {
       kantenwinkel(w, q, e, x);
     });
+  }
+
+  var IN_E = "P liegt in E: Es gibt keine Pyramide ABCP.";
+
+  // The point test: P in E's equation, n ∘ OP against the right side.
+  function punktprobe(w, q) {
+    var inE = q.in_E;
+    setze([zeile(vek("n"), mo("\u2218"), pfeil("O", "P")), "=", zeile(S.spalte(w.Normale), mo("\u2218"),
+           S.spalte(q.Punkt_P)), "=", zeile(S.zahl(q.Normale_mal_P), mo(inE ? "=" : "\u2260"), S.zahl(w.Ebene_d)),
+           "\u21d2", zeile(mi("P"), mo(inE ? "\u2208" : "\u2209"), mi("E"))]);
   }
 
   // P′: an italic P with its prime, as a point's name (an mi of two
@@ -451,9 +479,21 @@ var Rechenweg = (function () {
            mi("t"), "=", S.exakt("Lotparameter_P", q.Lotparameter_P)]);
     setze([pfeil("O", "F"), "=", pfeil("O", "P"), mo("+"), zeile(S.faktor(q.Lotparameter_P), mal(), vek("n")),
            "\u21d2", mi("F")].concat(S.ergebnis("Lotfusspunkt_P", q.Lotfusspunkt_P, e.Lotfusspunkt_P)));
-    var oben = betrag(zeile(S.zahl(q.Normale_mal_P), mo(S.MINUS), S.faktor(w.Ebene_d)));
-    setze([S.abstandZuE("P"), "=", S.bruch(betrag(zeile(vek("n"), mo("\u2218"), pfeil("O", "P"), mo(S.MINUS), mi("d"))),
-           betrag(vek("n"))), "=", S.bruch(oben, S.zahl(w.Normale_Betrag))].concat(
+    var ecke = ECKEN.filter(function (x) {
+      return w[x] && w[x].every(function (k, i) {
+        return S.gleich(k, q.Lotfusspunkt_P[i]);
+      });
+    })[0];
+    if (ecke) {
+      satz("F ist der Eckpunkt " + ecke + ".");
+    }
+    // The right side as its number: d names only the distance.
+    var minus = function (x) {
+      return S.negativ(x) ? S.klammer(S.zahl(x)) : S.zahl(x);
+    };
+    var oben = betrag(zeile(S.zahl(q.Normale_mal_P), mo(S.MINUS), minus(w.Ebene_d)));
+    setze([S.abstandZuE("P"), "=", S.bruch(betrag(zeile(vek("n"), mo("\u2218"), pfeil("O", "P"), mo(S.MINUS),
+           minus(w.Ebene_d))), betrag(vek("n"))), "=", S.bruch(oben, S.zahl(w.Normale_Betrag))].concat(
       S.ergebnis("Abstand_P", q.Abstand_P, e.Abstand_P)));
   }
 
@@ -475,9 +515,13 @@ var Rechenweg = (function () {
     }
     setze(stuecke.concat(S.ergebnis("Volumen", q.Volumen, e.Volumen)));
     if (w.Flaecheninhalt && q.Abstand_P && q.Volumen) {
-      setze([mi("V"), "=", zeile(S.bruch(mn("1"), mn("3")), mal(), mi("G"), mal(), mi("h")), "=",
-             zeile(S.bruch(mn("1"), mn("3")), mal(), S.faktor(w.Flaecheninhalt), mal(), S.faktor(q.Abstand_P)), "=",
-             S.zahl(q.Volumen)]);
+      // G the triangle's area, h the distance of P from E: each named as above.
+      var drittel = function () {
+        return S.bruch(mn("1"), mn("3"));
+      };
+      setze([mi("V"), "=", zeile(drittel(), mal(), mi("G"), mal(), mi("h")), "=",
+             zeile(drittel(), mal(), Groessen.flaeche(), mal(), S.abstandZuE("P")), "=",
+             zeile(drittel(), mal(), S.faktor(w.Flaecheninhalt), mal(), S.faktor(q.Abstand_P)), "=", S.zahl(q.Volumen)]);
     }
   }
 
@@ -531,7 +575,10 @@ var Rechenweg = (function () {
       spurpunkte(w, b.ebene);
       winkelZuDenKoordinatenebenen(w, b.ebene);
     }
-    punktD(w, b.ebene);
+    // (ABCD is a parallelogram only where ABC is a triangle.)
+    if (!w.kollinear) {
+      punktD(w, b.ebene);
+    }
     weitereGroessen(w, b.kenngroessen);
     feld.hidden = false;
     return true;

@@ -9,6 +9,7 @@ var Tabelle = (function () {
   var S = Schreibweise;
   var feld = document.getElementById("kenngroessen");
   var ARTEN = { unregelmaessig: "unregelmäßig" };
+  var KEIN_DREIECK = "A, B und C liegen auf einer Geraden: sie bilden kein Dreieck";
 
   // An inline formula from its pieces, as a chain that breaks where the
   // cell is too narrow.
@@ -17,10 +18,10 @@ var Tabelle = (function () {
   }
 
   // A measure as the Rechenweg ends it: its symbol and what it comes to;
-  // null where it does not exist.
+  // null where it does not exist (a height of three points on a line, say).
   function mass(g, w, k) {
     var x = k[g.name];
-    var fehlt = Array.isArray(x) ? x.some(isNaN) : isNaN(x);
+    var fehlt = (g.dreieck && w.kollinear) || (Array.isArray(x) ? x.some(isNaN) : isNaN(x));
     return fehlt ? null : formel([g.symbol()].concat(S.ergebnis(g.name, w[g.name], x)));
   }
 
@@ -65,7 +66,10 @@ var Tabelle = (function () {
       }
       inReihe[g.zeile][g.punkt ? "unshift" : "push"](mass(g, w, k));
     });
-    return [["Art", [k.Art_Winkel + ", " + (ARTEN[k.Art_Seiten] || k.Art_Seiten)]]].concat(reihen, [
+    // (Three points on a line have no kind of triangle: equal distances
+    // make none isosceles.)
+    var art = w.kollinear ? KEIN_DREIECK : k.Art_Winkel + ", " + (ARTEN[k.Art_Seiten] || k.Art_Seiten);
+    return [["Art", [art]]].concat(reihen, [
       ["Normalenvektor", [normale(w, b.ebene)]],
       ["Ebene", [ebene(w, b.ebene)]],
     ]);
@@ -92,8 +96,8 @@ var Tabelle = (function () {
   }
 
   // The point P's rows, in place of those for a point before: the
-  // pyramid's volume, its height and the foot F; none where there is no
-  // plane.
+  // pyramid's volume, its height (named as the pyramid's, beside the
+  // triangle's heights) and the foot F; none where there is no plane.
   function punkt(p) {
     var rumpf = feld.querySelector("tbody");
     if (!rumpf) {
@@ -110,7 +114,7 @@ var Tabelle = (function () {
     var h = S.zeile(S.mi("h"), S.mo("="), S.abstandZuE("P"));
     [
       ["Volumen der Pyramide ABCP", S.mi("V"), "Volumen"],
-      ["Höhe", h, "Abstand_P"],
+      ["Höhe der Pyramide ABCP", h, "Abstand_P"],
       ["Lotfußpunkt", S.mi("F"), "Lotfusspunkt_P"],
     ].forEach(function (r) {
       var tr = rumpf.insertRow();
