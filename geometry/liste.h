@@ -32,12 +32,18 @@ inline Grad gelistet(int grad)
     return Grad{grad};
 }
 
-// f(name, value) for each entry of the list, in its order.
+// f(name, value) for each entry of the list, in its order: for each kind
+// of the record, one test of the entry's kind and one call of f.
 template <class Satz, class... Arten, std::size_t N, class F>
 void jederEintrag(const Satz& s, const Eintrag<Satz, Arten...> (&liste)[N], F& f)
 {
     for (const Eintrag<Satz, Arten...>& e : liste) {
-        std::visit([&](auto z) { f(e.name, gelistet(s.*z)); }, e.zeiger);
+        const auto alsArt = [&](auto* zeiger) {
+            if (zeiger) {
+                f(e.name, gelistet(s.**zeiger));
+            }
+        };
+        (alsArt(std::get_if<Arten Satz::*>(&e.zeiger)), ...);
     }
 }
 
