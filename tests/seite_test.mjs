@@ -640,6 +640,21 @@ describe(ENGINE, () => {
       assert.ok(t in beschriftung, `no label ${t} among ${Object.keys(beschriftung)}`);
     }
     assert.equal(z.ecken, 3);
+    // The names first, each at its first place whatever the other labels
+    // need: straight out of its angle, halfway between its sides (the
+    // first three labels are A, B, C); not at a straight angle, nor by
+    // another vertex, whose name may have taken that place.
+    [A, B, C].forEach((v, i) => {
+      const [, x, y, breite, hoehe] = z.texte[i];
+      const andere = [A, B, C].filter((q, j) => j !== i);
+      if (andere.some((q) => abstand(v, q) < hoehe)) return;
+      const [u, w] = andere.map((q) => [(q[0] - v[0]) / abstand(v, q), (q[1] - v[1]) / abstand(v, q)]);
+      const aussen = [-u[0] - w[0], -u[1] - w[1]];
+      const n = [x + breite / 2 - v[0], y + hoehe / 2 - v[1]];
+      if (Math.hypot(...aussen) < 1e-6) return;
+      const winkel = Math.acos((n[0] * aussen[0] + n[1] * aussen[1]) / (Math.hypot(...n) * Math.hypot(...aussen)));
+      assert.ok(winkel < Math.PI / 36, `${z.texte[i][0]} stands ${(winkel * 180) / Math.PI}° off the way out of its angle`);
+    });
     if (raum) {
       // Where there is room: no two labels overlap, none crosses a side, the
       // vertices' names and the sides' lengths stand outside the triangle;
@@ -1235,6 +1250,31 @@ describe(ENGINE, () => {
     return fehler;
   }
 
+  // In the page: the lines labels keep off (the axes, the sides, the
+  // pyramid's lines) and each tick's number with its axis and box.
+  function zahlenUndLinien() {
+    const svg = document.getElementById("raumbild");
+    const ende = (l) => [[+l.getAttribute("x1"), +l.getAttribute("y1")], [+l.getAttribute("x2"), +l.getAttribute("y2")]];
+    const ecken = svg.querySelector("polygon.dreieck").getAttribute("points").trim().split(/\s+/).map((p) => p.split(",").map(Number));
+    return {
+      linien: Array.from(svg.querySelectorAll("line.achse, line.kante, line.hoehe, line.lot"), ende)
+        // (Each point its own copy: a driver may hand a shared one back as none.)
+        .concat(ecken.map((p, i) => [p.slice(), ecken[(i + 1) % 3].slice()])),
+      zahlen: Array.from(svg.querySelectorAll("text.skala"), (t) => {
+        const r = t.getBBox();
+        return [t.textContent, t.getAttribute("data-achse"), [r.x, r.y, r.x + r.width, r.y + r.height]];
+      }),
+    };
+  }
+
+  // A tick's number off those lines, but where it is its axis's only
+  // number: that one stands over a line rather than be left out.
+  function zahlenAbseits({ linien, zahlen }, wie) {
+    return zahlen.filter(([, achse, box]) => zahlen.some((z) => z[1] === achse && z[2] !== box) &&
+                                             linien.some(([p, q]) => schneidet(box, p, q)))
+      .map(([t, achse]) => `${wie}: ${t} on x${achse} over a line`);
+  }
+
   // The school triangle with a pyramid: P, its foot F and its mirror image P′ labelled too.
   for (const [name, zahlen, punkt] of [
     ["the school triangle with P", "1 2 3 4 6 3 -1 4 7", "2 3 6"],
@@ -1252,11 +1292,13 @@ describe(ENGINE, () => {
           assert.equal((await b.werte(() => document.querySelectorAll("#raumbild circle[data-punkt]").length)), 10);
         }
         await b.werte(() => document.getElementById("raumbild").focus());
-        // Every axis with ticks keeps a number.
+        // Every axis with ticks keeps a number, and only the one that must
+        // stands over a line.
         const ohneZahl = () => [1, 2, 3].filter((i) => document.querySelector(`#raumbild line.strich[data-achse="${i}"]`) &&
                                                        !document.querySelector(`#raumbild text[data-achse="${i}"]`));
         const pruefe = async (wie) => labelsBeiIhrenPunkten(await b.werte(raumbild), wie).concat(
-          (await b.werte(ohneZahl)).map((i) => `${wie}: no number on x${i}`));
+          (await b.werte(ohneZahl)).map((i) => `${wie}: no number on x${i}`),
+          zahlenAbseits(await b.werte(zahlenUndLinien), wie));
         const fehler = await pruefe(`${w}: the school view`);
         for (const taste of ["ArrowRight", "ArrowDown"]) {
           for (let grad = 15; grad <= 360; grad += 15) {
