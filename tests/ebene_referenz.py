@@ -214,15 +214,19 @@ def doubles(A, B, C):
     return w
 
 
-def doubles_fehler(zahlen, ist):
+def doubles_fehler(zahlen, ist, fakten):
     """Each reference double that the program's d.name does not give bit
-    for bit (NaN for NaN), as (name, reference, program)."""
+    for bit (NaN for NaN), as (name, reference, program), and each d.name
+    of the program that is neither a reference double nor one of the facts."""
     fehler = []
     for name, s in zahlen.items():
         i = ist.get("d." + name)
         i = None if i is None else struct.unpack("<d", struct.pack("<Q", int(i, 16)))[0]
         if i is None or not (math.isnan(s) and math.isnan(i) or bits(s) == bits(i)):
             fehler.append(("double " + name, s, i))
+    for name in ist:
+        if name.startswith("d.") and name[2:] not in zahlen and name[2:] not in fakten:
+            fehler.append(("double " + name[2:], None, ist[name]))
     return fehler
 
 
@@ -301,7 +305,7 @@ def main():
         gibt = zahlen.pop("gibt")
         if ist.get("d.gibt") != ("1" if gibt else "0"):
             fehler.append(("gibt", gibt, ist.get("d.gibt")))
-        fehler += doubles_fehler(zahlen, ist)
+        fehler += doubles_fehler(zahlen, ist, ("gibt",))
         if fehler:
             abweichend += 1
             print("differs for A=%r B=%r C=%r" % (A, B, C))

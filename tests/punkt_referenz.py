@@ -198,7 +198,7 @@ def main():
             wert = zahlen.pop(fakt)
             if ist.get("d." + fakt) != ("1" if wert else "0"):
                 fehler.append(("d." + fakt, wert, ist.get("d." + fakt)))
-        fehler += doubles_fehler(zahlen, ist)
+        fehler += doubles_fehler(zahlen, ist, ("gibt", "in_E"))
         if fehler:
             abweichend += 1
             print("differs for A, B, C, P = %r" % (aufgabe,))
