@@ -12,6 +12,8 @@
 
 // Every record crosses by its own list of values (jederWert), so that this
 // file names none of them: the JSON says each value's kind by its shape.
+// A list is data that one loop walks (liste.h): a value more costs the page
+// its name and its place in the record, not code here.
 
 namespace {
 
