@@ -2429,15 +2429,53 @@ describe(ENGINE, () => {
     await warteAuf(ENDE);
     await gibPunkt("9 -4 10");
     const gut = await b.werte(punktP);
-    for (const falsch of ["1,5 2 3", "1 2", "1 2 3 4", "a b c", "1 2 1e999"]) {
+    // What is wrong, then how P is typed. A comma that may part numbers
+    // or digits is refused; so are a P without brackets, mixed parts, a
+    // point's "|" without a number, and the program's own refusals.
+    const WIE = "P braucht drei Zahlen, getrennt durch Leerzeichen oder |, zum Beispiel (2,5 | \u22121 | 3).";
+    for (const [falsch, grund] of [
+      ["1 2", " Hier stehen 2."], ["1 2 3 4", " Hier stehen 4."], ["(7)", " Hier steht eine."], ["", ""],
+      ["a b c", "\u201ea\u201c ist keine Zahl. "], ["1 2 1e999", "\u201e1e999\u201c ist zu gro\u00df. "],
+      ["1,2,3", "\u201e1,2,3\u201c ist mehrdeutig: Das Komma trennt die Dezimalstellen, nicht die Zahlen. "],
+      ["2,5, 3, 6", "\u201e2,5,\u201c ist mehrdeutig: Das Komma trennt die Dezimalstellen, nicht die Zahlen. "],
+      ["1,5.2 3 4", "\u201e1,5.2\u201c ist mehrdeutig: Das Komma trennt die Dezimalstellen, nicht die Zahlen. "],
+      ["P 1 2 3", "\u201eP\u201c ist keine Zahl. "], ["(1|2|3", "\u201e(1\u201c ist keine Zahl. "],
+      ["1|2 3", "\u201e2 3\u201c ist keine Zahl. "], ["1||2|3", "Vor oder nach einem | fehlt eine Zahl. "],
+      ["1-2 3 4", "\u201e1-2\u201c ist keine Zahl. "], ["- 2 3", "\u201e-\u201c ist keine Zahl. "],
+    ]) {
       await b.werte(() => {
         document.getElementById("punkt").value = "";
       });
       await gibPunkt(falsch);
       const p = await b.werte(punktP);
-      assert.match(p.status || "", /^Kein Punkt: P braucht drei Zahlen/, falsch);
+      const soll = grund.startsWith(" Hier") || grund === "" ? "Kein Punkt: " + WIE + grund : "Kein Punkt: " + grund + WIE;
+      assert.equal(p.status, soll, falsch);
       assert.deepEqual({ ...p, status: null, wert: gut.wert }, gut, falsch);
     }
+  });
+
+  // As a German student types P: a decimal comma, "|" between the numbers,
+  // brackets, a P before them, the page's own minus; the program's form too.
+  it("reads P as a student types it, with a decimal comma", async () => {
+    await zeile("1 2 3 4 6 3 -1 4 7");
+    await warteAuf(ENDE);
+    const vorher = await text();
+    for (const [getippt, gelesen] of [
+      ["2,5 3 6", "2.5,3,6"], ["2,25|3|6", "2.25,3,6"], ["(2,75|3|6)", "2.75,3,6"], ["P(2,5|3|-6)", "2.5,3,-6"],
+      ["2.5 3 6", "2.5,3,6"], ["  P ( 0,5 | \u22123 | 1e2 ) ", "0.5,-3,100"], ["\u22120,125   4 7", "-0.125,4,7"],
+      ["(1 2 3)", "1,2,3"],
+    ]) {
+      await b.werte(() => {
+        document.getElementById("punkt").value = "";
+      });
+      await gibPunkt(getippt);
+      const p = await b.werte(punktP);
+      assert.equal(p.status, null, getippt);
+      assert.equal(p.hash, "#1,2,3;4,6,3;-1,4,7;" + gelesen, getippt);
+      assert.equal(p.titel, "Punkt P und Pyramide ABCP", getippt);
+      assert.equal(p.wert, getippt, "the input keeps what was typed");
+    }
+    assert.equal(await text(), vorher, "the program's screen is the program's");
   });
 
   it("opens the task its address holds, typed as the user would, then P", async () => {
@@ -2460,8 +2498,8 @@ describe(ENGINE, () => {
 
   // A task just under the address's bound, and one past it.
   const lang = (ziffern) => "#1." + "0".repeat(ziffern) + ",0,0;0,1,0;0,0,1";
-  for (const hash of ["#1,2,3;4,6,3", "#1,2,3;4,6,3;-1,4,x", "#1,2,3;4,6,3;-1,4,7;1,2", "#1,2,3;4,6,3;-1,4,7;", "#1 2 3",
-                      "#1,2,3;4,6,3;-1,4,7;9,-4,10;1,1,1", lang(2000)]) {
+  for (const hash of ["#1,2,3;4,6,3", "#1,2,3;4,6,3;-1,4,x", "#1 2 3", "#1,2,3;4,6,3;-1,4,7,8", "#1,2,3;komma",
+                      "#1,2,3;4,6,3;-1,4,2,5", lang(2000)]) {
     it(`types nothing where the address holds no task, and says so: ${hash.slice(0, 40)}`, async () => {
       await b.oeffne("about:blank");
       await b.oeffne(URL_SEITE + hash);
@@ -2474,6 +2512,38 @@ describe(ENGINE, () => {
       assert.equal((await b.werte(punktP)).hash, "#0,0,0;3,0,0;0,4,0");
     });
   }
+  // An address that holds its triangle keeps it, whatever stands after C:
+  // a P that is none is said beside P's input; a comma as %2C (as a mail
+  // program may write it), a trailing ";" and ";komma" are read.
+  const SCHULE = "#1,2,3;4,6,3;-1,4,7";
+  const KEIN_P = (was) => "Die Adresse nennt keinen Punkt P: Hinter C braucht sie ;p1,p2,p3, drei Zahlen mit Punkt als " +
+    `Dezimaltrennzeichen, statt \u201e${was}\u201c. Das Dreieck steht ohne P.`;
+  for (const [hash, wert, status, volumen, neu] of [
+    [SCHULE + ";2,3", "", KEIN_P("2,3"), undefined, SCHULE],
+    [SCHULE + ";9,-4,x;komma", "", KEIN_P("9,-4,x"), undefined, SCHULE + ";komma"],
+    [SCHULE + ";9,-4,10;1,1,1", "", KEIN_P("9,-4,10;1,1,1"), undefined, SCHULE],
+    [SCHULE + ";", "", null, undefined, SCHULE],
+    ["#1%2C2%2c3;4%2C6%2C3;-1%2C4%2C7;9%2C-4%2C10%3b", "9 -4 10", null, "149/3", SCHULE + ";9,-4,10"],
+    [SCHULE + ";9,-4,1e999", "9 -4 1e999", "Kein Punkt: \u201e1e999\u201c ist zu gro\u00df. P braucht drei Zahlen, " +
+      "getrennt durch Leerzeichen oder |, zum Beispiel (2,5 | \u22121 | 3).", undefined, SCHULE],
+  ]) {
+    it(`keeps the triangle its address holds, whatever follows it: ${hash}`, async () => {
+      await b.oeffne("about:blank");
+      await b.oeffne(URL_SEITE + hash);
+      await warteAuf(ENDE);
+      assert.ok((await text()).includes(prompt(NAMEN[0]) + "\n1 2 3 4 6 3 -1 4 7\n" + prompt(NAMEN[1])),
+                (await text()).slice(0, 900));
+      const p = await b.werte(punktP);
+      assert.equal(p.adresse, false);
+      assert.equal(p.angeboten, true);
+      assert.equal(p.wert, wert);
+      assert.equal(p.status, status);
+      assert.equal(p.exakt.Volumen, volumen);
+      assert.equal(p.hash, neu);
+      assert.ok(await b.werte(() => document.querySelector("#rechenweg h2") !== null), "no Rechenweg");
+    });
+  }
+
   it("takes a long number within the address's bound", async () => {
     await b.oeffne("about:blank");
     await b.oeffne(URL_SEITE + lang(1900));

@@ -1,8 +1,11 @@
 // A fourth point P beside the report, typed into the page's own input
 // beside the program's screen, never into the program: the program's own
 // number read takes it and works it out (dreieck_punkt), and the Rechenweg,
-// the table and the picture in space show it. The page's address holds
-// the task: #A;B;C, optionally ;P, each point as x1,x2,x3.
+// the table and the picture in space show it. P may be typed as a school
+// writes it, with a decimal comma: 2,5 3 6, 2,5|3|6, (2,5|3|6), P(2,5|3|6).
+// The page's address holds the task: #A;B;C, optionally ;P, each point as
+// x1,x2,x3, and ;komma where the page writes its numbers with a decimal
+// comma. The switch "Dezimalkomma" lives here too, with the address.
 "use strict";
 var Punkt = (function () {
   var zeile = document.getElementById("punktzeile");
@@ -10,16 +13,29 @@ var Punkt = (function () {
   var status = document.getElementById("punktstatus");
   var adresse = document.getElementById("adresse");
   var linkKnopf = document.getElementById("link");
+  var kommaKnopf = document.getElementById("dezimalkomma");
   // The report whose point is asked, and how to ask the program.
   var bericht = null;
   var frage = null;
-  // The point the address gives, typed once its triangle's report stands.
+  // The point the address gives, typed once its triangle's report stands;
+  // or what is wrong with the address's P, said then.
   var ausstehend = null;
+  var adressfehler = "";
+  // The points the address holds now, and P's answer that stands.
+  var punkte = null;
+  var antwort = null;
+  var komma = false;
 
   // Past this the address holds no task: a number of any length fits a
   // line of the program, not an address.
   var LAENGE = 2000;
-  var ZAHL = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
+  // (Digits, a point and digits, not both empty, written so that a long
+  // text that is no number is refused in one pass.)
+  var ZAHL = /^[+-]?(?=\.?\d)\d*(\.\d*)?([eE][+-]?\d+)?$/;
+  // A number as a student types it: the program's, or with a decimal
+  // comma between digits (2,5).
+  var ZAHL_MIT_KOMMA = /^[+-]?\d+,\d+([eE][+-]?\d+)?$/;
+  var BEISPIEL = "P braucht drei Zahlen, getrennt durch Leerzeichen oder |, zum Beispiel (2,5 | \u22121 | 3).";
 
   function meldung(text) {
     status.textContent = text;
@@ -31,38 +47,98 @@ var Punkt = (function () {
     return Object.is(x, -0) ? "-0" : isFinite(x) ? String(x) : x < 0 ? "-1e999" : "1e999";
   }
 
-  function schreibeAdresse(punkte) {
+  function schreibeAdresse(neu) {
+    punkte = neu;
     var teile = punkte.map(function (p) {
       return p.map(text).join(",");
     });
-    history.replaceState(null, "", "#" + teile.join(";"));
+    history.replaceState(null, "", "#" + teile.join(";") + (komma ? ";komma" : ""));
+  }
+
+  function zahlen(gruppe) {
+    var p = gruppe.split(",");
+    return p.length === 3 && p.every(function (x) {
+      return ZAHL.test(x);
+    }) ? p : null;
   }
 
   // The address's task: the line of nine numbers to type, P's three kept
   // for later; null, and a line beside the screen, where the address
-  // holds something that is not a task; null where it holds nothing.
+  // holds something that is not a task; null where it holds nothing. A
+  // comma written as %2C reads as one, and a trailing ";" as nothing; a P
+  // that is no point leaves the triangle as it is, and is said once the
+  // report stands.
   function ausAdresse(hash) {
-    var roh = hash.charAt(0) === "#" ? hash.slice(1) : hash;
+    var roh = (hash.charAt(0) === "#" ? hash.slice(1) : hash).replace(/%2C/gi, ",").replace(/%3B/gi, ";");
     adresse.hidden = true;
+    ausstehend = null;
+    adressfehler = "";
     if (roh === "") {
       return null;
     }
-    var punkte = roh.length <= LAENGE ? roh.split(";").map(function (p) {
-      return p.split(",");
-    }) : [];
-    var gut = (punkte.length === 3 || punkte.length === 4) && punkte.every(function (p) {
-      return p.length === 3 && p.every(function (x) {
-        return ZAHL.test(x);
-      });
-    });
-    if (!gut) {
+    var gruppen = roh.length <= LAENGE ? roh.replace(/;$/, "").split(";") : [];
+    var mitKomma = gruppen.length > 3 && gruppen[gruppen.length - 1] === "komma";
+    if (mitKomma) {
+      gruppen.pop();
+    }
+    var ecken = gruppen.slice(0, 3).map(zahlen);
+    if (ecken.length < 3 || ecken.indexOf(null) >= 0) {
       adresse.hidden = false;
       return null;
     }
-    ausstehend = punkte.length === 4 ? punkte[3].join(" ") : null;
-    return punkte.slice(0, 3).map(function (p) {
-      return p.join(" ");
+    setzeKomma(mitKomma);
+    var rest = gruppen.slice(3);
+    if (rest.length === 1 && rest[0] === "") {
+      rest = [];
+    }
+    var p = rest.length === 1 ? zahlen(rest[0]) : null;
+    if (p) {
+      ausstehend = p.join(" ");
+    } else if (rest.length > 0) {
+      adressfehler = "Die Adresse nennt keinen Punkt P: Hinter C braucht sie ;p1,p2,p3, drei Zahlen mit Punkt als " +
+        "Dezimaltrennzeichen, statt \u201e" + rest.join(";").slice(0, 60) + "\u201c. Das Dreieck steht ohne P.";
+    }
+    return ecken.map(function (e) {
+      return e.join(" ");
     }).join(" ");
+  }
+
+  // P's text as the program reads it (2.5 3 6), or what is wrong with it,
+  // beginning "Kein Punkt:". Three numbers, apart by blanks or by "|" (not
+  // by both), in brackets or not, after a "P" only in brackets; each with
+  // a decimal point or a comma between digits, and the page's own minus.
+  // A comma elsewhere is refused: 1,2,3 may be three numbers or two.
+  function lies(eingabe) {
+    var t = eingabe.trim().replace(/\u2212/g, "-");
+    var klammer = /^P?\s*\((.*)\)$/.exec(t);
+    if (klammer) {
+      t = klammer[1].trim();
+    }
+    var teile = t === "" ? [] : t.indexOf("|") >= 0 ? t.split("|").map(function (x) {
+      return x.trim();
+    }) : t.split(/\s+/);
+    for (var i = 0; i < teile.length; ++i) {
+      var x = teile[i];
+      if (x === "") {
+        return { fehler: "Kein Punkt: Vor oder nach einem | fehlt eine Zahl. " + BEISPIEL };
+      }
+      var fehler = ZAHL.test(x) || ZAHL_MIT_KOMMA.test(x) ? "" :
+        x.indexOf(",") >= 0 ? " ist mehrdeutig: Das Komma trennt die Dezimalstellen, nicht die Zahlen." :
+        " ist keine Zahl.";
+      if (!fehler && !isFinite(Number(x.replace(",", ".")))) {
+        fehler = " ist zu gro\u00df.";
+      }
+      if (fehler) {
+        var kurz = x.length > 40 ? x.slice(0, 40) + "\u2026" : x;
+        return { fehler: "Kein Punkt: \u201e" + kurz + "\u201c" + fehler + " " + BEISPIEL };
+      }
+      teile[i] = x.replace(",", ".");
+    }
+    if (teile.length !== 3) {
+      return { fehler: "Kein Punkt: " + BEISPIEL + (teile.length ? " Hier " + (teile.length === 1 ? "steht eine" :
+        "stehen " + teile.length) + "." : "") };
+    }
+    return { text: teile.join(" ") };
   }
 
   // The picture first: its labels are measured before the formulas come,
@@ -85,19 +161,27 @@ var Punkt = (function () {
   // A point's text is short; a paste of megabytes is none.
   var TEXT = 100000;
 
+  // A point that cannot be read leaves the one that stands as it is.
   function rechne() {
-    var antwort = frage && eingabe.value.length <= TEXT ? frage(eingabe.value) : "";
-    if (!antwort) {
-      meldung("Kein Punkt: P braucht drei Zahlen mit Punkt als Dezimaltrennzeichen, durch Leerzeichen getrennt, " +
-              "zum Beispiel 1 -2.5 3.");
+    var gelesen = eingabe.value.length <= TEXT ? lies(eingabe.value) : { fehler: "Kein Punkt: " + BEISPIEL };
+    var json = frage && gelesen.text ? frage(gelesen.text) : "";
+    if (!json) {
+      meldung(gelesen.fehler || "Kein Punkt: " + BEISPIEL);
       return;
     }
     meldung("");
-    var p = JSON.parse(antwort, function (name, wert) {
+    antwort = JSON.parse(json, function (name, wert) {
       return wert === null ? NaN : wert;
     });
-    zeige(p);
-    schreibeAdresse([bericht.A, bericht.B, bericht.C, p.masse.Punkt_P]);
+    zeige(antwort);
+    schreibeAdresse([bericht.A, bericht.B, bericht.C, antwort.masse.Punkt_P]);
+  }
+
+  // P's parts written anew, after the table and the Rechenweg were.
+  function neu() {
+    if (antwort) {
+      zeige(antwort);
+    }
   }
 
   // Once a report b stands: the address that holds its triangle.
@@ -113,8 +197,10 @@ var Punkt = (function () {
   function bereite(b, programm) {
     bericht = b;
     frage = programm.frage;
+    antwort = null;
     eingabe.value = "";
-    meldung("");
+    meldung(adressfehler);
+    adressfehler = "";
     zeile.hidden = false;
     if (ausstehend !== null) {
       eingabe.value = ausstehend;
@@ -130,6 +216,7 @@ var Punkt = (function () {
   function entferne() {
     bericht = null;
     frage = null;
+    antwort = null;
     eingabe.value = "";
     meldung("");
     zeile.hidden = true;
@@ -158,5 +245,24 @@ var Punkt = (function () {
     }
   });
 
-  return { ausAdresse: ausAdresse, adresse: adresseVon, bereite: bereite, entferne: entferne };
+  // The switch "Dezimalkomma": the page's own numbers with a decimal
+  // comma, and the address that says so; the program's screen keeps its
+  // point. Toggled, all that stands beside the screen is written anew.
+  function setzeKomma(an) {
+    komma = an;
+    kommaKnopf.setAttribute("aria-pressed", String(an));
+    if (typeof Schreibweise.komma === "function") {
+      Schreibweise.komma(an);
+    }
+  }
+
+  kommaKnopf.addEventListener("click", function () {
+    setzeKomma(!komma);
+    if (punkte) {
+      schreibeAdresse(punkte);
+    }
+    Seite.schreibeNeu();
+  });
+
+  return { ausAdresse: ausAdresse, adresse: adresseVon, bereite: bereite, entferne: entferne, neu: neu };
 })();

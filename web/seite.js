@@ -10,6 +10,8 @@ var Seite = (function () {
   // the steps of the one before.
   var lauf = 0;
   var offen = 0;
+  // The report that stands.
+  var letzter = null;
 
   // Both pictures, placed before either reads its size, so that the page
   // is laid out once for both; false where there is no flat drawing.
@@ -97,6 +99,7 @@ var Seite = (function () {
   // waited for.)
   function zeige(b, gezeigt, programm) {
     Punkt.adresse(b);
+    letzter = b;
     var sofort = gemalt === lauf;
     var mein = ++lauf;
     offen = SCHRITTE.length;
@@ -130,6 +133,7 @@ var Seite = (function () {
   function entferne() {
     ++lauf;
     offen = 0;
+    letzter = null;
     Zeichnung.entferne();
     Raumbild.entferne();
     Tabelle.entferne();
@@ -166,10 +170,20 @@ var Seite = (function () {
     document.body.removeChild(probe);
   }
 
+  // Once all stands beside the report, all of it written anew, P too
+  // (the switch "Dezimalkomma").
+  function schreibeNeu() {
+    if (letzter && offen === 0 && bilder(letzter)) {
+      angaben(letzter);
+      Punkt.neu();
+    }
+  }
+
   // Nothing more to come for the last report (for tests and the bench).
   function fertig() {
     return offen === 0;
   }
 
-  return { nachDemBericht: nachDemBericht, zeige: zeige, entferne: entferne, fertig: fertig, vorwaermen: vorwaermen };
+  return { nachDemBericht: nachDemBericht, zeige: zeige, entferne: entferne, fertig: fertig, vorwaermen: vorwaermen,
+           schreibeNeu: schreibeNeu };
 })();
