@@ -1104,7 +1104,7 @@ describe(ENGINE, () => {
     pruefeAnsicht(wieder, ecken, SCHRAEGBILD, 1e-6);
     assert.deepEqual(wieder.viewBox, schule.viewBox);
     // A drag of 180 pixels turns by a quarter, as 18 keys do, to within a
-    // pixel's turn; a drag down tilts.
+    // quarter of a pixel's turn; a drag down tilts.
     await schritte("ArrowRight", 18);
     const tasten = (await ansicht()).M;
     await schritte("ArrowDown", 18);
@@ -1121,7 +1121,7 @@ describe(ENGINE, () => {
       await schlafe(100);
       const M = (await ansicht()).M;
       alsKoerper(M);
-      gleicheAbbildung(M, soll || tastenGekippt, 0.03, `a drag of ${dx}, ${dy}`);
+      gleicheAbbildung(M, soll || tastenGekippt, Math.PI / 360 / 4, `a drag of ${dx}, ${dy}`);
       assert.equal(await fokus(), "raumbild");
     }
     // The keys turned the picture, not the page.
@@ -1842,6 +1842,8 @@ describe(ENGINE, () => {
       cos_BAC: "1/2", cos_ABC: "1/2", cos_BCA: "1/2", Normale: "(1, 1, 1)", Normale_Betrag: "sqrt(3)",
       cos_E_x2x3: "1/3*sqrt(3)", cos_E_x1x3: "1/3*sqrt(3)", cos_E_x1x2: "1/3*sqrt(3)",
     });
+    // Words apart from the name before them.
+    assert.equal(gross.formeln[0][0], "A (keine exakte Form) ,B (keine exakte Form) ,C (keine exakte Form) ");
     const seite = gross.formeln.find(([t]) => t.startsWith("|AB→|"));
     // The side as the one formatter writes it, not the report's 301 digits.
     assert.equal(seite[0], "|AB→|≈1.414214·10³⁰⁰");
@@ -2113,6 +2115,12 @@ describe(ENGINE, () => {
               t.slice(-1000));
     assert.ok(t.endsWith(ENDE + "\n"));
     assert.equal(zeilen, 10000);
+    // The pictures came after the run's last line, a frame later, and
+    // narrowed the screen: its last line is still in view.
+    await warteAuf(ENDE);
+    await schlafe(100);
+    const [schirm, stelle] = [await b.werte(rahmen, "bildschirm"), await b.werte(textrahmen, ENDE, ENDE)];
+    assert.ok(innen(stelle, schirm), `the last line at ${stelle}, the screen at ${schirm}`);
     assert.ok(!(await b.werte(() => document.getElementById("bildschirm").textContent.includes("Dieses Programm"))));
     // A new run has the whole screen again.
     await b.werte(() => document.getElementById("neu").click());
@@ -2353,6 +2361,7 @@ describe(ENGINE, () => {
       hoehe: svg ? svg.querySelectorAll("line.hoehe").length : 0,
       zeilen: Array.from(document.querySelectorAll("#kenngroessen tr[data-punkt]")).map((tr) => tr.getAttribute("data-groesse")),
       zellen: Array.from(document.querySelectorAll("#kenngroessen tr[data-punkt] td")).map((td) => td.textContent),
+      koepfe: Array.from(document.querySelectorAll("#kenngroessen tr[data-punkt]")).map((tr) => tr.cells[0].tagName + " " + tr.cells[0].scope),
       adresse: !document.getElementById("adresse").hidden,
     };
   }
@@ -2406,6 +2415,7 @@ describe(ENGINE, () => {
       assert.equal(await text(), vorher, "the program's screen is the program's");
       const inE = Object.keys(weitere).length === 0;
       assert.deepEqual(p.zeilen, ["Volumen der Pyramide ABCP", "Höhe", "Lotfußpunkt"]);
+      assert.deepEqual(p.koepfe, ["TH row", "TH row", "TH row"]);
       // Each row's formula starts with its symbol.
       ["V", "h=d(P;E)", "F"].forEach((symbol, i) => assert.ok(p.zellen[i].startsWith(symbol) && "=:".includes(p.zellen[i][symbol.length]), p.zellen[i]));
       if (inE) {
