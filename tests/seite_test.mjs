@@ -1369,7 +1369,7 @@ describe(ENGINE, () => {
                           ["2.5", String(Math.sqrt(13)), String(Math.sqrt(18.25))]],
       Umkreis: ["U=([3/2]|2|0), r_U=[5/2]≈2.500000", ["2.5"]],
       Inkreis: ["I=(1|1|0), r_I=1", []],
-      Schwerpunkt: ["S=(1|[4/3]|0)", []],
+      Schwerpunkt: ["S_ABC=(1|[4/3]|0)", []],
       Höhenschnittpunkt: ["H=(0|0|0)", []],
       Normalenvektor: ["n→=(0|0|1)", []],
       Ebene: ["E:x_3=0", []],
@@ -1385,7 +1385,7 @@ describe(ENGINE, () => {
       Umkreis: ["U=([1/2]|[1/2000000000]|0), r_U=[√(1000000000000000001)/2000000000]≈0.500000", ["0.5"]],
       Inkreis: ["I≈(1.000000|5.000000·10⁻¹⁰|0.000000), r_I≈5.000000·10⁻¹⁰",
                 ["0.9999999995", "4.9999999975e-10", "0", "4.9999999975e-10"]],
-      Schwerpunkt: ["S=([2/3]|[1/3000000000]|0)", []],
+      Schwerpunkt: ["S_ABC=([2/3]|[1/3000000000]|0)", []],
       Höhenschnittpunkt: ["H=(1|0|0)", []],
       Ebene: ["E:x_3=0", []],
     }],
@@ -1404,10 +1404,12 @@ describe(ENGINE, () => {
       Ebene: ["E:15x_1+31x_2−3x_3=68", []],
     }],
     ["collinear", "0 0 0 1 0 0 2 0 0", {
-      Art: ["entartet, gleichschenklig", []],
-      Höhen: ["h_a=0, h_b=0, h_c=0", []],
+      // No triangle: no kind, no heights, no circles.
+      Art: ["A, B und C liegen auf einer Geraden: sie bilden kein Dreieck", []],
+      Höhen: ["existiert nicht", []],
       Umkreis: ["existiert nicht", []],
-      Inkreis: ["I=(1|0|0), r_I=0", []],
+      Inkreis: ["existiert nicht", []],
+      Schwerpunkt: ["S_ABC=(1|0|0)", []],
       Höhenschnittpunkt: ["existiert nicht", []],
       Normalenvektor: ["existiert nicht", []],
       Ebene: ["existiert nicht", []],
@@ -1419,7 +1421,7 @@ describe(ENGINE, () => {
       // The normal's integers are past the doubles (x3 : x2 is 8·10⁶²³),
       // Hesse's unit normal is not.
       Normalenvektor: ["n→_0≈(0.000000|0.000000|1.000000)", ["0", "0", "1"]],
-      Schwerpunkt: ["S≈(1.000000·10³⁰⁰|1.333333·10³⁰⁰|0.000000)", ["1e+300", String(4e300 / 3), "-0"]],
+      Schwerpunkt: ["S_ABC≈(1.000000·10³⁰⁰|1.333333·10³⁰⁰|0.000000)", ["1e+300", String(4e300 / 3), "-0"]],
       Ebene: ["E:x_3=0.000000", ["0"]],
     }],
     // Past the doubles too, the plane in Hesse's form: coefficients between
@@ -1487,17 +1489,17 @@ describe(ENGINE, () => {
       cos_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[2/5·2√(6)]=[√(6)/30]⇒α≈85.316606°",
       Skalar_ABC: "BA→∘BC→=(−3)·(−5)+(−4)·(−2)+0·4=23",
       Vektor_BC: "BC→=C−B=(−5; −2; 4)",
-      Flaecheninhalt: "A=[1/2]·|AB→×AC→|=[1/2]·√(596)=√(149)≈12.206556",
+      Flaecheninhalt: "A_ABC=[1/2]·|AB→×AC→|=[1/2]·√(596)=√(149)≈12.206556",
       Normale_Faktor: "AB→×AC→=2·(8; −6; 7)",
-      Lotfusspunkt_Ursprung: "OL→=[d/|n→|^2]·n→=[17/149]·n→⇒L=([136/149]|−[102/149]|[119/149])",
+      Lotfusspunkt_Ursprung: "OL→=[17/|n→|^2]·n→=[17/149]·n→⇒L=([136/149]|−[102/149]|[119/149])",
       Ebene: "E:8x_1−6x_2+7x_3=17",
-      Umkreisradius: "r_U=[a·b·c/4·A]=[15√(4470)/298]≈3.365339",
-      Schwerpunkt: "S=[1/3]·(A+B+C)=([4/3]|4|[13/3])",
+      Umkreisradius: "r_U=[a·b·c/4·A_ABC]=[15√(4470)/298]≈3.365339",
+      Schwerpunkt: "S_ABC=[1/3]·(A+B+C)=([4/3]|4|[13/3])",
     }, null],
     ["a right angle, and a perimeter and incircle that are rational", "0 0 0 3 0 0 0 4 0", {}, {
       Winkel_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[0/3·4]=0⇒α=90°",
       Umfang: "u=|AB→|+|AC→|+|BC→|=12",
-      Inkreisradius: "r_I=[2·A/u]=1",
+      Inkreisradius: "r_I=[2·A_ABC/u]=1",
       Ebene: "E:x_3=0",
       Winkel_E_x1x2: "cos\u2061φ_3=[|n_3|/|n→|]=1⇒φ_3=0°",
       Spurpunkt_3: "x_1=x_2=0⇒x_3=0⇒S_3=(0|0|0)",
@@ -1557,7 +1559,7 @@ describe(ENGINE, () => {
     ["school", "1 2 3 4 6 3 -1 4 7", { Umfang: "5 + 3*sqrt(5) + 2*sqrt(6)", Normale: "(8, -6, 7)", Ebene: "(8, -6, 7, 17)" }],
     ["decimals", "0.1 0.2 0.3 1 1 1 2 0.5 -1", { Ebene: "(1, -2, 1, 0)" }],
     ["an exact 60° angle", "1 0 0 0 1 0 0 0 1", { Umfang: "3*sqrt(2)", Inkreisradius: "1/6*sqrt(6)" }],
-    ["collinear", "0 0 0 1 0 0 2 0 0", { Umfang: "4", Inkreismittelpunkt: "(1, 0, 0)" }],
+    ["collinear", "0 0 0 1 0 0 2 0 0", { Umfang: "4", Schwerpunkt: "(1, 0, 0)" }],
     ["1e300", "1e300 0 0 0 1e300 0 0 0 1e300", { Normale: "(1, 1, 1)" }],
   ]) {
     it(`states each value in the table as the Rechenweg does: ${name}`, async () => {
@@ -2394,8 +2396,7 @@ describe(ENGINE, () => {
       Lotfusspunkt_P: "(1373/1490, -62/149, 759/745)",
     }, "P liegt auf der Seite von E, die dem Normalenvektor abgewandt ist.",
      { F: [1373 / 1490, -62 / 149, 759 / 745], "P'": [0.1 + 16 * 153 / 1490, 0.2 - 12 * 153 / 1490, 0.3 + 14 * 153 / 1490] }],
-    ["in it: D", "-4 0 7", { Punkt_P: "(-4, 0, 7)", Abstand_P: "0", Lotfusspunkt_P: "(-4, 0, 7)", Spiegelpunkt_P: "(-4, 0, 7)" },
-     "P liegt in E: F = P′ = P, und es gibt keine Pyramide ABCP.", {}],
+    ["in it: D", "-4 0 7", { Punkt_P: "(-4, 0, 7)" }, "P liegt in E: Es gibt keine Pyramide ABCP.", {}],
   ];
   for (const [name, punkt, exakt, seite, weitere] of PYRAMIDEN) {
     it(`works out a point P typed beside the report, ${name}: the Rechenweg, the table and the picture`, async () => {
@@ -2414,7 +2415,7 @@ describe(ENGINE, () => {
       assert.equal(p.hash, "#1,2,3;4,6,3;-1,4,7;" + punkt.split(" ").join(","));
       assert.equal(await text(), vorher, "the program's screen is the program's");
       const inE = Object.keys(weitere).length === 0;
-      assert.deepEqual(p.zeilen, ["Volumen der Pyramide ABCP", "Höhe", "Lotfußpunkt"]);
+      assert.deepEqual(p.zeilen, ["Volumen der Pyramide ABCP", "Höhe der Pyramide ABCP", "Lotfußpunkt"]);
       assert.deepEqual(p.koepfe, ["TH row", "TH row", "TH row"]);
       // Each row's formula starts with its symbol.
       ["V", "h=d(P;E)", "F"].forEach((symbol, i) => assert.ok(p.zellen[i].startsWith(symbol) && "=:".includes(p.zellen[i][symbol.length]), p.zellen[i]));
@@ -2433,6 +2434,140 @@ describe(ENGINE, () => {
       assert.equal(p.hoehe, inE ? 0 : 1);
     });
   }
+
+  // What each value is called, read off the table and the Rechenweg: for
+  // every exactly stated value, the name before its "=" (in its step
+  // after the last "⇒"); every d that the engine drew with what follows it.
+  function benennungen() {
+    const lies = (k) => {
+      if (k.nodeType === Node.TEXT_NODE) return k.data.replace(/\u2062/g, "");
+      const teile = Array.from(k.childNodes).map(lies);
+      switch (k.localName) {
+        case "msqrt": return "√(" + teile.join("") + ")";
+        case "mfrac": return "[" + teile[0] + "/" + teile[1] + "]";
+        case "msup": return teile[0] + "^" + teile[1];
+        case "msub": return teile[0] + "_" + teile[1];
+        case "mtable": return teile.join(k.getAttribute("class") === "zeilen" ? "" : "; ");
+        case "mspace": return "";
+        default: return teile.join("");
+      }
+    };
+    const gezeichnet = (e) => e.getBoundingClientRect().width > 0;
+    const symbole = [];
+    const d = [];
+    for (const m of document.querySelectorAll("#kenngroessen math, #rechenweg math")) {
+      // (The value marked in a copy, where it stands: its text may stand
+      // before it too; only a value a step comes to, not a factor in it.)
+      m.querySelectorAll("[data-name]").forEach((e, i) => {
+        const kopie = m.cloneNode(true);
+        const wert = kopie.querySelectorAll("[data-name]")[i];
+        wert.parentNode.replaceChild(document.createTextNode("\u0000"), wert);
+        const [vor, nach] = lies(kopie).split("\u0000");
+        if (/[=≈]$/.test(vor) && /^($|[=≈⇒,])/.test(nach)) {
+          symbole.push([e.getAttribute("data-name"), vor.split("⇒").pop().split(/[=≈]/)[0]]);
+        }
+      });
+      for (const e of m.querySelectorAll("mi")) {
+        if (e.textContent === "d") d.push([lies(e.parentNode), e.nextElementSibling ? lies(e.nextElementSibling) : "", gezeichnet(e)]);
+      }
+    }
+    return {
+      symbole,
+      d,
+      reihen: Array.from(document.querySelectorAll("#kenngroessen th[scope=row]")).map((th) => [th.textContent, gezeichnet(th)]),
+      saetze: Array.from(document.querySelectorAll("#rechenweg p")).map((p) => p.textContent),
+    };
+  }
+
+  it("names each thing by a name of its own: the area, the centroid, the plane's right side, the pyramid's height", async () => {
+    await zeile("1 2 3 4 6 3 -1 4 7");
+    await warteAuf(ENDE);
+    await gibPunkt("9 -4 10");
+    await b.werte(() => document.querySelectorAll("#rechenweg > section").forEach((s) => { s.style.contentVisibility = "visible"; }));
+    const n = await b.werte(benennungen);
+    // d only as the distance of a point from E, drawn as such.
+    assert.ok(n.d.length >= 3, JSON.stringify(n.d));
+    for (const [wo, danach, gezeichnet] of n.d) {
+      assert.match(danach, /^\([OP];E\)$/, `a bare d in ${wo}`);
+      assert.ok(gezeichnet, `d not drawn in ${wo}`);
+    }
+    // One name, one thing; and none of the vertices' or the plane's names
+    // for another.
+    const von = {};
+    for (const [name, symbol] of n.symbole) (von[symbol] ||= new Set()).add(name);
+    for (const [symbol, welche] of Object.entries(von)) {
+      assert.equal(welche.size, 1, `${symbol} names ${[...welche]}`);
+    }
+    const soll = { Flaecheninhalt: "A_ABC", Schwerpunkt: "S_ABC", Spurpunkt_1: "S_1", Spurpunkt_2: "S_2", Spurpunkt_3: "S_3",
+                   Lotfusspunkt_Ursprung: "L", Lotfusspunkt_P: "F", Punkt_D: "D", Spiegelpunkt_P: "P′", Volumen: "V" };
+    for (const [name, symbol] of Object.entries(soll)) {
+      assert.ok(von[symbol] && von[symbol].has(name), `${name} is not called ${symbol}: ${JSON.stringify(n.symbole.filter((s) => s[0] === name))}`);
+    }
+    for (const eigen of ["A", "B", "C", "P", "E", "O", "G", "h"]) {
+      assert.ok(!(eigen in von) || eigen === "h" && [...von.h].join() === "Abstand_P", `${eigen} names ${von[eigen] && [...von[eigen]]}`);
+    }
+    // The base of V = 1/3·G·h named where it is used.
+    const r = await b.werte(angaben, "rechenweg");
+    assert.ok(r.formeln.some(([f]) => f.startsWith("V=[1/3]·G·h=[1/3]·A_ABC·d(P;E)=")), "G and h not named in the volume");
+    // The pyramid's height says whose it is, beside the triangle's heights.
+    const reihen = n.reihen.map(([t]) => t);
+    assert.ok(reihen.includes("Höhen") && reihen.includes("Höhe der Pyramide ABCP"), reihen.join(" / "));
+    assert.ok(n.reihen.every(([, gezeichnet]) => gezeichnet));
+  });
+
+  it("says that three points on a line are no triangle, with no kind, heights, circles or D", async () => {
+    await zeile("0 0 0 1 1 1 2 2 2");
+    await warteAuf(ENDE);
+    const t = await b.werte(angaben, "tabelle");
+    const kein = "A, B und C liegen auf einer Geraden: sie bilden kein Dreieck";
+    assert.equal(t.zeilen.Art.text, kein);
+    for (const reihe of ["Höhen", "Umkreis", "Inkreis", "Höhenschnittpunkt"]) assert.equal(t.zeilen[reihe].text, "existiert nicht", reihe);
+    const r = await b.werte(angaben, "rechenweg");
+    assert.deepEqual(r.abschnitte, ABSCHNITTE.filter((a) => !["Hessesche Normalform und Abstand vom Ursprung", "Spurpunkte",
+      "Winkel zwischen E und den Koordinatenebenen", "Parallelogramm ABCD"].includes(a)));
+    assert.ok(r.saetze.includes(kein + "."), JSON.stringify(r.saetze));
+    assert.deepEqual(r.formeln.filter(([f]) => /^(recht|gleich)/.test(f)), []);
+    const fremd = /^(Hoehe_|Umkreis|Inkreis|Hoehenschnittpunkt|Punkt_D)/;
+    assert.deepEqual(Object.keys(r.werte).concat(Object.keys(t.exakt.werte)).filter((n) => fremd.test(n)), []);
+    assert.deepEqual(r.formeln.filter(([f]) => /^(h_|r_|OD→)/.test(f)).map(([f]) => f), []);
+    // What there is stays: the perimeter, the medians, the centroid.
+    assert.equal(r.werte.Schwerpunkt, "(1, 1, 1)");
+    assert.equal(r.werte.Umfang, "4*sqrt(3)");
+  });
+
+  it("tests P against E first, and works on only where P is not in E, the foot named where it is a vertex", async () => {
+    await zeile("1 2 3 4 6 3 -1 4 7");
+    await warteAuf(ENDE);
+    // Each line of P's section in the order the engine drew it.
+    const abschnitt = () => {
+      const s = document.getElementById("punkt-abschnitt");
+      s.scrollIntoView();
+      return Array.from(s.querySelectorAll("p, math")).map((e) => [e.getBoundingClientRect().top, e.localName === "p" ? e.textContent
+        : e.textContent.replace(/\s+/g, "")]).sort((x, y) => x[0] - y[0]).map(([, t]) => t);
+    };
+    const probe = "n→∘OP→=";
+    for (const [punkt, inE, ecke] of [["9 -4 10", false, "A"], ["-4 0 7", true, null], ["0.1 0.2 0.3", false, null],
+                                      ["12 0 10", false, "B"]]) {
+      await b.werte(() => {
+        document.getElementById("punkt").value = "";
+      });
+      await gibPunkt(punkt);
+      const zeilen = await b.werte(abschnitt);
+      const stelle = (anfang) => zeilen.findIndex((z) => z.startsWith(anfang));
+      assert.equal(stelle(probe), 1, `${punkt}: the point test not first: ${zeilen.join(" / ")}`);
+      // n→∘OP→ against the right side, 17.
+      assert.match(zeilen[1], inE ? /=17=17⇒P∈E$/ : /≠17⇒P∉E$/);
+      if (inE) {
+        assert.deepEqual(zeilen.slice(2), ["P liegt in E: Es gibt keine Pyramide ABCP."], punkt);
+        continue;
+      }
+      const folge = ["g:", "OF→=", "d(P;E)=", "OP′→="].map(stelle);
+      assert.ok(folge.every((i, k) => i > (k ? folge[k - 1] : 1)), `${punkt}: ${zeilen.join(" / ")}`);
+      const vertex = zeilen.filter((z) => /^F ist/.test(z));
+      assert.deepEqual(vertex, ecke ? [`F ist der Eckpunkt ${ecke}.`] : [], punkt);
+      if (ecke) assert.equal(stelle("F ist"), stelle("OF→=") + 1, punkt);
+    }
+  });
 
   it("says in one line what it cannot read as P, and changes nothing else", async () => {
     await zeile("1 2 3 4 6 3 -1 4 7");
