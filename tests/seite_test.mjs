@@ -2641,10 +2641,11 @@ describe(ENGINE, () => {
     assert.match((await b.werte(punktP)).status || "", /kopiert|#1,2,3;4,6,3;-1,4,7;9,-4,10$/);
   });
 
-  // A task just under the address's bound, and one past it.
+  // A task of 2000 characters after the "#", the address's bound, and one
+  // of 2001.
   const lang = (ziffern) => "#1." + "0".repeat(ziffern) + ",0,0;0,1,0;0,0,1";
   for (const hash of ["#1,2,3;4,6,3", "#1,2,3;4,6,3;-1,4,x", "#1 2 3", "#1,2,3;4,6,3;-1,4,7,8", "#1,2,3;komma",
-                      "#1,2,3;4,6,3;-1,4,2,5", lang(2000)]) {
+                      "#1,2,3;4,6,3;-1,4,2,5", lang(1983)]) {
     it(`types nothing where the address holds no task, and says so: ${hash.slice(0, 40)}`, async () => {
       await b.oeffne("about:blank");
       await b.oeffne(URL_SEITE + hash);
@@ -2691,7 +2692,7 @@ describe(ENGINE, () => {
 
   it("takes a long number within the address's bound", async () => {
     await b.oeffne("about:blank");
-    await b.oeffne(URL_SEITE + lang(1900));
+    await b.oeffne(URL_SEITE + lang(1982));
     await warteAuf(ENDE);
     assert.equal((await b.werte(punktP)).adresse, false);
     assert.ok((await text()).includes("A(1.000000 | 0.000000| 0.000000)"), (await text()).slice(-600));
