@@ -1852,7 +1852,10 @@ describe(ENGINE, () => {
     // The plane's doubles finite, from the normal in lowest terms.
     const tabelle = await b.werte(angaben, "tabelle");
     assert.equal(tabelle.zeilen.Ebene.text, "E:x_1+x_2+x_3=1.000000·10³⁰⁰");
-    assert.ok(gross.saetze.some((s) => s.includes("Die Ebene hat keine exakte Form")), gross.saetze.join());
+    // Said where each part goes without its forms.
+    assert.deepEqual(gross.saetze, ["Die Ebene hat keine exakte Form mit höchstens 20 Stellen.",
+                                    "Die Ebene hat keine exakte Form; die Spurpunkte stehen nur gerundet da.",
+                                    "φ₁, φ₂, φ₃: die Winkel zwischen E und der x₂x₃-, der x₁x₃- und der x₁x₂-Ebene."]);
   });
 
   for (const [zahlen, von] of [
