@@ -160,6 +160,12 @@ async function arbeite() {
     }
   }
 }
+// The page as built must pass first: otherwise every mutant counts as caught.
+const ohne = await lauf({ skript: SKRIPTE[0], text: texte[SKRIPTE[0]], stelle: 0, alt: "", neu: "" });
+if (ohne !== 0) {
+  console.error(`the page as built fails its tests (${ohne}): no figure`);
+  process.exit(2);
+}
 await Promise.all(Array.from({ length: Number(zugleich) }, arbeite));
 console.log(`\n${gefangen} of ${stichprobe.length} mutants caught (${((100 * gefangen) / stichprobe.length).toFixed(1)}%), ` +
   `from ${alle.length + stichprobe.length} places in ${SKRIPTE.join(", ")}; survivors:`);
