@@ -14,7 +14,7 @@ const char* const banner2 =
 
 }  // namespace
 
-int dialog(std::streambuf& ein, std::ostream& aus, Berichtet berichtet)
+int dialog(std::streambuf& ein, std::ostream& aus, Berichtet berichtet, Abgewiesen abgewiesen)
 {
     // A read that converts nothing leaves its coordinate at 0.
     Eckpunkt A{0.0, 0.0, 0.0};
@@ -63,6 +63,9 @@ int dialog(std::streambuf& ein, std::ostream& aus, Berichtet berichtet)
         aus << "Mindestens 2 Eckpunkte sind gleich!\n";
     }
     aus << "\n\nBitte Programm beenden mit ENTER\n" << std::flush;
+    if (Eckpunkte_gleich && abgewiesen != nullptr) {
+        abgewiesen(A, B, C);
+    }
     liesZeichen(ein, zeichen2);
     return 0;
 }

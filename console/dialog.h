@@ -37,8 +37,12 @@ std::string festkomma(double wert);
 // coinciding vertices.
 using Berichtet = void (*)(Eckpunkt A, Eckpunkt B, Eckpunkt C, Ergebnis e);
 
+// Hands it the vertices where two or more coincide, so that it can say
+// which: called once the rejection is out, before the closing read waits.
+using Abgewiesen = void (*)(Eckpunkt A, Eckpunkt B, Eckpunkt C);
+
 // The whole dialogue, once: banner, nine coordinates, report or rejection,
 // closing reads. Returns the exit status, always 0.
-int dialog(std::streambuf& ein, std::ostream& aus, Berichtet berichtet = nullptr);
+int dialog(std::streambuf& ein, std::ostream& aus, Berichtet berichtet = nullptr, Abgewiesen abgewiesen = nullptr);
 
 #endif

@@ -78,6 +78,14 @@ EM_JS(void, dreieck_zeichne, (const char* daten, int laenge), {
     Module["zeichne"](JSON.parse(text, function(name, wert) { return wert === null ? NaN : wert; }));
 });
 
+// Which vertices coincide, for the page to say so: 1 for A and B, 2 for A
+// and C, 4 for B and C, added.
+EM_JS(void, dreieck_gleich, (int paare), {
+    if (Module["gleich"]) {
+        Module["gleich"](paare);
+    }
+});
+
 // A main that was suspended at a read returns to no caller that would end
 // the run: this tells the page, or node the exit status.
 EM_JS(void, dreieck_ende, (int status), {
@@ -156,6 +164,12 @@ void zeichne(Eckpunkt A, Eckpunkt B, Eckpunkt C, Ergebnis e)
     dreieck_zeichne(daten.data(), static_cast<int>(daten.size()));
 }
 
+// Where vertices coincide, the page says which beside the program's line.
+void abgewiesen(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+{
+    dreieck_gleich((gleich(A, B) ? 1 : 0) + (gleich(A, C) ? 2 : 0) + (gleich(B, C) ? 4 : 0));
+}
+
 // The point P typed beside the report: the page writes its text, in
 // UTF-8, into the room dreieck_punkt_platz makes, then dreieck_punkt gives
 // what the page shows of it, as one JSON text (seite.h) ending in a NUL, or
@@ -209,7 +223,7 @@ int main()
     Eingabe ein;
     Ausgabe ausgabe;
     std::ostream aus(&ausgabe);
-    const int status = dialog(ein, aus, zeichne);
+    const int status = dialog(ein, aus, zeichne, abgewiesen);
     aus.flush();
     dreieck_ende(status);
     return status;

@@ -842,6 +842,28 @@ describe(ENGINE, () => {
     assert.equal(await b.werte(angaben, "rechenweg"), null);
   });
 
+  // Beside the program's own line, which vertices coincide, drawn where it
+  // can be read; gone with a new run.
+  it("says beside the screen which vertices coincide", async () => {
+    const zeileGleich = () => {
+      const p = document.getElementById("gleich");
+      const r = p.getBoundingClientRect();
+      return [p.hidden ? null : p.textContent, r.width > 0 && r.height > 0 && r.bottom <= innerHeight];
+    };
+    for (const [zahlen, namen] of [["1 2 3 4 5 6 1 2 3", "A und C"], ["0 0 0 0 0 0 1 1 1", "A und B"],
+                                   ["0 0 0 1e400 0 0 1e400 0 0", "B und C"], ["-0 0 0 0 0 0 0 0 0", "A, B und C"]]) {
+      await zeile(zahlen);
+      const stelle = await warteAuf("Mindestens 2 Eckpunkte sind gleich!\n\n\nBitte Programm beenden mit ENTER\n");
+      assert.deepEqual(await b.werte(zeileGleich), [`Die Eckpunkte ${namen} fallen zusammen: Sie bilden kein Dreieck.`, true], zahlen);
+      assert.equal((await text()).length, stelle, "the program's screen is the program's");
+      // (The line's end after the ninth number is the closing read's.)
+      await erwarteEnde();
+      await b.werte(() => document.getElementById("neu").click());
+      await warteAuf(prompt(NAMEN[0]));
+      assert.deepEqual(await b.werte(zeileGleich), [null, false], "after a new run");
+    }
+  });
+
   for (const [name, zahlen, seiten, texte, raum] of ZEICHNUNGEN) {
     it(`draws every finite triangle and no other: ${name}`, async () => {
       if (raum === 2) {

@@ -130,7 +130,16 @@ var Seite = (function () {
     }
   }
 
+  // Beside the program's line for coinciding vertices, which they are.
+  var gleichFeld = document.getElementById("gleich");
+  function gleich(paare) {
+    var namen = paare === 7 ? "A, B und C" : paare === 1 ? "A und B" : paare === 2 ? "A und C" : "B und C";
+    gleichFeld.textContent = "Die Eckpunkte " + namen + " fallen zusammen: Sie bilden kein Dreieck.";
+    gleichFeld.hidden = false;
+  }
+
   function entferne() {
+    gleichFeld.hidden = true;
     ++lauf;
     offen = 0;
     letzter = null;
@@ -184,6 +193,6 @@ var Seite = (function () {
     return offen === 0;
   }
 
-  return { nachDemBericht: nachDemBericht, zeige: zeige, entferne: entferne, fertig: fertig, vorwaermen: vorwaermen,
+  return { nachDemBericht: nachDemBericht, zeige: zeige, entferne: entferne, gleich: gleich, fertig: fertig, vorwaermen: vorwaermen,
            schreibeNeu: schreibeNeu };
 })();

@@ -186,6 +186,12 @@
           });
         }
       },
+      // Coinciding vertices: the page says which.
+      gleich: function (paare) {
+        if (lauf === z) {
+          Seite.gleich(paare);
+        }
+      },
       lies: function (platz) {
         return new Promise(function (antwort) {
           z.leser = { platz: platz, antwort: antwort };
