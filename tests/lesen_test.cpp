@@ -271,4 +271,50 @@ TEST(Dialog, HandsTheReportsDoublesToThePlatformBeforeTheClosingRead)
     }
 }
 
+// Where vertices coincide, the other hook gets them, once the rejection is
+// out and before the closing read takes anything; a report goes to the
+// first hook alone. The text is the same as without either.
+int berichte = 0;
+void zaehle(Eckpunkt /*A*/, Eckpunkt /*B*/, Eckpunkt /*C*/, Ergebnis /*e*/)
+{
+    ++berichte;
+}
+void merkeAbgewiesen(Eckpunkt A, Eckpunkt B, Eckpunkt C)
+{
+    merke(A, B, C, Ergebnis{});
+}
+
+TEST(Dialog, HandsCoincidingVerticesToThePlatformBeforeTheClosingRead)
+{
+    struct Fall {
+        std::string eingabe;
+        bool abgewiesen;
+        Eckpunkt ecken[3];
+    };
+    const Fall faelle[] = {
+        {"1 2 3 4 5 6 1 2 3\n", true, {{1, 2, 3}, {4, 5, 6}, {1, 2, 3}}},
+        {"0 0 0 0 0 0 0 0 0\n", true, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+        {"0 0 0 3 0 0 0 4 0\n\n", false, {}},
+    };
+    for (const Fall& f : faelle) {
+        gemeldet = Gemeldet{};
+        berichte = 0;
+        std::stringbuf ein(f.eingabe);
+        std::ostringstream aus;
+        gemeldetAus = &aus;
+        gemeldetEin = &ein;
+        EXPECT_EQ(dialog(ein, aus, zaehle, merkeAbgewiesen), 0);
+        std::stringbuf ohne(f.eingabe);
+        EXPECT_EQ(aus.str(), dialogAuf(ohne)) << f.eingabe;
+        EXPECT_EQ(gemeldet.mal, f.abgewiesen ? 1 : 0) << f.eingabe;
+        EXPECT_EQ(berichte, f.abgewiesen ? 0 : 1) << f.eingabe;
+        if (f.abgewiesen) {
+            EXPECT_EQ(gemeldet.ausgabe, aus.str()) << f.eingabe;
+            EXPECT_EQ(gemeldet.eingabe, "\n") << f.eingabe;
+            const Eckpunkt bekommen[] = {gemeldet.A, gemeldet.B, gemeldet.C};
+            EXPECT_EQ(std::memcmp(f.ecken, bekommen, sizeof bekommen), 0) << f.eingabe;
+        }
+    }
+}
+
 }  // namespace
