@@ -45,20 +45,21 @@ const schlafe = (ms) => new Promise((r) => setTimeout(r, ms));
 // angles too (2).
 const ZEICHNUNGEN = [
   // A needle: A's angle 5.7e-8 degrees, a right angle at B.
-  ["needle", "0 0 0 1 0 0 1 1e-9 0", [1, 1, 1e-9], ["1.000000", "1.000000·10⁻⁹", "5.729578·10⁻⁸°", "90.000000°"], 1],
+  ["needle", "0 0 0 1 0 0 1 1e-9 0", [1, 1, 1e-9], ["1", "1.000000·10⁻⁹", "5.729578·10⁻⁸°", "90°"], 1],
   ["huge", "0 0 0 3e300 0 0 0 4e300 0", [3, 4, 5],
-   ["3.000000·10³⁰⁰", "4.000000·10³⁰⁰", "5.000000·10³⁰⁰", "90.000000°", "53.130102°", "36.869898°"], 2],
+   ["3·10³⁰⁰", "4·10³⁰⁰", "5·10³⁰⁰", "90°", "53.130102°", "36.869898°"], 2],
   // The side's double is 6072 subnormal steps: 2.999967·10⁻³²⁰.
   ["subnormal", "0 0 0 3e-320 0 0 0 4e-320 0", [3, 4, 5],
-   ["2.999967·10⁻³²⁰", "3.999955·10⁻³²⁰", "4.999944·10⁻³²⁰", "90.000000°", "53.130102°", "36.869898°"], 2],
-  ["collinear", "0 0 0 1 0 0 2 0 0", [1, 2, 1], ["1.000000", "2.000000", "0.000000°", "180.000000°"]],
+   ["2.999967·10⁻³²⁰", "3.999955·10⁻³²⁰", "4.999944·10⁻³²⁰", "90°", "53.130102°", "36.869898°"], 2],
+  ["collinear", "0 0 0 1 0 0 2 0 0", [1, 2, 1], ["1", "2", "0°", "180°"]],
   // 20, 21 and 139 degrees: the arcs bend the right way at a wide angle too.
   ["obtuse at C", "0 0 0 1 0 0 0.5133 0.1868 0", null, ["A", "B", "C"]],
   // Obtuse at A, 2 degrees at B: C's arc must bend the right way.
   ["obtuse and narrow", "0 0 0 1 0 0 -0.02507 0.0358 0", null, ["A", "B", "C"]],
-  // A length of 12 characters as the report writes it, and one of 13.
-  ["long sides", "0 0 0 12345.5 0 0 0 123456.5 0", null, ["12345.500000", "1.234565·10⁵", "1.240722·10⁵"]],
-  ["collinear, A in the middle", "0 0 0 1 0 0 -2 0 0", [1, 2, 3], ["180.000000°"]],
+  // Lengths that end within six places as they are; one of 13
+  // characters as the report writes it as a power.
+  ["long sides", "0 0 0 12345.5 0 0 0 123456.5 0", null, ["12345.5", "123456.5", "1.240722·10⁵"]],
+  ["collinear, A in the middle", "0 0 0 1 0 0 -2 0 0", [1, 2, 3], ["180°"]],
   // Its narrow angles have their degrees outside them.
   ["obtuse, turned in space", "1 2 3 -4 5 9 7 -1 2", null, ["A", "B", "C"], 1],
   ["acute, turned in space", "1 0 0 0 1 0 0 0 1.5", null, ["A", "B", "C"], 2],
@@ -69,7 +70,7 @@ const ZEICHNUNGEN = [
   // not run past C.
   ["thin", "0 0 0 1 0 0 0.075 0.01 0", null, ["A", "B", "C"]],
   // toFixed writes exponents of its own from 1e21 on.
-  ["exactly 1e21", "0 0 0 1e21 0 0 0 1e21 0", [1, 1, Math.SQRT2], ["1.000000·10²¹", "1.414214·10²¹", "90.000000°"]],
+  ["exactly 1e21", "0 0 0 1e21 0 0 0 1e21 0", [1, 1, Math.SQRT2], ["10²¹", "1.414214·10²¹", "90°"]],
   ["a vertex at infinity", "0 0 0 1e400 0 0 0 4 0", null, null],
   ["an infinite side", "-1e308 0 0 1e308 0 0 0 1 0", null, null],
 ];
@@ -169,7 +170,9 @@ function angaben(welche) {
       texte[name] = lies(e);
       if (e.namespaceURI !== MATHML || !e.closest("math")) fehler.push(`${name} is no MathML`);
       if (/sqrt/.test(exakt) !== (e.querySelector("msqrt") !== null)) fehler.push(`${name}: ${exakt} and its roots`);
-      if (/\//.test(exakt) !== (e.querySelector("mfrac") !== null)) fehler.push(`${name}: ${exakt} and its fractions`);
+      // (A fraction may stand as its decimal, where the task is in decimals.)
+      const bruch = e.querySelector("mfrac") !== null;
+      if (bruch ? !/\//.test(exakt) : /\//.test(exakt) && !/\d\.\d/.test(lies(e))) fehler.push(`${name}: ${exakt} and its fractions`);
       if (spalten && SPALTEN.includes(name)) {
         const tabelle = e.querySelector("mtable");
         if (!tabelle || tabelle.querySelectorAll("mtr").length !== 3) fehler.push(`${name} is no column`);
@@ -386,6 +389,15 @@ function pruefeAnsicht(r, ecken, ansicht, spiel, vonA = false) {
     assert.ok(fehler <= spiel * groesse, `${"ABC"[i]} stands ${fehler} off the view (${JSON.stringify(r.punkte)})`);
   }
   return s;
+}
+
+// A double as a school writes what was typed: "−2", "0.5", and for a
+// computer's 1.5e-8 and 3e+300, 1.5·10⁻⁸ and 3·10³⁰⁰.
+function schulzahl(x) {
+  const [m, e] = String(x).split("e");
+  const hoch = (k) => [...String(Number(k))].map((z) => (z === "-" ? "⁻" : "⁰¹²³⁴⁵⁶⁷⁸⁹"[z])).join("");
+  const t = e === undefined ? m : (/^-?1$/.test(m) ? m.slice(0, -1) : m + "·") + "10" + hoch(e);
+  return t.replace(/^-/, "−");
 }
 
 // A number as a school writes it, "−2", "0.5" or "1.5·10⁻⁸", read back.
@@ -809,18 +821,18 @@ describe(ENGINE, () => {
     const [A, B, C] = ecken;
     assert.ok(A[1] - C[1] > 0);
     // Each label at its own vertex or side.
-    for (const [t, i] of [["A", 0], ["B", 1], ["C", 2], ["90.000000°", 0], ["53.130102°", 1], ["36.869898°", 2]]) {
+    for (const [t, i] of [["A", 0], ["B", 1], ["C", 2], ["90°", 0], ["53.130102°", 1], ["36.869898°", 2]]) {
       nahe(beschriftung, t, ecken[i], ecken.filter((_, j) => j !== i));
     }
     const mitte = (p, q) => [(p[0] + q[0]) / 2, (p[1] + q[1]) / 2];
     const mitten = { AB: mitte(A, B), AC: mitte(A, C), BC: mitte(B, C) };
-    for (const [t, seite] of [["3.000000", "AB"], ["4.000000", "AC"], ["5.000000", "BC"]]) {
+    for (const [t, seite] of [["3", "AB"], ["4", "AC"], ["5", "BC"]]) {
       nahe(beschriftung, t, mitten[seite], Object.keys(mitten).filter((k) => k !== seite).map((k) => mitten[k]));
     }
     // The right angle's dot at A, inside its arc, and nowhere else.
     assert.deepEqual(z.rechte.map((r) => r[0]), ["A"]);
     assert.ok(abstand(z.rechte[0].slice(1), A) < 40);
-    for (const t of ["AB = 3.000000", "AC = 4.000000", "BC = 5.000000", "A 90.000000°", "B 53.130102°", "C 36.869898°"]) {
+    for (const t of ["AB = 3;", "AC = 4;", "BC = 5.", "A 90°", "B 53.130102°", "C 36.869898°"]) {
       assert.ok(z.titel.includes(t), `${t} not in ${z.titel}`);
     }
     assert.equal(await b.werte(sichtbar, "komma"), false);
@@ -911,7 +923,7 @@ describe(ENGINE, () => {
       assert.ok(r.fokussierbar);
       const z = zahlen.split(" ").map(Number);
       const ecken = [z.slice(0, 3), z.slice(3, 6), z.slice(6, 9)];
-      const koordinaten = ecken.map((p, i) => `${"ABC"[i]}(${p.map((x) => String(x).replace(/^-/, "−")).join(" | ")})`);
+      const koordinaten = ecken.map((p, i) => `${"ABC"[i]}(${p.map(schulzahl).join(" | ")})`);
       for (const k of koordinaten) {
         assert.ok(r.name.includes(k), `${k} not in its name ${r.name}`);
         assert.ok(r.texte.some(([t]) => t === k) || (r.legende && r.legende.includes(k)), `${k} not shown`);
@@ -1386,10 +1398,10 @@ describe(ENGINE, () => {
     ["3-4-5", "0 0 0 3 0 0 0 4 0", {
       Art: ["rechtwinklig, unregelmäßig", []],
       Umfang: ["u=12", []],
-      Höhen: ["h_a=[12/5]≈2.400000, h_b=3, h_c=4", ["2.4"]],
-      Seitenhalbierende: ["s_a=[5/2]≈2.500000, s_b=√(13)≈3.605551, s_c=[√(73)/2]≈4.272002",
+      Höhen: ["h_a=[12/5]=2.4, h_b=3, h_c=4", ["2.4"]],
+      Seitenhalbierende: ["s_a=[5/2]=2.5, s_b=√(13)≈3.605551, s_c=[√(73)/2]≈4.272002",
                           ["2.5", String(Math.sqrt(13)), String(Math.sqrt(18.25))]],
-      Umkreis: ["U=([3/2]|2|0), r_U=[5/2]≈2.500000", ["2.5"]],
+      Umkreis: ["U=([3/2]|2|0), r_U=[5/2]=2.5", ["2.5"]],
       Inkreis: ["I=(1|1|0), r_I=1", []],
       Schwerpunkt: ["S_ABC=(1|[4/3]|0)", []],
       Höhenschnittpunkt: ["H=(0|0|0)", []],
@@ -1398,14 +1410,14 @@ describe(ENGINE, () => {
     }],
     // A right angle at B, sides 1, 1e-9 and a hair over 1: the heights and
     // the inradius where a double formula loses them; an incentre with no
-    // exact form, in decimals.
+    // exact form, in decimals. A form past twelve digits as its decimal
+    // alone; 1/2 in this task in decimals as 0.5.
     ["needle", "0 0 0 1 0 0 1 1e-9 0", {
       Art: ["rechtwinklig, unregelmäßig", []],
-      Umfang: ["u=[1000000001/1000000000]+[√(1000000000000000001)/1000000000]≈2.000000", ["2.000000001"]],
-      Höhen: ["h_a=1, h_b=[√(1000000000000000001)/1000000000000000001]≈1.000000·10⁻⁹, " +
-              "h_c=[1/1000000000]≈1.000000·10⁻⁹", ["1e-9", "1e-9"]],
-      Umkreis: ["U=([1/2]|[1/2000000000]|0), r_U=[√(1000000000000000001)/2000000000]≈0.500000", ["0.5"]],
-      Inkreis: ["I≈(1.000000|5.000000·10⁻¹⁰|0.000000), r_I≈5.000000·10⁻¹⁰",
+      Umfang: ["u≈2.000000", ["2.000000001"]],
+      Höhen: ["h_a=1, h_b≈1.000000·10⁻⁹, h_c=[1/1000000000]≈1.000000·10⁻⁹", ["1e-9", "1e-9"]],
+      Umkreis: ["U=(0.5|[1/2000000000]|0), r_U≈0.500000", ["0.5"]],
+      Inkreis: ["I≈(1.000000|5.000000·10⁻¹⁰|0), r_I≈5.000000·10⁻¹⁰",
                 ["0.9999999995", "4.9999999975e-10", "0", "4.9999999975e-10"]],
       Schwerpunkt: ["S_ABC=([2/3]|[1/3000000000]|0)", []],
       Höhenschnittpunkt: ["H=(1|0|0)", []],
@@ -1439,12 +1451,12 @@ describe(ENGINE, () => {
     // Beyond the doubles and past 20 digits: decimals, the normal named as
     // the cross product it is; the negative zero of a tiny negative centroid.
     ["huge and tiny", "0 0 0 3e300 0 0 0 4e300 -5e-324", {
-      Umfang: ["u≈1.200000·10³⁰¹", ["1.2e+301"]],
+      Umfang: ["u≈1.2·10³⁰¹", ["1.2e+301"]],
       // The normal's integers are past the doubles (x3 : x2 is 8·10⁶²³),
       // Hesse's unit normal is not.
-      Normalenvektor: ["n→_0≈(0.000000|0.000000|1.000000)", ["0", "0", "1"]],
-      Schwerpunkt: ["S_ABC≈(1.000000·10³⁰⁰|1.333333·10³⁰⁰|0.000000)", ["1e+300", String(4e300 / 3), "-0"]],
-      Ebene: ["E:x_3=0.000000", ["0"]],
+      Normalenvektor: ["n→_0≈(0|0|1)", ["0", "0", "1"]],
+      Schwerpunkt: ["S_ABC≈(10³⁰⁰|1.333333·10³⁰⁰|0)", ["1e+300", String(4e300 / 3), "-0"]],
+      Ebene: ["E:x_3=0", ["0"]],
     }],
     // Past the doubles too, the plane in Hesse's form: coefficients between
     // −1 and 1, one negative.
@@ -1535,8 +1547,8 @@ describe(ENGINE, () => {
       Ebene: "E:x_1+x_2+x_3=1",
     }, ["gleichseitig, da |AB→|=|AC→|=|BC→|=√(2)"]],
     ["decimals as typed, negative terms as subtractions", "0.1 0.2 0.3 1 1 1 2 0.5 -1", {}, {
-      A: "A([1/10]|[1/5]|[3/10]),B(1|1|1),C(2|[1/2]|−1)",
-      AB: "|AB→|=√(([9/10])^2+([4/5])^2+([7/10])^2)=√([97/50])=[√(194)/10]≈1.392839",
+      A: "A(0.1|0.2|0.3),B(1|1|1),C(2|0.5|−1)",
+      AB: "|AB→|=√(0.9^2+0.8^2+0.7^2)=√(1.94)=[√(194)/10]≈1.392839",
       Ebene: "E:x_1−2x_2+x_3=0",
       Hesse: "E:[√(6)/6]·(x_1−2x_2+x_3)=0",
     }, null],
@@ -1614,6 +1626,129 @@ describe(ENGINE, () => {
       }
     });
   }
+
+  // As a school writes the task typed: in decimals, each exact value that
+  // ends within six places as that decimal, in the Rechenweg and the table
+  // alike, and the plane by its coprime normal and its right side as the
+  // decimal it is; a task in whole numbers keeps its fractions. No exact
+  // form has more than twelve digits in one term (numerator, denominator,
+  // radicand and factor together, trailing zeros aside): past that, its
+  // decimal stands alone.
+  const zuVieleStellen = (exakt) => (exakt.startsWith("(") ? exakt.slice(1, -1) : exakt).split(/, | \+ /).filter((term) => {
+    const ziffern = (t) => (t || "").replace(/0+$/, "").length;
+    const wurzel = /^-?(?:(\d+)(?:\/(\d+))?\*)?sqrt\((\d+)\)$/.exec(term);
+    const bruch = /^-?(\d+)(?:\/(\d+))?$/.exec(term);
+    const n = wurzel ? (wurzel[1] === "1" ? 0 : ziffern(wurzel[1])) + ziffern(wurzel[2]) + ziffern(wurzel[3])
+      : bruch ? ziffern(bruch[1]) + ziffern(bruch[2]) : Infinity;
+    return n > 12;
+  });
+  // A fraction that is a decimal of at most six places, [p/q] with q of
+  // twos and fives alone.
+  const dezimalbrueche = (text) => (text.match(/\[\d+\/\d+\]/g) || []).filter((f) => {
+    let q = Number(f.slice(1, -1).split("/")[1]);
+    const k = [2, 5].map((p) => {
+      let i = 0;
+      for (; q % p === 0; q /= p) ++i;
+      return i;
+    });
+    return q === 1 && Math.max(...k) <= 6;
+  });
+  it("writes a task in decimals in decimals, one in whole numbers in fractions, no form past twelve digits", async () => {
+    await zeile("0.5 1.25 -2 3.1 0 4 -1.5 2 0.75");
+    await warteAuf(ENDE);
+    await gibPunkt("0.3 -1.7 2.25");
+    const bis = Date.now() + FRIST;
+    while (!(await b.werte(() => document.getElementById("punkt-abschnitt") !== null))) {
+      assert.ok(Date.now() < bis, "no section for P");
+      await schlafe(20);
+    }
+    const r = await b.werte(angaben, "rechenweg");
+    const t = await b.werte(angaben, "tabelle");
+    assert.deepEqual(r.fehler, []);
+    assert.deepEqual(t.exakt.fehler, []);
+    const formel = (anfang) => (r.formeln.find(([f]) => f.startsWith(anfang)) || [`no formula ${anfang}`])[0];
+    assert.equal(r.formeln[0][0], "A(0.5|1.25|−2),B(3.1|0|4),C(−1.5|2|0.75)");
+    assert.equal(formel("AB→="), "AB→=B−A=(2.6; −1.25; 6)");
+    assert.equal(formel("|AB→|="), "|AB→|=√(2.6^2+(−1.25)^2+6^2)=√(44.3225)=[√(17729)/20]≈6.657515");
+    assert.equal(formel("AB→∘AC→="), "AB→∘AC→=2.6·(−2)+(−1.25)·0.75+6·2.75=10.3625");
+    assert.equal(formel("OD→="), "OD→=OA→+BC→⇒D=(−4.1|3.25|−5.25)");
+    assert.equal(formel("P("), "P(0.3|−1.7|2.25)");
+    // The plane not cleared of its decimal, in the table too, beside the
+    // same normal.
+    assert.ok(r.formeln.some(([f]) => f === "E:635x_1+1532x_2+44x_3=2144.5"), "no plane with 2144.5");
+    assert.ok(!r.formeln.some(([f]) => f.includes("4289") && f.startsWith("E:")), "the plane cleared of its decimal");
+    assert.equal(t.zeilen.Ebene.text, "E:635x_1+1532x_2+44x_3=2144.5");
+    assert.equal(t.zeilen.Normalenvektor.text, "n→=(635|1532|44)");
+    // h_a = √4369552385/19052 has 16 digits: its decimal alone, in both.
+    assert.ok(!("Hoehe_A" in r.werte) && !("Hoehe_A" in t.exakt.werte));
+    assert.ok(formel("h_a=").endsWith("≈3.469588"), formel("h_a="));
+    for (const [wo, werte, texte] of [["Rechenweg", r.werte, r.texte], ["table", t.exakt.werte, t.exakt.texte]]) {
+      for (const [name, exakt] of Object.entries(werte)) {
+        assert.deepEqual(zuVieleStellen(exakt), [], `${name} in the ${wo}: ${exakt}`);
+        assert.deepEqual(dezimalbrueche(texte[name]), [], `${name} in the ${wo}: ${texte[name]}`);
+      }
+    }
+    // In whole numbers, the fractions stay.
+    await b.oeffne(URL_SEITE);
+    await zeile("1 2 3 4 6 3 -1 4 7");
+    await warteAuf(ENDE);
+    const ganz = await b.werte(angaben, "rechenweg");
+    assert.equal(ganz.texte.Spurpunkt_1, "([17/8]|0|0)");
+    assert.equal(ganz.texte.Umkreismittelpunkt, "([437/298]|[1423/298]|[722/149])");
+  });
+
+  // No computer's notation beside the screen: a power as a school writes
+  // it, in the Rechenweg, the table and both pictures; an exact integer
+  // past twelve digits as its few digits times a power of ten.
+  function computerzahlen() {
+    const funde = [];
+    const gehen = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let k = gehen.nextNode(); k; k = gehen.nextNode()) {
+      if (!k.parentNode.closest("#bildschirm, script, style") && /\d[eE][+-]?\d/.test(k.data)) funde.push(k.data);
+    }
+    return funde;
+  }
+  it("writes powers as a school does, beside the screen only", async () => {
+    for (const zahlen of ["0 0 0 3e300 0 0 0 4e300 0", "1e-300 2e-300 3e-300 4e-300 6e-300 3e-300 -1e-300 4e-300 7e-300"]) {
+      await b.oeffne(URL_SEITE);
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      assert.deepEqual(await b.werte(computerzahlen), [], zahlen);
+    }
+    const r = await b.werte(raumbild);
+    assert.ok(r.name.includes("C(−10⁻³⁰⁰ | 4·10⁻³⁰⁰ | 7·10⁻³⁰⁰)"), r.name);
+    // The program's exact integers as they will come past 20 digits.
+    const teile = await b.werte(() => [
+      { z: "3" + "0".repeat(300), n: "1", r: "1" }, { z: "-12" + "0".repeat(20), n: "7", r: "1" },
+      { z: "1", n: "1" + "0".repeat(300), r: "3" + "0".repeat(40) }, { z: "1234567890123", n: "1", r: "1" },
+    ].map((e) => Schreibweise.zahl(e)).map((e) => (e.localName === "mn" ? [e] : Array.from(e.querySelectorAll("mn")))
+      .map((k) => k.textContent)));
+    assert.deepEqual(teile, [["3·10³⁰⁰"], ["1.2·10²¹", "7"], ["3·10⁴⁰", "10³⁰⁰"], ["1234567890123"]]);
+  });
+
+  // The switch Dezimalkomma's side in the formatter: every number the
+  // page writes beside the screen with a decimal comma, the screen's
+  // own with its point.
+  it("writes the page's numbers with a decimal comma where asked, and the screen's with a point", async () => {
+    await b.fenster(1280, 900);
+    await b.werte(() => Schreibweise.komma(true));
+    await zeile("0.5 1.25 -2 3.1 0 4 -1.5 2 0.75");
+    await warteAuf(ENDE);
+    assert.ok((await text()).includes("A(0.500000 | 1.250000| -2.000000)"), "the screen changed");
+    const r = await b.werte(angaben, "rechenweg");
+    const t = await b.werte(angaben, "tabelle");
+    assert.equal(r.formeln[0][0], "A(0,5|1,25|−2),B(3,1|0|4),C(−1,5|2|0,75)");
+    assert.equal(t.zeilen.Ebene.text, "E:635x_1+1532x_2+44x_3=2144,5");
+    assert.ok(r.formeln.some(([f]) => f.endsWith("≈6,657515")), "no side with a comma");
+    const z = await pruefeZeichnung(null, ["63,448365°", "6,657515"]);
+    assert.ok(z.z.titel.includes("AB = 6,657515;"), z.z.titel);
+    const raum = await b.werte(raumbild);
+    assert.ok(raum.texte.some(([s]) => s === "A(0,5 | 1,25 | −2)"), JSON.stringify(raum.texte));
+    // Not one decimal point beside the screen.
+    const punkte = await b.werte(() => Array.from(document.querySelectorAll("#bilder *, #angaben *")).flatMap((e) =>
+      Array.from(e.childNodes).filter((k) => k.nodeType === Node.TEXT_NODE && /\d\.\d/.test(k.data)).map((k) => k.data)));
+    assert.deepEqual(punkte, []);
+  });
 
   // Set in a math font, as the engine drew it: a column's brackets span its
   // three rows, and a thin space stands between cos and α. Without a math
@@ -1791,9 +1926,11 @@ describe(ENGINE, () => {
         assert.ok(r.formeln > 0, "no formula");
         assert.deepEqual(r.fehler, [], `at ${w}×${hoehe}${nacht ? ", dark" : ""}`);
         // The plane as a school writes it: whole numbers, the normal's
-        // first component that is not 0 positive.
+        // first component that is not 0 positive; in a task in decimals,
+        // the right side may be the decimal a fraction stands for.
         if (r.ebene) {
-          assert.match(r.ebene, /^\(-?\d+, -?\d+, -?\d+, -?\d+\)$/);
+          assert.match(r.ebene, name === "decimals" ? /^\(-?\d+, -?\d+, -?\d+, -?\d+(\/\d+)?\)$/
+            : /^\(-?\d+, -?\d+, -?\d+, -?\d+\)$/);
           assert.match(r.normale, /^\((0, )*[1-9]/);
         }
         for (let i = 1; i <= abschnitte; ++i) {
@@ -1873,7 +2010,7 @@ describe(ENGINE, () => {
     assert.equal(seite[0], "|AB→|≈1.414214·10³⁰⁰");
     // The plane's doubles finite, from the normal in lowest terms.
     const tabelle = await b.werte(angaben, "tabelle");
-    assert.equal(tabelle.zeilen.Ebene.text, "E:x_1+x_2+x_3=1.000000·10³⁰⁰");
+    assert.equal(tabelle.zeilen.Ebene.text, "E:x_1+x_2+x_3=10³⁰⁰");
     // Said where each part goes without its forms.
     assert.deepEqual(gross.saetze, ["Die Ebene hat keine exakte Form mit höchstens 20 Stellen.",
                                     "Die Ebene hat keine exakte Form; die Spurpunkte stehen nur gerundet da.",

@@ -47,11 +47,9 @@ var Rechenweg = (function () {
     e.setAttribute("display", "block");
     ziel.appendChild(Umbruch.kette(e, stuecke));
   }
-  // The decimal of a double, unless the exact value is whole.
+  // What follows an exact value: its decimal where it needs one.
   function ungefaehr(stuecke, exakt, x, einheit) {
-    if (!exakt || !S.ganz(exakt)) {
-      stuecke.push("\u2248", einheit ? zeile(S.dezimalzahl(x), mo(einheit)) : S.dezimalzahl(x));
-    }
+    stuecke.push.apply(stuecke, S.naeherung(exakt, x, einheit));
   }
   // Each part in a section of its own, laid out (and its formulas broken)
   // once it comes near the view.
@@ -413,8 +411,9 @@ var Rechenweg = (function () {
     if (alt) {
       alt.parentNode.removeChild(alt);
     }
-    var w = b.rechenweg;
-    var q = p.rechenweg;
+    S.mitPunkt(p.masse.Punkt_P);
+    var w = S.lesbar(b.rechenweg);
+    var q = S.lesbar(p.rechenweg, w);
     var e = p.masse;
     if (feld.hidden || !q.gibt) {
       return;
@@ -550,7 +549,8 @@ var Rechenweg = (function () {
 
   function zeige(b) {
     entferne();
-    var w = b.rechenweg;
+    S.aufgabe([b.A, b.B, b.C]);
+    var w = S.lesbar(b.rechenweg);
     if (!w.gibt) {
       return false;
     }

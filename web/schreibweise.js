@@ -15,8 +15,16 @@ var Schreibweise = (function () {
   var MAL = "\u00b7";
   var HOCH = "\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079";
 
+  // The page's own numbers with a decimal comma, as German schools write
+  // them (the switch "Dezimalkomma"); the program's screen keeps its point.
+  var mitKomma = false;
+  function komma(an) {
+    mitKomma = !!an;
+  }
+  // A number's text with a school's minus and the decimal sign set.
   function mitMinus(text) {
-    return text.replace(/-/g, MINUS);
+    text = text.replace(/-/g, MINUS);
+    return mitKomma ? text.replace(/\./g, ",") : text;
   }
 
   function hochgestellt(k) {
@@ -25,16 +33,53 @@ var Schreibweise = (function () {
     });
   }
 
+  // ziffern·10^hoch as a school writes a power: one digit before the
+  // point, 3·10³⁰⁰, 1.25·10⁻⁸, and 10²¹ for a 1 alone.
+  function potenz(vorzeichen, ziffern, hoch) {
+    var mantisse = ziffern.charAt(0) + (ziffern.length > 1 ? "." + ziffern.slice(1) : "");
+    var zehner = "10" + hochgestellt(hoch + ziffern.length - 1);
+    return mitMinus(vorzeichen + (mantisse === "1" ? zehner : mantisse + MAL + zehner));
+  }
+  // A number's significant digits and the power of ten of its last one,
+  // from its shortest text ("1.25e-8", "3e+300", "1200"): trailing zeros
+  // go into the power.
+  function stellenVon(text) {
+    var teile = text.replace(/^-/, "").split("e");
+    var hoch = teile.length > 1 ? Number(teile[1]) : 0;
+    var punkt = teile[0].indexOf(".");
+    var ziffern = teile[0].replace(".", "");
+    if (punkt >= 0) {
+      hoch -= teile[0].length - punkt - 1;
+    }
+    ziffern = ziffern.replace(/^0+/, "");
+    var null_ = /0*$/.exec(ziffern)[0].length;
+    return { ziffern: ziffern.slice(0, ziffern.length - null_) || "0", hoch: hoch + null_ };
+  }
+  // More digits than a line of the page reads at a glance.
+  var LESBAR = 12;
+
   // A number as the report writes it, six places, but where that would be
   // too long to read beside a line (a huge value) or reads 0 for a value
   // that is not (a tiny one): seven significant digits times a power of
-  // ten. From 1e21 on, toFixed writes exponents of its own.
+  // ten. A whole number stands whole: 5, 90, and 3·10³⁰⁰ where its few
+  // digits are the double itself. From 1e21 on, toFixed writes exponents
+  // of its own.
   function dezimal(wert) {
     if (!isFinite(wert)) {
       return wert > 0 ? "inf" : MINUS + "inf";
     }
+    var vorzeichen = wert < 0 ? "-" : "";
+    if (Number.isInteger(wert)) {
+      var s = stellenVon(String(wert));
+      if (s.ziffern.length + s.hoch <= LESBAR) {
+        return mitMinus(Object.is(wert, -0) ? "0" : String(wert));
+      }
+      if (s.ziffern.length <= 7) {
+        return potenz(vorzeichen, s.ziffern, s.hoch);
+      }
+    }
     var text = wert.toFixed(6);
-    if (Math.abs(wert) >= 1e21 || text.replace("-", "").length > 12 || (/^-?0\.0+$/.test(text) && wert !== 0)) {
+    if (Math.abs(wert) >= 1e21 || text.replace("-", "").length > LESBAR || (/^-?0\.0+$/.test(text) && wert !== 0)) {
       // As a school writes it: 1.234565·10⁵.
       var teile = wert.toExponential(6).split("e");
       text = teile[0] + MAL + "10" + hochgestellt(Number(teile[1]));
@@ -43,9 +88,18 @@ var Schreibweise = (function () {
   }
 
   // A coordinate as typed: the shortest text that reads back to it, with
-  // a school's minus in front (an exponent stays as typed: 1e-300).
+  // a school's minus in front; a power as a school writes it (3·10³⁰⁰,
+  // 10⁻⁹), never a computer's 3e+300.
   function koordinate(x) {
-    return Object.is(x, -0) ? "0" : String(x).replace(/^-/, MINUS);
+    if (Object.is(x, -0)) {
+      return "0";
+    }
+    var text = String(x);
+    if (text.indexOf("e") < 0) {
+      return mitMinus(text);
+    }
+    var s = stellenVon(text);
+    return potenz(x < 0 ? "-" : "", s.ziffern, s.hoch);
   }
 
   // ganz·10^hoch, for a whole number ganz, as a school labels an axis:
@@ -59,19 +113,38 @@ var Schreibweise = (function () {
       ziffern = ziffern.slice(0, -1);
       ++hoch;
     }
-    var vorzeichen = ganz < 0 ? MINUS : "";
+    var vorzeichen = ganz < 0 ? "-" : "";
     var stellen = ziffern.length;
     if (hoch >= 0 && stellen + hoch <= 6) {
-      return vorzeichen + ziffern + "0".repeat(hoch);
+      return mitMinus(vorzeichen + ziffern + "0".repeat(hoch));
     }
     if (hoch < 0 && Math.max(stellen, -hoch) + 1 <= 7) {
       var vorne = stellen + hoch;
-      return vorzeichen + (vorne > 0 ? ziffern.slice(0, vorne) : "0") + "." + "0".repeat(Math.max(0, -vorne)) +
-        ziffern.slice(Math.max(0, vorne));
+      return mitMinus(vorzeichen + (vorne > 0 ? ziffern.slice(0, vorne) : "0") + "." + "0".repeat(Math.max(0, -vorne)) +
+        ziffern.slice(Math.max(0, vorne)));
     }
-    var mantisse = ziffern.charAt(0) + (stellen > 1 ? "." + ziffern.slice(1) : "");
-    var zehner = "10" + hochgestellt(hoch + stellen - 1);
-    return vorzeichen + (mantisse === "1" ? zehner : mantisse + MAL + zehner);
+    return potenz(vorzeichen, ziffern, hoch);
+  }
+
+  // A measure's text where no formula holds it (the drawing's labels):
+  // its exact value where that is whole or ends within six places (5,
+  // 2.5, 90), else the decimal of its double x. An exact angle is its
+  // whole degrees.
+  function messwert(e, x) {
+    if (typeof e === "number") {
+      return mitMinus(String(e));
+    }
+    var genau = e ? endlich(e) : null;
+    return genau === null ? dezimal(x) : e.n === "1" ? ganzzahl(e.z) : mitMinus(genau);
+  }
+
+  // An exact integer's digits as a school writes them: past twelve
+  // digits, its few significant ones times a power of ten (3·10³⁰⁰).
+  function ganzzahl(text) {
+    var s = stellenVon(text);
+    var vorzeichen = text.charAt(0) === "-" ? "-" : "";
+    return s.ziffern.length + s.hoch > LESBAR && s.ziffern.length <= LESBAR / 2 ? potenz(vorzeichen, s.ziffern, s.hoch)
+      : mitMinus(text);
   }
 
   // Exact numbers {z, n, r}: the sign is z's.
@@ -90,6 +163,119 @@ var Schreibweise = (function () {
   // Two exact numbers are equal where their reduced parts are.
   function gleich(a, b) {
     return a.z === b.z && a.n === b.n && a.r === b.r;
+  }
+
+  // z/n as its decimal ("2.5", "-1.25", "78.7") where it ends within six
+  // places; null for any other number.
+  function endlich(e) {
+    if (e.r !== "1") {
+      return null;
+    }
+    var n = BigInt(e.n);
+    var stellen = [0, 0];
+    [2n, 5n].forEach(function (p, i) {
+      while (n % p === 0n) {
+        n /= p;
+        ++stellen[i];
+      }
+    });
+    var k = Math.max(stellen[0], stellen[1]);
+    if (n !== 1n || k > 6) {
+      return null;
+    }
+    var z = (BigInt(e.z) * 10n ** BigInt(k)) / BigInt(e.n);
+    var ziffern = String(z < 0n ? -z : z).padStart(k + 1, "0");
+    return (z < 0n ? "-" : "") + (k ? ziffern.slice(0, -k) + "." + ziffern.slice(-k) : ziffern);
+  }
+
+  // Whether the task has a coordinate that is not whole: then each exact
+  // value that ends within six places is written as that decimal, as the
+  // student typed the task; a task in whole numbers keeps its fractions.
+  // Set from the typed vertices before the page writes the task, with P
+  // added for P's part.
+  var ecken = [];
+  var inDezimalen = false;
+  function nichtGanz(punkte) {
+    return punkte.some(function (p) {
+      return p.some(function (x) {
+        return isFinite(x) && !Number.isInteger(x);
+      });
+    });
+  }
+  function aufgabe(vertices) {
+    ecken = vertices;
+    inDezimalen = nichtGanz(ecken);
+  }
+  function mitPunkt(p) {
+    inDezimalen = nichtGanz(ecken.concat([p]));
+  }
+  // An exact number written as its decimal.
+  function alsDezimal(e) {
+    return inDezimalen && e.n !== "1" && endlich(e) !== null;
+  }
+
+  // An exact number too long to read as a school writes it: more than
+  // twelve significant digits in its numerator, denominator, radicand and
+  // factor together, trailing zeros aside (a 1 that is not written is
+  // none). Such a number the page gives as its decimal alone.
+  function stellen(t) {
+    return t.replace(/^-/, "").replace(/0+$/, "").length || 1;
+  }
+  function zuLang(e) {
+    var geschrieben = (e.r !== "1" && (e.z === "1" || e.z === "-1") ? 0 : stellen(e.z)) +
+      (e.n === "1" ? 0 : stellen(e.n)) + (e.r === "1" ? 0 : stellen(e.r));
+    return geschrieben > LESBAR;
+  }
+  // A value with such a number in one of its terms.
+  function wertZuLang(w) {
+    if (w === null || typeof w !== "object") {
+      return false;
+    }
+    return Array.isArray(w) ? w.some(wertZuLang)
+      : w.summe ? w.summe.some(wertZuLang)
+      : w.d ? w.n.some(wertZuLang) || wertZuLang(w.d)
+      : "z" in w && "n" in w && "r" in w ? zuLang(w)
+      : false;
+  }
+  // What a value needs beside it to be worked out on the page: without
+  // them it stands as its decimal (^ marks one of the triangle's record).
+  var BRAUCHT = {
+    Ebene: ["Normale", "Ebene_d", "Ebene_Faktor", "Normale_Betrag"],
+    Lotfusspunkt_P: ["Punkt_P", "Normale_mal_P", "Lotparameter_P", "^Normale_Betrag", "^Ebene_d"],
+  };
+  // The program's record of exact values as the page writes them: each
+  // value too long to read left out, in one place for the table, the
+  // Rechenweg and the drawing; where the task is in decimals, the plane
+  // by its normal's coprime coefficients and its right side as the
+  // decimal it is (47x₁ + 166x₂ + 29x₃ = 78.7), not cleared of it.
+  // Each value is read as it is asked for, through the record.
+  function lesbar(roh, dreieck) {
+    var gelesen = new Proxy(roh, {
+      get: function (z, name) {
+        var w = Reflect.get(z, name);
+        if (typeof name !== "string" || wertZuLang(w)) {
+          return typeof name === "string" ? undefined : w;
+        }
+        var fehlt = (BRAUCHT[name] || []).some(function (n) {
+          return n.charAt(0) === "^" ? dreieck && !dreieck[n.slice(1)] : !gelesen[n];
+        });
+        if (w !== undefined && fehlt) {
+          return undefined;
+        }
+        if (name === "Ebene" && w && ebeneMitDezimal(gelesen)) {
+          return { n: gelesen.Normale, d: gelesen.Ebene_d };
+        }
+        if (name === "Ebene_Faktor" && w && ebeneMitDezimal(gelesen)) {
+          return { z: "1", n: "1", r: "1" };
+        }
+        return w;
+      },
+    });
+    return gelesen;
+  }
+  function ebeneMitDezimal(w) {
+    var d = w.Ebene_d;
+    return inDezimalen && w.Normale && d && d.n !== "1" && endlich(d) !== null;
   }
 
   // The exact value's text, as the program's tests write it: "3", "-1/2",
@@ -211,6 +397,22 @@ var Schreibweise = (function () {
   function ganz(e) {
     return e.summe ? e.summe.length === 1 && ganz(e.summe[0]) : e.n === "1" && e.r === "1";
   }
+  // What follows an exact number: nothing where it is whole or written as
+  // its decimal; "= 0.75" where its decimal ends within six places; else
+  // "≈" and the decimal of the double x, the program's number. (Without
+  // an exact value, "≈" and the decimal.)
+  function naeherung(e, x, einheit) {
+    var eins = e && e.summe && e.summe.length === 1 ? e.summe[0] : e;
+    if (e && (ganz(e) || (!eins.summe && alsDezimal(eins)))) {
+      return [];
+    }
+    var genau = e && !eins.summe ? endlich(eins) : null;
+    var inhalt = dezimalzahl(x);
+    if (genau !== null) {
+      inhalt.textContent = mitMinus(genau);
+    }
+    return [mo(genau !== null ? "=" : "\u2248"), einheit ? zeile(inhalt, mo(einheit)) : inhalt];
+  }
   // The distance of a point from E: d(P; E).
   function abstandZuE(punkt) {
     return zeile(mi("d"), klammer(zeile(mi(punkt), mo(";"), mi("E"))));
@@ -222,23 +424,27 @@ var Schreibweise = (function () {
 
   // An exact number: p/q as a fraction, p·√r over q with the root in the
   // numerator, a leading minus sign.
+  // In a task in decimals, one that ends within six places as that
+  // decimal; an integer past twelve digits as a power of ten.
   function zahl(e, ohneVorzeichen) {
     var b = betrag(e);
     var oben;
-    if (b.r === "1") {
-      oben = mn(b.z);
+    if (alsDezimal(b)) {
+      oben = mn(mitMinus(endlich(b)));
+    } else if (b.r === "1") {
+      oben = mn(ganzzahl(b.z));
     } else if (b.z === "1") {
-      oben = wurzel(mn(b.r));
+      oben = wurzel(mn(ganzzahl(b.r)));
     } else {
-      oben = zeile(mn(b.z), mo("\u2062"), wurzel(mn(b.r)));
+      oben = zeile(mn(ganzzahl(b.z)), mo("\u2062"), wurzel(mn(ganzzahl(b.r))));
     }
-    var wert = b.n === "1" ? oben : bruch(oben, mn(b.n));
+    var wert = b.n === "1" || alsDezimal(b) ? oben : bruch(oben, mn(ganzzahl(b.n)));
     return negativ(e) && !ohneVorzeichen ? zeile(mo(MINUS), wert) : wert;
   }
   // A factor in a product or a base of a power: in brackets where negative
   // or a fraction.
   function faktor(e) {
-    return negativ(e) || e.n !== "1" ? klammer(zahl(e)) : zahl(e);
+    return negativ(e) || (e.n !== "1" && !alsDezimal(e)) ? klammer(zahl(e)) : zahl(e);
   }
   // A column of three numbers in stretching brackets.
   function spalte(v) {
@@ -396,17 +602,25 @@ var Schreibweise = (function () {
     if (w) {
       stuecke.push(mo("="), exakt(name, w));
     }
-    if (!w || !(punktartig || ganz(w))) {
-      stuecke.push(mo("\u2248"), punktartig ? dezimalpunkt(x) : dezimalzahl(x));
+    if (punktartig) {
+      return w ? stuecke : stuecke.concat([mo("\u2248"), dezimalpunkt(x)]);
     }
-    return stuecke;
+    return stuecke.concat(naeherung(w, x));
   }
 
   return {
     MINUS: MINUS,
     MAL: MAL,
+    komma: komma,
+    aufgabe: aufgabe,
+    mitPunkt: mitPunkt,
+    lesbar: lesbar,
+    naeherung: naeherung,
+    ganzzahl: ganzzahl,
+    endlich: endlich,
     art: art,
     dezimal: dezimal,
+    messwert: messwert,
     koordinate: koordinate,
     kurz: kurz,
     negativ: negativ,

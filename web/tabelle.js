@@ -55,7 +55,8 @@ var Tabelle = (function () {
   // where the measure does not exist. The further measures' rows in the
   // order they first appear in their list, a centre before its radius.
   function zeilen(b) {
-    var w = b.rechenweg;
+    S.aufgabe([b.A, b.B, b.C]);
+    var w = S.lesbar(b.rechenweg);
     var k = b.kenngroessen;
     var reihen = [];
     var inReihe = {};
@@ -106,7 +107,8 @@ var Tabelle = (function () {
     Array.prototype.slice.call(rumpf.querySelectorAll("tr[data-punkt]")).forEach(function (tr) {
       rumpf.removeChild(tr);
     });
-    var q = p.rechenweg;
+    S.mitPunkt(p.masse.Punkt_P);
+    var q = S.lesbar(p.rechenweg);
     var e = p.masse;
     if (!e.gibt) {
       return;

@@ -71,10 +71,16 @@ var Zeichnung = (function () {
     if (!werte.every(isFinite)) {
       return null;
     }
+    // Each as the Rechenweg has it: 5 and 90, not 5.000000 and 90.000000.
+    var S = Schreibweise;
+    S.aufgabe([b.A, b.B, b.C]);
+    var w = S.lesbar(b.rechenweg);
+    var wert = function (name) {
+      return S.messwert(w[name], b[name]);
+    };
     return {
-      seiten: { A: Schreibweise.dezimal(b.BC), B: Schreibweise.dezimal(b.AC), C: Schreibweise.dezimal(b.AB) },
-      winkel: { A: Schreibweise.dezimal(b.Winkel_BAC), B: Schreibweise.dezimal(b.Winkel_ABC),
-                C: Schreibweise.dezimal(b.Winkel_BCA) },
+      seiten: { A: wert("BC"), B: wert("AC"), C: wert("AB") },
+      winkel: { A: wert("Winkel_BAC"), B: wert("Winkel_ABC"), C: wert("Winkel_BCA") },
       bogen: { A: b.Bogen_BAC, B: b.Bogen_ABC, C: b.Bogen_BCA },
       rechter: { A: b.cos_BAC === 0, B: b.cos_ABC === 0, C: b.cos_BCA === 0 },
     };
@@ -239,8 +245,8 @@ var Zeichnung = (function () {
       element(
         "title",
         { id: "zeichnung-titel" },
-        "Das Dreieck ABC maßstabsgetreu in seiner Ebene. Seitenlängen: AB = " + m.seiten.C + ", AC = " + m.seiten.B +
-          ", BC = " + m.seiten.A + ". Winkel: bei A " + m.winkel.A + "°, bei B " + m.winkel.B + "°, bei C " +
+        "Das Dreieck ABC maßstabsgetreu in seiner Ebene. Seitenlängen: AB = " + m.seiten.C + "; AC = " + m.seiten.B +
+          "; BC = " + m.seiten.A + ". Winkel: bei A " + m.winkel.A + "°, bei B " + m.winkel.B + "°, bei C " +
           m.winkel.C + "°."
       )
     );
