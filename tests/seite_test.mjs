@@ -2852,6 +2852,75 @@ describe(ENGINE, () => {
     });
   }
 
+  // The switch "Dezimalkomma": the page's own numbers with a comma, the
+  // program's screen with its point; remembered with the task in the
+  // address, written anew when toggled, P and all.
+  function kommaSeite() {
+    document.querySelectorAll("#rechenweg > section").forEach((s) => {
+      s.style.contentVisibility = "visible";
+    });
+    const feld = document.getElementById("zeichnungsfeld");
+    const gehen = document.createTreeWalker(feld, NodeFilter.SHOW_TEXT);
+    const zahlen = [];
+    for (let k = gehen.nextNode(); k; k = gehen.nextNode()) {
+      const e = k.parentElement;
+      if (e.closest("title, #punktzeile") || e.getClientRects().length === 0) continue;
+      if (/\d[.,]\d/.test(k.data)) zahlen.push(k.data);
+    }
+    const knopf = document.getElementById("dezimalkomma");
+    const r = knopf.parentElement.getBoundingClientRect();
+    return {
+      gedrueckt: knopf.checked,
+      knopf: [r.left, r.right, r.width, document.documentElement.clientWidth],
+      hash: location.hash,
+      punkt: !!document.getElementById("punkt-abschnitt"),
+      punktzeilen: document.querySelectorAll("#kenngroessen tr[data-punkt]").length,
+      mitPunkt: zahlen.filter((t) => /\d\.\d/.test(t)),
+      mitKomma: zahlen.filter((t) => /\d,\d/.test(t)),
+    };
+  }
+  for (const breite of [360, 1280]) {
+    it(`writes the page's numbers with a decimal comma at the switch, and remembers it in the address, ${breite} px`, async () => {
+      await b.fenster(breite, 800);
+      await b.oeffne("about:blank");
+      await b.oeffne(URL_SEITE + "#1.5,2,3;4,6,3;-1,4,7;9,-4,10;komma");
+      await warteAuf(ENDE);
+      const schirm = await text();
+      assert.ok(schirm.includes("A(1.500000 | 2.000000| 3.000000)"), schirm.slice(-600));
+      const pruefe = async (an, hash) => {
+        const k = await b.werte(kommaSeite);
+        assert.equal(k.gedrueckt, an);
+        assert.equal(k.hash, hash);
+        assert.ok(k.punkt && k.punktzeilen > 0, "P is gone");
+        assert.deepEqual(an ? k.mitPunkt : k.mitKomma, [], an ? "a decimal point" : "a decimal comma");
+        assert.ok((an ? k.mitKomma : k.mitPunkt).some((t) => t.includes(an ? "1,5" : "1.5")),
+                  JSON.stringify(an ? k.mitKomma : k.mitPunkt));
+        const [links, rechts, weit, seite] = k.knopf;
+        assert.ok(weit > 0 && links >= 0 && rechts <= seite, `the switch at ${links}..${rechts} of ${seite}`);
+        assert.equal(await text(), schirm, "the program's screen is the program's");
+      };
+      await pruefe(true, "#1.5,2,3;4,6,3;-1,4,7;9,-4,10;komma");
+      await b.werte(() => document.getElementById("dezimalkomma").click());
+      await pruefe(false, "#1.5,2,3;4,6,3;-1,4,7;9,-4,10");
+      await b.werte(() => document.getElementById("dezimalkomma").click());
+      await pruefe(true, "#1.5,2,3;4,6,3;-1,4,7;9,-4,10;komma");
+      // A new P and a new run keep it.
+      await b.werte(() => {
+        document.getElementById("punkt").value = "";
+      });
+      await gibPunkt("2,5 3 6");
+      assert.equal((await b.werte(kommaSeite)).hash, "#1.5,2,3;4,6,3;-1,4,7;2.5,3,6;komma");
+      await b.werte(() => document.getElementById("eingabe").focus());
+      await b.taste("Enter");
+      await b.werte(() => document.getElementById("neu").click());
+      await zeile("0.5 0 0 3 0 0 0 4 0");
+      await warteAuf(ENDE);
+      const k = await b.werte(kommaSeite);
+      assert.equal(k.hash, "#0.5,0,0;3,0,0;0,4,0;komma");
+      assert.deepEqual(k.mitPunkt, []);
+    });
+  }
+
   it("takes a long number within the address's bound", async () => {
     await b.oeffne("about:blank");
     await b.oeffne(URL_SEITE + lang(1982));

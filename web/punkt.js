@@ -13,7 +13,7 @@ var Punkt = (function () {
   var status = document.getElementById("punktstatus");
   var adresse = document.getElementById("adresse");
   var linkKnopf = document.getElementById("link");
-  var kommaKnopf = document.getElementById("dezimalkomma");
+  var kommaSchalter = document.getElementById("dezimalkomma");
   // The report whose point is asked, and how to ask the program.
   var bericht = null;
   var frage = null;
@@ -73,6 +73,8 @@ var Punkt = (function () {
     adresse.hidden = true;
     ausstehend = null;
     adressfehler = "";
+    // (Not as an engine restores a form's state on a reload.)
+    setzeKomma(false);
     if (roh === "") {
       return null;
     }
@@ -250,14 +252,12 @@ var Punkt = (function () {
   // point. Toggled, all that stands beside the screen is written anew.
   function setzeKomma(an) {
     komma = an;
-    kommaKnopf.setAttribute("aria-pressed", String(an));
-    if (typeof Schreibweise.komma === "function") {
-      Schreibweise.komma(an);
-    }
+    kommaSchalter.checked = an;
+    Schreibweise.komma(an);
   }
 
-  kommaKnopf.addEventListener("click", function () {
-    setzeKomma(!komma);
+  kommaSchalter.addEventListener("change", function () {
+    setzeKomma(kommaSchalter.checked);
     if (punkte) {
       schreibeAdresse(punkte);
     }
