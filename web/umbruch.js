@@ -1,27 +1,27 @@
 // A formula as a school writes it on paper where the line is too short:
-// MathML breaks no lines, so the page does. A formula is a chain: what
-// stands before its first relation, then steps, each a relation ("=", "≈",
-// "⇒", ":") and what follows it. Where the chain is wider than its column,
-// each step starts a line of its own, under the first; where a step alone
-// is still too wide, the formula is set smaller, down to 70%, and then the
-// step itself breaks at its outermost "+", "−", "·", "|" or ",". A step
-// (a fraction, a root, a vector) is never split otherwise: one that still
+// MathML breaks no lines, so the page does, and the page's style keeps
+// an engine from breaking one itself (Firefox breaks a formula between
+// its parts as it breaks text). A formula is a chain: what stands before
+// its first relation, then steps, each a relation ("=", "≈", "⇒") and what
+// follows it. A chain that fits its column stands on one line. One wider
+// breaks only before a relation, each line as full as it can be, every
+// line's relation under the first; a name stays with its value (the head
+// with its first step, "⇒ α" with "≈ 85.3°"). Where a step alone is still
+// too wide, the formula is set smaller, down to 70%, and then the step
+// breaks before the signs of its outermost sum, each further line set in
+// by an em; a formula of no relation breaks after the commas of its list.
+// A fraction, a root, a vector or a point is never split: one that still
 // does not fit is set smaller than 70% rather than cut off.
 "use strict";
 var Umbruch = (function () {
   var S = Schreibweise;
-  var RELATIONEN = ["=", "\u2248", "\u21d2", ":"];
+  var RELATIONEN = ["=", "\u2248", "\u21d2"];
+  var WERT = ["=", "\u2248"];
+  var SUMME = ["+", "\u2212"];
   var KLEINST = 0.7;
 
   function istMo(e, liste) {
-    return e.localName === "mo" && liste.indexOf(e.textContent) >= 0;
-  }
-  // The separators a step breaks at, outermost first: a sum's signs, then
-  // a product's dots, then the bars and commas between a point's
-  // coordinates or a list's items (not the bars of an absolute value).
-  var TRENNER = [["+", "\u2212"], ["\u00b7"], ["|", ","]];
-  function trennt(e, stufe) {
-    return istMo(e, TRENNER[stufe]) && (e.textContent !== "|" || e.getAttribute("stretchy") === "false");
+    return !!e && e.localName === "mo" && liste.indexOf(e.textContent) >= 0;
   }
   // The one element of a step's pieces that states a value, if any.
   function nennt(e) {
@@ -78,17 +78,12 @@ var Umbruch = (function () {
     e.umbrochen = false;
   }
 
-  // How wide what e holds is drawn: a cell, a block formula is as wide as
-  // its column.
-  function weite(e) {
-    var r = Array.prototype.map.call(e.children, function (k) {
-      return k.getBoundingClientRect();
+  // Where each of the elements is drawn, across: [left, right].
+  function quer(elemente) {
+    return elemente.map(function (k) {
+      var r = k.getBoundingClientRect();
+      return [r.left, r.right];
     });
-    return r.length ? Math.max.apply(null, r.map(function (q) {
-      return q.right;
-    })) - Math.min.apply(null, r.map(function (q) {
-      return q.left;
-    })) : 0;
   }
 
   // How wide the formula is drawn, unwrapped, whatever it holds: a table
@@ -101,119 +96,216 @@ var Umbruch = (function () {
     return b;
   }
 
+  // A plain mrow: one that groups, and states no value of its own.
+  function schlicht(e) {
+    return e.localName === "mrow" && e.attributes.length === 0;
+  }
+  // The path (child indices) from the step t down through plain mrows to
+  // the first, outermost first, that holds a sum's sign between its
+  // children; in a formula of no relation, one that holds a list's comma.
+  // Null where there is none.
+  function summenpfad(t, liste) {
+    var suche = [[t, []]];
+    while (suche.length) {
+      var q = suche.shift();
+      var kinder = Array.prototype.slice.call(q[0].children);
+      for (var i = 1; i < kinder.length; ++i) {
+        if (istMo(kinder[i], SUMME) || (liste && q[1].length === 0 && istMo(kinder[i], [","]))) {
+          return q[1];
+        }
+      }
+      kinder.forEach(function (k, j) {
+        if (schlicht(k)) {
+          suche.push([k, q[1].concat([j])]);
+        }
+      });
+    }
+    return null;
+  }
+  // The children of t with the mrows on the path taken apart, each as
+  // [element, where a line may start before it].
+  function flach(t, pfad, liste) {
+    var kinder = Array.prototype.slice.call(t.children);
+    if (!pfad.length) {
+      return kinder.map(function (k, i) {
+        var davor = kinder[i - 1];
+        return [k, i > 0 && (liste ? istMo(davor, [","]) : istMo(k, SUMME) && !istMo(davor, SUMME))];
+      });
+    }
+    var stuecke = [];
+    kinder.forEach(function (k, j) {
+      stuecke = stuecke.concat(j === pfad[0] ? flach(k, pfad.slice(1), liste) : [[k, false]]);
+    });
+    return stuecke;
+  }
+
+  // The pieces of a formula that a line may start with, with where each
+  // is drawn on one line and where its line starts: the chain's steps,
+  // bound where a line must not start (the head's first step, the value
+  // of "⇒ α"), and, where they do not fit at the smallest size, a step
+  // taken apart at its sum.
+  function stuecke(e, L, R, einzug) {
+    var teile = e.teile;
+    var einheiten = [];
+    teile.forEach(function (t, k) {
+      var vorher = teile[k - 1];
+      var gebunden = k === 1 || (k > 1 && vorher.childNodes.length === 2 && istMo(vorher.firstChild, ["\u21d2"]) &&
+                                 istMo(t.firstChild, WERT));
+      if (gebunden) {
+        einheiten[einheiten.length - 1].push(k);
+      } else {
+        einheiten.push([k]);
+      }
+    });
+    return einheiten.map(function (u, j) {
+      return { elemente: u.map(function (k) {
+        return teile[k];
+      }), L: L[u[0]], R: R[u[u.length - 1]], neu: j === 0 ? 0 : einzug, u: u };
+    });
+  }
+  // The piece s, which does not fit, taken apart at the sum of its widest
+  // step that has one: a piece for each line that may start there, each
+  // one after the first set in by `einzug`. (Copies: the chain's own
+  // steps stand whole for the next width.)
+  function geteilt(e, s, einzug) {
+    var teile = e.teile;
+    var weite = quer(s.elemente);
+    var folge = s.u.map(function (k, i) {
+      return [k, weite[i][1] - weite[i][0]];
+    }).sort(function (a, b) {
+      return b[1] - a[1];
+    });
+    for (var f = 0; f < folge.length; ++f) {
+      var k = folge[f][0];
+      var liste = teile.length === 1;
+      var pfad = summenpfad(teile[k], liste);
+      if (!pfad) {
+        continue;
+      }
+      var echt = flach(teile[k], pfad, liste);
+      var kopie = flach(teile[k].cloneNode(true), pfad, liste);
+      var lage = quer(echt.map(function (p) {
+        return p[0];
+      }));
+      var vorn = s.u.indexOf(k);
+      var neu = [{ atome: [], L: s.L, neu: s.neu, kopf: k === 0 }];
+      kopie.forEach(function (p, i) {
+        if (echt[i][1]) {
+          neu.push({ atome: [], L: lage[i][0], neu: s.neu + einzug, fortsetzung: true });
+        }
+        var z = neu[neu.length - 1];
+        z.atome.push(p[0]);
+        z.R = lage[i][1];
+      });
+      neu.forEach(function (z) {
+        z.elemente = [S.zeile.apply(null, z.atome)];
+      });
+      neu[0].elemente = s.elemente.slice(0, vorn).concat(neu[0].elemente);
+      var z = neu[neu.length - 1];
+      z.elemente = z.elemente.concat(s.elemente.slice(vorn + 1));
+      z.R = Math.max(z.R, s.R);
+      return neu;
+    }
+    return [s];
+  }
+
+  // The lines, each as full as fits `breite` at the size `f`.
+  function fuelle(teile, f, breite) {
+    var zeilen = [];
+    teile.forEach(function (s) {
+      var z = zeilen[zeilen.length - 1];
+      if (z && f * (z.neu + s.R - z.L) <= breite) {
+        z.teile.push(s);
+      } else {
+        zeilen.push({ neu: s.neu, L: s.L, teile: [s] });
+      }
+    });
+    return zeilen;
+  }
+
   function zelle(kinder, ausrichtung) {
     var td = S.m("mtd", kinder);
     td.setAttribute("columnalign", ausrichtung);
     td.style.textAlign = ausrichtung;
     return td;
   }
-  function zeilen(reihen) {
-    var t = S.m("mtable", reihen.map(function (r) {
-      return S.m("mtr", [zelle(r[0] ? [r[0]] : [], "right"), zelle(r[1], "left")]);
-    }));
-    t.setAttribute("class", "zeilen");
-    return t;
-  }
 
-  // Each step on a line of its own, under the first relation; "⇒ β"
-  // with what β comes to.
-  function untereinander(e) {
+  // The lines as a table: the head on the right of the first line's
+  // first column, and every line's relation under the first's.
+  function setzeZeilen(e, zeilen) {
     var kopf = e.teile[0];
-    var reihen = [];
-    e.teile.slice(1).forEach(function (t, i, schritte) {
-      var vorher = schritte[i - 1];
-      if (vorher && vorher.firstChild.textContent === "\u21d2" && vorher.childNodes.length === 2) {
-        reihen[reihen.length - 1][1].push(t);
-      } else {
-        reihen.push([reihen.length === 0 && kopf.childNodes.length ? kopf : null, [t]]);
+    var reihen = zeilen.map(function (z, i) {
+      var elemente = [];
+      z.teile.forEach(function (s) {
+        if (s.fortsetzung && s === z.teile[0]) {
+          var abstand = S.m("mspace");
+          abstand.setAttribute("width", "1em");
+          elemente.push(abstand);
+        }
+        elemente = elemente.concat(s.elemente);
+      });
+      var links = [];
+      if (i === 0 && elemente[0] === kopf && e.teile.length > 1) {
+        links = [elemente.shift()];
       }
+      return S.m("mtr", [zelle(links, "right"), zelle(elemente, "left")]);
     });
+    var t = S.m("mtable", reihen);
+    t.setAttribute("class", "zeilen");
     e.textContent = "";
-    e.appendChild(zeilen(reihen));
+    e.appendChild(t);
   }
 
-  // The pieces r, copied, broken into lines at their outermost
-  // separators: in the first mrow, from r down, that has one among its
-  // children (never before its first).
-  function zerlegt(r) {
-    var kopie = r.cloneNode(true);
-    var suche = [kopie];
-    while (suche.length) {
-      var q = suche.shift();
-      var kinder = Array.prototype.slice.call(q.children);
-      for (var stufe = 0; stufe < TRENNER.length; ++stufe) {
-        var an = kinder.filter(function (k, i) {
-          return i > 0 && trennt(k, stufe);
-        });
-        if (an.length) {
-          var stuecke = [[]];
-          kinder.forEach(function (k) {
-            if (an.indexOf(k) >= 0) {
-              stuecke.push([]);
-            }
-            stuecke[stuecke.length - 1].push(k);
-          });
-          q.textContent = "";
-          var tabelle = S.m("mtable", stuecke.map(function (st) {
-            return S.m("mtr", [zelle([S.zeile.apply(null, st)], "left")]);
-          }));
-          tabelle.setAttribute("class", "zeilen");
-          q.appendChild(tabelle);
-          return kopie;
-        }
-      }
-      kinder.forEach(function (k) {
-        if (k.localName === "mrow") {
-          suche.push(k);
-        }
-      });
-    }
-    return kopie;
-  }
-
-  // Each line of e wider than `breite` at the formula's size, broken.
-  function zerlege(e, breite) {
-    if (!e.firstChild || e.firstChild.localName !== "mtable") {
-      var ganz = zerlegt(S.zeile.apply(null, e.teile.map(function (t) {
-        return t.cloneNode(true);
-      })));
-      e.textContent = "";
-      e.appendChild(ganz);
-      return;
-    }
-    Array.prototype.forEach.call(e.firstChild.children, function (reihe) {
-      var kopf = weite(reihe.firstChild);
-      Array.prototype.slice.call(reihe.lastChild.children).forEach(function (schritt) {
-        if (kopf + weite(reihe.lastChild) > breite) {
-          reihe.lastChild.replaceChild(zerlegt(schritt), schritt);
-        }
-      });
+  // Breaks the formula e to fit `breite`, its chain's parts drawn across
+  // at `lage` on one line.
+  function brich(e, breite, lage) {
+    var L = lage.map(function (q) {
+      return q[0];
     });
-  }
-
-  // Breaks the formula e, `breit` pixels wide, to fit `breite`.
-  function brich(e, breite, breit) {
-    if (breit <= breite) {
+    var R = lage.map(function (q) {
+      return q[1];
+    });
+    if (Math.max.apply(null, R) - Math.min.apply(null, L) <= breite) {
       return;
+    }
+    var einzug = e.teile.length > 1 ? L[1] - L[0] : 0;
+    var gross = parseFloat(getComputedStyle(e).fontSize);
+    var teile = stuecke(e, L, R, einzug);
+    var laenge = function (s) {
+      return s.neu + s.R - s.L;
+    };
+    // The size at which the widest piece fits, if not smaller than 70%.
+    var groesse = function (stuecke) {
+      var noetig = Math.max.apply(null, stuecke.map(laenge));
+      return Math.max(KLEINST, Math.min(1, Math.floor((breite / noetig) * 100) / 100));
+    };
+    var f = groesse(teile);
+    if (teile.some(function (s) {
+      return f * laenge(s) > breite;
+    })) {
+      teile = [].concat.apply([], teile.map(function (s) {
+        return f * laenge(s) <= breite ? [s] : geteilt(e, s, gross);
+      }));
+      // The head taken apart: no line starts under a head, nor is set in
+      // by its width.
+      if (teile[0].kopf) {
+        teile.forEach(function (s) {
+          s.neu = s.fortsetzung ? gross : 0;
+        });
+      }
+      // As large as its pieces then fit.
+      f = groesse(teile);
     }
     e.umbrochen = true;
-    if (e.teile.length > 2) {
-      untereinander(e);
-      breit = breiteVon(e);
-      if (breit <= breite) {
-        return;
-      }
+    setzeZeilen(e, fuelle(teile, f, breite));
+    if (f < 1) {
+      e.style.fontSize = Math.round(f * 100) + "%";
     }
-    var faktor = Math.max(KLEINST, Math.floor((breite / breit) * 100) / 100);
-    e.style.fontSize = Math.round(faktor * 100) + "%";
-    if (breiteVon(e) > breite) {
-      zerlege(e, breite);
-      // A step with nothing to break at (a fraction of long numbers) is
-      // set smaller still rather than cut off.
-      breit = breiteVon(e);
-      if (breit > breite) {
-        e.style.fontSize = Math.floor(faktor * (breite / breit) * 100) + "%";
-      }
+    // A piece with nothing to break at (a fraction of long numbers) is set
+    // smaller still rather than cut off.
+    var breit = breiteVon(e);
+    if (breit > breite) {
+      e.style.fontSize = Math.floor(f * (breite / breit) * 100) + "%";
     }
   }
 
@@ -286,7 +378,7 @@ var Umbruch = (function () {
       var spalte = e.closest("td, section");
       var stil = getComputedStyle(spalte);
       var frei = spalte.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
-      return [frei, weite(e)];
+      return [frei, quer(e.teile)];
     });
     formeln.forEach(function (e, i) {
       if (masse[i][0] > 0) {
