@@ -1834,14 +1834,15 @@ describe(ENGINE, () => {
         if (nach.startsWith("≈") && ganz) fehler.push(`${text}: the whole number ${vor} with a decimal`);
       }
       // Broken into lines: each line's relation under the first's, and
-      // "⇒ β" on one line with what β comes to.
+      // "⇒ β" on one line with what β comes to (an "=" or "≈" step; an
+      // equation after "⇒" says what it comes to itself).
       if (zeilen) {
         const reihen = Array.from(zeilen.querySelectorAll(":scope > mtr"));
         const links = reihen.map((tr) => tr.lastElementChild.querySelector("mo").getBoundingClientRect().left);
         if (Math.max(...links) - Math.min(...links) > 1) fehler.push(`${text}: its lines' relations at ${links}`);
         const folge = reihen.flatMap((tr) => Array.from(tr.lastElementChild.children));
         folge.slice(0, -1).forEach((s, i) => {
-          if (s.firstElementChild.textContent === "⇒" && s.childNodes.length === 2) {
+          if (s.firstElementChild.textContent === "⇒" && s.childNodes.length === 2 && /^[=≈]/.test(folge[i + 1].textContent)) {
             const [a, n] = [s, folge[i + 1]].map((e) => e.getBoundingClientRect());
             if (Math.abs(a.top + a.height / 2 - (n.top + n.height / 2)) > a.height / 2) {
               fehler.push(`${text}: ${s.textContent} on a line without what it comes to`);
