@@ -862,8 +862,11 @@ describe(ENGINE, () => {
       const r = p.getBoundingClientRect();
       return [p.hidden ? null : p.textContent, r.width > 0 && r.height > 0 && r.bottom <= innerHeight];
     };
-    for (const [zahlen, namen] of [["1 2 3 4 5 6 1 2 3", "A und C"], ["0 0 0 0 0 0 1 1 1", "A und B"],
-                                   ["0 0 0 1e400 0 0 1e400 0 0", "B und C"], ["-0 0 0 0 0 0 0 0 0", "A, B und C"]]) {
+    // At a phone's width and at 1280 px.
+    for (const [zahlen, namen, breite] of [["1 2 3 4 5 6 1 2 3", "A und C", 1280], ["0 0 0 0 0 0 1 1 1", "A und B", 360],
+                                           ["0 0 0 1e400 0 0 1e400 0 0", "B und C", 1280],
+                                           ["-0 0 0 0 0 0 0 0 0", "A, B und C", 360]]) {
+      await b.fenster(breite, 700);
       await zeile(zahlen);
       const stelle = await warteAuf("Mindestens 2 Eckpunkte sind gleich!\n\n\nBitte Programm beenden mit ENTER\n");
       assert.deepEqual(await b.werte(zeileGleich), [`Die Eckpunkte ${namen} fallen zusammen: Sie bilden kein Dreieck.`, true], zahlen);
@@ -1986,13 +1989,14 @@ describe(ENGINE, () => {
       assert.ok(!(name in gerade.werte), name);
     }
     assert.ok(gerade.saetze.some((s) => s.includes("keinen Normalenvektor und keine Ebene")), gerade.saetze.join());
-    // Said once: no further section of the plane, but the parallelogram's D.
+    // Said once: no further section of the plane, and no parallelogram.
     assert.deepEqual(gerade.abschnitte, ["Eckpunkte", "Verbindungsvektoren", "Seitenlängen", "Winkel",
                                          "Art des Dreiecks", "Flächeninhalt", "Normalenvektor und Ebene",
-                                         "Parallelogramm ABCD", "Weitere Größen"]);
-    assert.equal(gerade.werte.Punkt_D, "(1, 0, 0)");
-    const umkreis = gerade.formeln.find(([t]) => t.startsWith("r_U="));
-    assert.ok(umkreis && umkreis[0].endsWith(": existiert nicht"), umkreis);
+                                         "Weitere Größen"]);
+    assert.ok(!("Punkt_D" in gerade.werte));
+    // No circle and no height, said once.
+    assert.ok(!gerade.formeln.some(([t]) => /^(r_U|r_I|h_)/.test(t)), gerade.formeln.join());
+    assert.ok(gerade.saetze.includes("Ohne Dreieck gibt es keine Höhen, keinen Umkreis, keinen Inkreis und keinen Höhenschnittpunkt."));
     // 301 digits: the vertices and sides have no form, the angles do.
     await b.oeffne(URL_SEITE);
     await zeile("1e300 0 0 0 1e300 0 0 0 1e300");
