@@ -737,6 +737,10 @@ describe(ENGINE, () => {
       const auf = (w, r) => Math.abs(kreuzprodukt(v, w, r)) < 1e-3 * abstand(v, w) * abstand(v, r);
       assert.ok((auf(p, von) && auf(q, bis)) || (auf(q, von) && auf(p, bis)),
                 `the arc at ${"ABC"[i]} does not run from side to side`);
+      // Round its vertex: its middle as far from it as its ends.
+      const radius = abstand(v, von);
+      assert.ok([mitte, bis].every((x) => Math.abs(abstand(v, x) - radius) <= 1e-3 * radius),
+                `the arc at ${"ABC"[i]} is not round its vertex`);
       // Within both sides, where they are long enough for an arc of the
       // least radius.
       const kuerzer = Math.min(abstand(v, p), abstand(v, q));
