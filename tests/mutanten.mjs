@@ -57,7 +57,9 @@ function orte(text) {
       gefunden.push({ stelle: m.index, alt, neu: TAUSCH[alt], art: "operator" });
     } else if (m[3]) {
       const wert = Number(m[3]);
-      gefunden.push({ stelle: m.index, alt: m[3], neu: String(wert === 0 ? 1 : wert + 1), art: "constant" });
+      // (Past 2^53 one more is the same number: there, twice it.)
+      const neu = wert === 0 ? 1 : wert + 1 === wert ? 2 * wert : wert + 1;
+      gefunden.push({ stelle: m.index, alt: m[3], neu: String(neu), art: "constant" });
     }
   }
   // Whole statements: a line that ends in a semicolon and is not a declaration.
