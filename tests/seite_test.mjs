@@ -1702,6 +1702,14 @@ describe(ENGINE, () => {
     const ganz = await b.werte(angaben, "rechenweg");
     assert.equal(ganz.texte.Spurpunkt_1, "([17/8]|0|0)");
     assert.equal(ganz.texte.Umkreismittelpunkt, "([437/298]|[1423/298]|[722/149])");
+    // Twelve digits stand, thirteen do not: cos γ = 89√18165/18165, and
+    // 105√22261/22261 as its decimal alone.
+    for (const [zahlen, form] of [["1 2 3 4 6 3 -1 4.5 7", "89/18165*sqrt(18165)"], ["1 2 3 4 6 3 -1 4 7.5", undefined]]) {
+      await b.oeffne(URL_SEITE);
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      assert.equal((await b.werte(angaben, "rechenweg")).werte.cos_BCA, form, zahlen);
+    }
   });
 
   // No computer's notation beside the screen: a power as a school writes
