@@ -2597,8 +2597,10 @@ describe(ENGINE, () => {
       assert.deepEqual(p.zeilen, ["Volumen der Pyramide ABCP", "Höhe der Pyramide ABCP", "Lotfußpunkt"]);
       assert.deepEqual(p.koepfe, ["TH row", "TH row", "TH row"]);
       // Each row's formula starts with its symbol.
-      ["V", "h=d(P;E)", "F"].forEach((symbol, i) => assert.ok(p.zellen[i].startsWith(symbol) && "=:".includes(p.zellen[i][symbol.length]), p.zellen[i]));
+      // (No height where P lies in E: there is no pyramid.)
+      ["V", inE ? "h" : "h=d(P;E)", "F"].forEach((symbol, i) => assert.ok(p.zellen[i].startsWith(symbol) && "=:".includes(p.zellen[i][symbol.length]), p.zellen[i]));
       if (inE) {
+        assert.deepEqual(p.zellen.slice(0, 2), ["V: existiert nicht", "h: existiert nicht"]);
         assert.equal(p.exakt.Volumen, undefined);
         assert.equal(p.exakt.Winkel_AP_E, undefined);
       }

@@ -113,10 +113,11 @@ var Tabelle = (function () {
     if (!e.gibt) {
       return;
     }
-    var h = S.zeile(S.mi("h"), S.mo("="), S.abstandZuE("P"));
+    // Where P lies in E there is no pyramid, and no height of one.
+    var h = e.in_E ? S.mi("h") : S.zeile(S.mi("h"), S.mo("="), S.abstandZuE("P"));
     [
       ["Volumen der Pyramide ABCP", S.mi("V"), "Volumen"],
-      ["Höhe der Pyramide ABCP", h, "Abstand_P"],
+      ["Höhe der Pyramide ABCP", h, "Abstand_P", e.in_E],
       ["Lotfußpunkt", S.mi("F"), "Lotfusspunkt_P"],
     ].forEach(function (r) {
       var tr = rumpf.insertRow();
@@ -126,7 +127,7 @@ var Tabelle = (function () {
       th.scope = "row";
       th.textContent = r[0];
       tr.appendChild(th);
-      tr.appendChild(zelle([formel([r[1]].concat(S.ergebnis(r[2], q[r[2]], e[r[2]])))]));
+      tr.appendChild(zelle([formel([r[1]].concat(r[3] ? S.ergebnis(r[2], null, NaN) : S.ergebnis(r[2], q[r[2]], e[r[2]])))]));
     });
   }
 
