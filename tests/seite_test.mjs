@@ -2768,6 +2768,7 @@ describe(ENGINE, () => {
       ["P 1 2 3", "\u201eP\u201c ist keine Zahl. "], ["(1|2|3", "\u201e(1\u201c ist keine Zahl. "],
       ["1|2 3", "\u201e2 3\u201c ist keine Zahl. "], ["1||2|3", "Vor oder nach einem | fehlt eine Zahl. "],
       ["1-2 3 4", "\u201e1-2\u201c ist keine Zahl. "], ["- 2 3", "\u201e-\u201c ist keine Zahl. "],
+      ["P = (2,5|3|6)", "\u201eP = (2,5\u201c ist keine Zahl. "],
     ]) {
       await b.werte(() => {
         document.getElementById("punkt").value = "";

@@ -125,7 +125,7 @@ var Punkt = (function () {
         return { fehler: "Kein Punkt: Vor oder nach einem | fehlt eine Zahl. " + BEISPIEL };
       }
       var fehler = ZAHL.test(x) || ZAHL_MIT_KOMMA.test(x) ? "" :
-        x.indexOf(",") >= 0 ? " ist mehrdeutig: Das Komma trennt die Dezimalstellen, nicht die Zahlen." :
+        /,/.test(x) && /^[-+\d.,eE]+$/.test(x) ? " ist mehrdeutig: Das Komma trennt die Dezimalstellen, nicht die Zahlen." :
         " ist keine Zahl.";
       if (!fehler && !isFinite(Number(x.replace(",", ".")))) {
         fehler = " ist zu gro\u00df.";
