@@ -1881,6 +1881,11 @@ describe(ENGINE, () => {
         }
         if (Math.max(...links) - Math.min(...links) > 1) fehler.push(`${text}: its broken lines at ${links}`);
       }
+      // Set smaller before a step breaks at its separators.
+      const zerlegt = m.querySelector(zeilen ? "mtable.zeilen mtable.zeilen" : "mtable.zeilen") !== null;
+      if (zerlegt && !(parseFloat(m.style.fontSize) < 100)) {
+        fehler.push(`${text}: broken at its separators at ${m.style.fontSize || "full size"}`);
+      }
       for (const p of m.querySelectorAll("msup")) {
         if (p.firstElementChild.querySelector("msqrt")) fehler.push(`${text}: a root squared`);
       }
