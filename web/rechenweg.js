@@ -425,7 +425,8 @@ var Rechenweg = (function () {
       satz("A, B und C liegen auf einer Geraden: Es gibt keine Ebene und keine Pyramide ABCP.");
       return;
     }
-    if (!q.Lotfusspunkt_P || !w.Ebene) {
+    // (The foot F may be too long to show exactly: then its decimal.)
+    if (!q.Lotparameter_P || !w.Ebene) {
       satz("Die Ebene hat keine exakte Form mit höchstens 20 Stellen; die Werte stehen nur gerundet da.");
       if (e.in_E) {
         satz(IN_E);
@@ -479,7 +480,7 @@ var Rechenweg = (function () {
     setze([pfeil("O", "F"), "=", pfeil("O", "P"), mo("+"), zeile(S.faktor(q.Lotparameter_P), mal(), vek("n")),
            "\u21d2", mi("F")].concat(S.ergebnis("Lotfusspunkt_P", q.Lotfusspunkt_P, e.Lotfusspunkt_P)));
     var ecke = ECKEN.filter(function (x) {
-      return w[x] && w[x].every(function (k, i) {
+      return w[x] && q.Lotfusspunkt_P && w[x].every(function (k, i) {
         return S.gleich(k, q.Lotfusspunkt_P[i]);
       });
     })[0];

@@ -241,7 +241,7 @@ var Schreibweise = (function () {
   // them it stands as its decimal (^ marks one of the triangle's record).
   var BRAUCHT = {
     Ebene: ["Normale", "Ebene_d", "Ebene_Faktor", "Normale_Betrag"],
-    Lotfusspunkt_P: ["Punkt_P", "Normale_mal_P", "Lotparameter_P", "^Normale_Betrag", "^Ebene_d"],
+    Lotparameter_P: ["Punkt_P", "Normale_mal_P", "^Normale_Betrag", "^Ebene_d"],
   };
   // The program's record of exact values as the page writes them: each
   // value too long to read left out, in one place for the table, the
