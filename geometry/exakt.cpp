@@ -1,5 +1,6 @@
 #include "exakt.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -18,10 +19,20 @@ namespace {
 // So every radicand below 2^64, after its twos and fives, is reduced.
 const std::uint32_t langGrenze = 1000000;
 const std::uint32_t teilerGrenze = 2642245;  // 2642247^3 > 2^64
-// An integer in a form shown to a person has at most 20 digits.
-const Ganzzahl formGrenze = boost::multiprecision::pow(Ganzzahl(10), 20);
+// An integer in a form shown to a person has at most 20 significant
+// digits, its trailing zeros aside: 3*10^300 and 1/10^300 have a form,
+// 2^300 has none. Each has at most 700 digits in all, what the squares and
+// products of two doubles' decimals need (1.8e308 squared has 617, the
+// denominator of 5e-324 squared 647), so that the page is not sent
+// numbers of thousands of digits.
+const std::size_t ziffernGrenze = 20;
+const std::size_t stellenGrenze = 700;
+// log2(10^700) < 2326: a longer integer has more than 700 digits.
+const long stellenBits = 2326;
 // A radicand beyond this is not tried: its form would run past the limit.
 const long radikandBits = 256;
+// 5^27 < 2^63: one short division tests 27 fives.
+const std::uint64_t fuenfHoch27 = 7450580596923828125ULL;
 
 // Takes every factor d out of m; returns how many there were.
 unsigned teileAus(Ganzzahl& m, std::uint32_t d)
@@ -42,6 +53,48 @@ unsigned teileAus(std::uint64_t& m, std::uint64_t d)
         ++k;
     }
     return k;
+}
+
+// Takes every factor 5 out of m, 27 at a time while there are as many;
+// returns how many there were.
+unsigned fuenferAus(Ganzzahl& m)
+{
+    unsigned k = 0;
+    while (integer_modulus(m, fuenfHoch27) == 0) {
+        m /= fuenfHoch27;
+        k += 27;
+    }
+    return k + teileAus(m, 5);
+}
+
+// |x| = 2^zwei 5^fuenf rest for x != 0, rest prime to 10.
+struct Zehnerteile {
+    unsigned zwei;
+    unsigned fuenf;
+    Ganzzahl rest;
+};
+
+Zehnerteile zehnerteile(const Ganzzahl& x)
+{
+    Zehnerteile t{0, 0, abs(x)};
+    t.zwei = static_cast<unsigned>(lsb(t.rest));
+    t.rest >>= t.zwei;
+    t.fuenf = fuenferAus(t.rest);
+    return t;
+}
+
+Ganzzahl fuenfHoch(unsigned k)
+{
+    return boost::multiprecision::pow(Ganzzahl(5), k);
+}
+
+// An integer of a form as it is shown: at most 700 digits and at most 20
+// before its trailing zeros.
+bool zeigbar(const std::string& ziffern)
+{
+    const std::size_t anfang = ziffern[0] == '-' ? 1 : 0;
+    const std::size_t ende = ziffern.find_last_not_of('0') + 1;
+    return ziffern.size() - anfang <= stellenGrenze && ende - anfang <= ziffernGrenze;
 }
 
 // A square is one modulo 64, 63, 65, 11 and the primes 17 to 37: most
@@ -103,12 +156,13 @@ Form gekuerzt(Ganzzahl z, Ganzzahl n, const Ganzzahl& r)
     return {true, z, n, z.is_zero() ? Ganzzahl(1) : r};
 }
 
+namespace {
+
 // The greatest common divisor of a and b > 0, or false where b / gcd is at
-// least 2^67, past the 20 digits of a form. Euclid's remainders at least
-// halve every second step, so a quotient below 2^67 comes within 136
-// steps: a long run stops early instead of working through thousands of
-// digits.
-bool kurzerTeiler(Ganzzahl a, Ganzzahl b, Ganzzahl& g)
+// least 2^67. Euclid's remainders at least halve every second step, so a
+// quotient below 2^67 comes within 136 steps: a long run stops early
+// instead of working through thousands of digits.
+bool euklid(Ganzzahl a, Ganzzahl b, Ganzzahl& g)
 {
     a = abs(a);
     for (int schritt = 0; schritt < 140; ++schritt) {
@@ -121,6 +175,27 @@ bool kurzerTeiler(Ganzzahl a, Ganzzahl b, Ganzzahl& g)
         a = rest;
     }
     return false;
+}
+
+}  // namespace
+
+// The twos and fives first, by counting them: what is left of b / gcd
+// without them is at most the 20 digits of a form before its zeros, far
+// below 2^67, however many zeros there are.
+bool kurzerTeiler(Ganzzahl a, Ganzzahl b, Ganzzahl& g)
+{
+    if (a.is_zero()) {
+        g = b;
+        return true;
+    }
+    const Zehnerteile x = zehnerteile(a);
+    const Zehnerteile y = zehnerteile(b);
+    if (!euklid(x.rest, y.rest, g)) {
+        return false;
+    }
+    g <<= std::min(x.zwei, y.zwei);
+    g *= fuenfHoch(std::min(x.fuenf, y.fuenf));
+    return true;
 }
 
 Form bruch(const Ganzzahl& z, const Ganzzahl& n)
@@ -158,8 +233,14 @@ Form wurzel(Ganzzahl m)
     if (m.is_zero()) {
         return {true, 0, 1, 1};
     }
+    // Decimal input brings many twos and fives, whatever its size; without
+    // them, what is left is a square, or short enough to divide, or neither.
+    const Zehnerteile t = zehnerteile(m);
+    m = t.rest;
     Ganzzahl a = 1;
-    Ganzzahl r = 1;
+    a <<= t.zwei / 2;
+    a *= fuenfHoch(t.fuenf / 2);
+    Ganzzahl r = (t.zwei % 2 != 0 ? 2 : 1) * (t.fuenf % 2 != 0 ? 5 : 1);
     auto nimm = [&](std::uint32_t d, unsigned k) {
         for (unsigned i = 0; i < k / 2; ++i) {
             a *= d;
@@ -168,12 +249,6 @@ Form wurzel(Ganzzahl m)
             r *= d;
         }
     };
-    // Decimal input brings many twos and fives, whatever its size; without
-    // them, what is left is a square, or short enough to divide, or neither.
-    const auto zweier = static_cast<unsigned>(lsb(m));
-    m >>= zweier;
-    nimm(2, zweier);
-    nimm(5, teileAus(m, 5));
     Ganzzahl s;
     if (quadrat(m, s)) {
         return {true, Ganzzahl(a * s), 1, r};
@@ -214,22 +289,52 @@ Form wurzel(Ganzzahl m)
 Exakt exakt(const Form& f)
 {
     const Exakt keins = {false, "", "", ""};
-    // Reduced, the fraction keeps its size: one of its ends is at least
-    // 2^67 where one has 68 bits more than the other.
-    const long laenge = bitlaenge(abs(f.z));
-    if (!f.gibt || f.r >= formGrenze || (!f.z.is_zero() && std::labs(laenge - bitlaenge(f.n)) >= 68)) {
+    if (!f.gibt) {
+        return keins;
+    }
+    if (f.z.is_zero()) {
+        return {true, "0", "1", "1"};
+    }
+    // The radicand is square-free: one ten in it at most, below 10^21.
+    if (bitlaenge(f.r) > 70) {
+        return keins;
+    }
+    // Reduced, the fraction of what is left without twos and fives keeps
+    // its size: one of its ends is at least 2^67, past 20 digits before
+    // the zeros, where one has 68 bits more than the other.
+    const Zehnerteile z = zehnerteile(f.z);
+    const Zehnerteile n = zehnerteile(f.n);
+    if (std::labs(bitlaenge(z.rest) - bitlaenge(n.rest)) >= 68) {
         return keins;
     }
     Ganzzahl g;
-    if (!kurzerTeiler(f.z, f.n, g)) {
+    if (!euklid(z.rest, n.rest, g)) {
         return keins;
     }
-    const Ganzzahl z = f.z / g;
-    const Ganzzahl n = f.n / g;
-    if (abs(z) >= formGrenze || n >= formGrenze) {
+    const unsigned zwei = std::min(z.zwei, n.zwei);
+    const unsigned fuenf = std::min(z.fuenf, n.fuenf);
+    // Each five more than two bits: past 700 digits before they are made.
+    if ((z.zwei - zwei) + 2 * (z.fuenf - fuenf) > stellenBits ||
+        (n.zwei - zwei) + 2 * (n.fuenf - fuenf) > stellenBits) {
         return keins;
     }
-    return {true, z.str(), n.str(), f.r.str()};
+    Ganzzahl zaehler = z.rest / g;
+    zaehler <<= z.zwei - zwei;
+    zaehler *= fuenfHoch(z.fuenf - fuenf);
+    Ganzzahl nenner = n.rest / g;
+    nenner <<= n.zwei - zwei;
+    nenner *= fuenfHoch(n.fuenf - fuenf);
+    if (bitlaenge(zaehler) > stellenBits || bitlaenge(nenner) > stellenBits) {
+        return keins;
+    }
+    if (f.z.sign() < 0) {
+        zaehler = -zaehler;
+    }
+    Exakt x = {true, zaehler.str(), nenner.str(), f.r.str()};
+    if (!zeigbar(x.zaehler) || !zeigbar(x.nenner) || !zeigbar(x.radikand)) {
+        return keins;
+    }
+    return x;
 }
 
 std::string exaktText(const Exakt& x)

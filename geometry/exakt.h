@@ -14,7 +14,8 @@
 // integer, "1" for a rational number; integers in decimal, of any length.
 // gibt is false where the number has no such form here: a root whose
 // radicand could not be reduced for certain, or an integer in the form of
-// more than 20 digits. Then the page shows the decimal only.
+// more than 20 digits before its trailing zeros (3*10^300 has one), or of
+// more than 700 in all. Then the page shows the decimal only.
 struct Exakt {
     bool gibt;
     std::string zaehler;
@@ -62,12 +63,14 @@ Form durch(const Form& a, const Form& b);
 // square part small enough to find).
 Form wurzel(Ganzzahl m);
 
-// The greatest common divisor g of a and b > 0, or false where b / g is at
-// least 2^67: past the 20 digits of a shown form.
+// The greatest common divisor g of a and b > 0, or false where b / g,
+// without its twos and fives, is at least 2^67: past the 20 digits of a
+// shown form before its zeros.
 bool kurzerTeiler(Ganzzahl a, Ganzzahl b, Ganzzahl& g);
 
 // The form as it is shown, reduced; no form where it has none or an
-// integer in it runs past 20 digits.
+// integer in it runs past 20 digits before its trailing zeros, or past 700
+// in all.
 Exakt exakt(const Form& f);
 
 // An exact number as text: "3", "-1/2", "2*sqrt(6)", "-sqrt(3)",

@@ -27,7 +27,8 @@ struct Pyramide {
 };
 
 // With g filled: the rest, where the normal has a form (schulnormale
-// gives none past 20 digits, exakt = true) or always (the doubles).
+// gives none past 20 digits before the zeros, exakt = true) or always
+// (the doubles).
 void richte(Pyramide& p, bool exakt)
 {
     p.kreuz = kreuzprodukt(kante(p.g, p.g + 3), kante(p.g, p.g + 6));

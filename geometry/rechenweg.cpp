@@ -171,8 +171,8 @@ void ebene(const Grundlage& b, Rechenweg& w)
     const Ganzzahl k = b.D / gcd(abs(d), b.D);
     w.Ebene_Faktor = exakt(bruch(k, 1));
     w.Ebene = {exakterVektor({k * normale.x1, k * normale.x2, k * normale.x3}, 1), exakt(bruch(Ganzzahl(k * d), b.D))};
-    // A normal past 20 digits leaves every further form of the plane past
-    // them too: its root is not worth reducing.
+    // A normal without a form leaves every further form of the plane
+    // without one too: its root is not worth reducing.
     if (w.Normale.x1.gibt && w.Normale.x2.gibt && w.Normale.x3.gibt) {
         ebenenmasse(b, normale, d, w);
     }
@@ -326,8 +326,9 @@ int exakterWinkel(const Ganzzahl& s, const Ganzzahl& q1, const Ganzzahl& q2)
     return -1;
 }
 
-// Where a component over the divisor of two of them is past 2^67, so is
-// one over the divisor of all three: no form.
+// Where a component over the divisor of two of them, without its twos
+// and fives, is past 2^67, so is one over the divisor of all three: no
+// form.
 bool schulnormale(const Vektor& n, Vektor& normale, Ganzzahl& teiler)
 {
     teiler = 0;

@@ -58,7 +58,8 @@ int exakterWinkel(const Ganzzahl& s, const Ganzzahl& q1, const Ganzzahl& q2);
 
 // The normal as a school writes it from the cross product n: n = teiler *
 // normale, normale's integers coprime and the first that is not 0
-// positive; false where that has no form of at most 20 digits.
+// positive; false where that has no form of at most 20 digits before
+// their zeros.
 bool schulnormale(const Vektor& n, Vektor& normale, Ganzzahl& teiler);
 
 // Each value that has a form, by name, as text: a number as exaktText

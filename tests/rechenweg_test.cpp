@@ -35,6 +35,12 @@ std::string wert(const Texte& t, const std::string& name)
     return stelle == t.end() ? "-" : stelle->second;
 }
 
+// n zeros, for the long integers of powers of ten.
+std::string nullen(std::size_t n)
+{
+    return std::string(n, '0');
+}
+
 struct Fall {
     const char* name;
     Eckpunkt A, B, C;
@@ -214,32 +220,94 @@ const Fall faelle[] = {
      {3000000000000001, 4000000000000000, 0},
      {1, 0, 0},
      {{"AB", "-"}, {"AC", "1"}, {"BC", "5000000000000000"}, {"Umfang", "-"}}},
-    // Each side has 20 digits, 3e19 + 9e19 has 21: no perimeter, not
-    // 3e19*sqrt(10) alone.
-    {"a perimeter whose combined term runs past 20 digits",
+    // Each side's 3 and 9 before their zeros add up to 12: the combined
+    // term has a form with the zeros.
+    {"a perimeter whose combined term keeps its zeros",
      {0, 0, 0},
      {3e19, 0, 0},
      {0, 9e19, 0},
      {{"AB", "30000000000000000000"},
       {"AC", "90000000000000000000"},
       {"BC", "30000000000000000000*sqrt(10)"},
-      {"Umfang", "-"}}},
-    {"integers of 20 digits are shown, of 21 not",
+      {"Umfang", "120000000000000000000 + 30000000000000000000*sqrt(10)"}}},
+    // (10^10 - 1)^2 has 20 digits, (10^10 + 1)^2 21, each before 200 zeros.
+    {"20 digits before the zeros are shown, 21 not",
      {0, 0, 0},
-     {12345678901234567890.0, 0, 0},
-     {0, 1e20, 0},
-     {{"B", "(12345678901234567000, 0, 0)"},
-      {"AB", "12345678901234567000"},
-      {"AB_Quadrat", "-"},
-      {"C", "-"},
-      {"AC", "-"},
+     {9999999999e100, 0, 0},
+     {0, 1.0000000001e110, 0},
+     {{"B", "(9999999999" + nullen(100) + ", 0, 0)"},
+      {"AB_Quadrat", "99999999980000000001" + nullen(200)},
+      {"AC", "10000000001" + nullen(100)},
+      {"AC_Quadrat", "-"},
+      {"BC_Quadrat", "-"},
+      {"Skalar_ABC", "99999999980000000001" + nullen(200)},
       {"cos_BAC", "0"},
       {"Winkel_BAC", "90"}}},
+    {"powers of ten however large: 3*10^300, 4*10^300",
+     {0, 0, 0},
+     {3e300, 0, 0},
+     {0, 4e300, 0},
+     {{"B", "(3" + nullen(300) + ", 0, 0)"},
+      {"BC", "5" + nullen(300)},
+      {"AC_Quadrat", "16" + nullen(600)},
+      {"Kreuzprodukt", "(0, 0, 12" + nullen(600) + ")"},
+      {"Flaecheninhalt", "6" + nullen(600)},
+      // 144 * 10^1200 has 1203 digits: no form, past what the page is sent.
+      {"Kreuzprodukt_Quadrat", "-"},
+      {"Hoehe_A", "24" + nullen(299)},
+      {"Seitenhalbierende_B", "1" + nullen(300) + "*sqrt(13)"},
+      {"Schwerpunkt", "(1" + nullen(300) + ", 4" + nullen(300) + "/3, 0)"},
+      {"Umfang", "12" + nullen(300)}}},
+    {"powers of ten however small: 1/10^300",
+     {0, 0, 0},
+     {1e-300, 0, 0},
+     {0, 1e-300, 0},
+     {{"B", "(1/1" + nullen(300) + ", 0, 0)"},
+      {"BC", "1/1" + nullen(300) + "*sqrt(2)"},
+      {"BC_Quadrat", "1/5" + nullen(599)},
+      {"Flaecheninhalt", "1/2" + nullen(600)},
+      {"Umfang", "1/5" + nullen(299) + " + 1/1" + nullen(300) + "*sqrt(2)"}}},
+    // The doubles' extremes: 1.8e308 squared has 34 digits before its
+    // zeros; 5e-324 is 1/(2*10^323), its square's 647 digits are shown.
+    {"the largest double",
+     {0, 0, 0},
+     {1.7976931348623157e308, 0, 0},
+     {0, 1.7976931348623157e308, 0},
+     {{"AB", "17976931348623157" + nullen(292)},
+      {"AB_Quadrat", "-"},
+      {"Hoehe_A", "89884656743115785" + nullen(291) + "*sqrt(2)"}}},
+    {"the smallest double",
+     {0, 0, 0},
+     {5e-324, 0, 0},
+     {0, 5e-324, 0},
+     {{"B", "(1/2" + nullen(323) + ", 0, 0)"},
+      {"AB_Quadrat", "1/4" + nullen(646)},
+      {"Flaecheninhalt", "1/8" + nullen(646)},
+      {"Kreuzprodukt_Quadrat", "-"}}},
+    // A normal of 10^300 beside 1: its length's square 2*10^600 + 1 has no
+    // form, nor anything that comes of it.
+    {"a power of ten beside 1",
+     {1, 0, 0},
+     {0, 1e300, 0},
+     {0, 0, 1},
+     {{"Vektor_AB", "(-1, 1" + nullen(300) + ", 0)"},
+      {"AB_Quadrat", "-"},
+      {"Normale", "(1" + nullen(300) + ", 1, 1" + nullen(300) + ")"},
+      {"Ebene", "(1" + nullen(300) + ", 1, 1" + nullen(300) + ", 1" + nullen(300) + ")"},
+      {"Normale_Betrag", "-"},
+      {"Hesse", "-"},
+      {"Schwerpunkt", "(1/3, 1" + nullen(300) + "/3, 1/3)"}}},
     {"a tiny right triangle far from the origin",
      {1e300, 0, 0},
      {1e300, 3e-300, 0},
      {1e300, 0, 4e-300},
-     {{"A", "-"}, {"Vektor_AB", "-"}, {"cos_ABC", "3/5"}, {"Winkel_BAC", "90"}, {"Normale", "(1, 0, 0)"}}},
+     {{"A", "(1" + nullen(300) + ", 0, 0)"},
+      {"Vektor_AB", "(0, 3/1" + nullen(300) + ", 0)"},
+      {"BC", "1/2" + nullen(299)},
+      {"cos_ABC", "3/5"},
+      {"Winkel_BAC", "90"},
+      {"Normale", "(1, 0, 0)"},
+      {"Ebene", "(1, 0, 0, 1" + nullen(300) + ")"}}},
 };
 
 TEST(Rechenweg, ExactFormsOfEveryKind)
@@ -425,6 +493,49 @@ TEST(Rechenweg, ExactTextOfEachShape)
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(exaktText(f.x), f.text);
+    }
+}
+
+// Each integer of a form counted before its trailing zeros, at most 20
+// digits there and 700 in all: numerator, denominator and radicand alike;
+// a root's twos and fives taken out before anything is tried on the rest.
+TEST(Rechenweg, DigitsCountedBeforeTheZeros)
+{
+    const Ganzzahl zehn = 10;
+    const auto hoch = [](Ganzzahl b, unsigned k) { return Ganzzahl(boost::multiprecision::pow(b, k)); };
+    const Ganzzahl zwanzig("12345678901234567890");
+    const Ganzzahl einundzwanzig("123456789012345678901");
+    const Ganzzahl primzahl("18446744073709551557");  // the largest prime below 2^64
+    const struct {
+        const char* name;
+        Form form;
+        std::string text;
+    } faelle[] = {
+        {"700 digits", bruch(hoch(zehn, 699), 1), "1" + nullen(699)},
+        {"701 digits", bruch(hoch(zehn, 700), 1), ""},
+        {"a denominator of 700 digits", bruch(-1, hoch(zehn, 699)), "-1/1" + nullen(699)},
+        {"a denominator of 701 digits", bruch(1, hoch(zehn, 700)), ""},
+        {"20 digits before 50 zeros", bruch(Ganzzahl(-zwanzig * hoch(zehn, 50)), 1),
+         "-1234567890123456789" + nullen(51)},
+        {"21 digits before 50 zeros", bruch(Ganzzahl(einundzwanzig * hoch(zehn, 50)), 1), ""},
+        {"a denominator of 20 digits before 50 zeros", bruch(7, Ganzzahl(zwanzig * hoch(zehn, 50))),
+         "7/1234567890123456789" + nullen(51)},
+        {"a denominator of 21 digits before 50 zeros", bruch(7, Ganzzahl(einundzwanzig * hoch(zehn, 50))), ""},
+        {"twos without fives are no zeros", bruch(hoch(2, 300), 1), ""},
+        {"nor fives without twos", bruch(1, hoch(5, 300)), ""},
+        {"reduced first", bruch(Ganzzahl(21 * hoch(zehn, 300)), Ganzzahl(7 * hoch(zehn, 299))), "30"},
+        {"a radicand of 21 digits, its zero aside 20", gekuerzt(1, 1, Ganzzahl(zwanzig * 10 + 10)),
+         "sqrt(123456789012345678910)"},
+        {"a radicand of 21 digits", gekuerzt(1, 1, einundzwanzig), ""},
+        {"a root of 600 zeros", wurzel(Ganzzahl(2 * hoch(zehn, 600))), "1" + nullen(300) + "*sqrt(2)"},
+        {"a root of a prime's square before 600 zeros", wurzel(Ganzzahl(primzahl * primzahl * hoch(zehn, 601))),
+         "18446744073709551557" + nullen(300) + "*sqrt(10)"},
+        {"a root of a prime before 600 zeros", wurzel(Ganzzahl(primzahl * hoch(zehn, 600))),
+         "1" + nullen(300) + "*sqrt(18446744073709551557)"},
+        {"a quotient of such roots", durch(wurzel(hoch(zehn, 601)), wurzel(40)), "5" + nullen(299)},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(exaktText(exakt(f.form)), f.text) << f.name;
     }
 }
 

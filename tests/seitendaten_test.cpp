@@ -102,7 +102,10 @@ TEST(Seitendaten, EveryValueByItsName)
         EXPECT_EQ(rechenweg.find(schluessel, stelle + 1), std::string::npos) << name << " twice";
     }
     EXPECT_EQ(feld(rechenweg, "Inkreisradius"), "missing");
-    EXPECT_EQ(feld(feld(seite({1e300, 0, 0}, {0, 1e300, 0}, {0, 0, 1e300}), "rechenweg"), "AB"), "missing");
+    // A power of ten crosses in all its digits; past 700 of them, not at all.
+    const std::string gross = feld(seite({1e300, 0, 0}, {0, 1e300, 0}, {0, 0, 1e300}), "rechenweg");
+    EXPECT_EQ(feld(gross, "AB"), R"({"z":"1)" + std::string(300, '0') + R"(","n":"1","r":"2"})");
+    EXPECT_EQ(feld(gross, "Kreuzprodukt_Quadrat"), "missing");
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.back(), '}');
 }
