@@ -1410,7 +1410,7 @@ describe(ENGINE, () => {
                           ["2.5", String(Math.sqrt(13)), String(Math.sqrt(18.25))]],
       Umkreis: ["U=([3/2]|2|0), r_U=[5/2]=2.5", ["2.5"]],
       Inkreis: ["I=(1|1|0), r_I=1", []],
-      Schwerpunkt: ["S_ABC=(1|[4/3]|0)", []],
+      Schwerpunkt: ["S_Δ=(1|[4/3]|0)", []],
       Höhenschnittpunkt: ["H=(0|0|0)", []],
       Normalenvektor: ["n→=(0|0|1)", []],
       Ebene: ["E:x_3=0", []],
@@ -1426,7 +1426,7 @@ describe(ENGINE, () => {
       Umkreis: ["U=(0.5|[1/2000000000]|0), r_U≈0.500000", ["0.5"]],
       Inkreis: ["I≈(1.000000|5.000000·10⁻¹⁰|0), r_I≈5.000000·10⁻¹⁰",
                 ["0.9999999995", "4.9999999975e-10", "0", "4.9999999975e-10"]],
-      Schwerpunkt: ["S_ABC=([2/3]|[1/3000000000]|0)", []],
+      Schwerpunkt: ["S_Δ=([2/3]|[1/3000000000]|0)", []],
       Höhenschnittpunkt: ["H=(1|0|0)", []],
       Ebene: ["E:x_3=0", []],
     }],
@@ -1450,7 +1450,7 @@ describe(ENGINE, () => {
       Höhen: ["existiert nicht", []],
       Umkreis: ["existiert nicht", []],
       Inkreis: ["existiert nicht", []],
-      Schwerpunkt: ["S_ABC=(1|0|0)", []],
+      Schwerpunkt: ["S_Δ=(1|0|0)", []],
       Höhenschnittpunkt: ["existiert nicht", []],
       Normalenvektor: ["existiert nicht", []],
       Ebene: ["existiert nicht", []],
@@ -1462,7 +1462,7 @@ describe(ENGINE, () => {
       // The normal's integers are past the doubles (x3 : x2 is 8·10⁶²³),
       // Hesse's unit normal is not.
       Normalenvektor: ["n→_0≈(0|0|1)", ["0", "0", "1"]],
-      Schwerpunkt: ["S_ABC≈(10³⁰⁰|1.333333·10³⁰⁰|0)", ["1e+300", String(4e300 / 3), "-0"]],
+      Schwerpunkt: ["S_Δ≈(10³⁰⁰|1.333333·10³⁰⁰|0)", ["1e+300", String(4e300 / 3), "-0"]],
       Ebene: ["E:x_3=0", ["0"]],
     }],
     // Past the doubles too, the plane in Hesse's form: coefficients between
@@ -1530,17 +1530,17 @@ describe(ENGINE, () => {
       cos_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[2/5·2√(6)]=[√(6)/30]⇒α≈85.316606°",
       Skalar_ABC: "BA→∘BC→=(−3)·(−5)+(−4)·(−2)+0·4=23",
       Vektor_BC: "BC→=C−B=(−5; −2; 4)",
-      Flaecheninhalt: "A_ABC=[1/2]·|AB→×AC→|=[1/2]·√(596)=√(149)≈12.206556",
+      Flaecheninhalt: "A_Δ=[1/2]·|AB→×AC→|=[1/2]·√(596)=√(149)≈12.206556",
       Normale_Faktor: "AB→×AC→=2·(8; −6; 7)",
       Lotfusspunkt_Ursprung: "OL→=[17/|n→|^2]·n→=[17/149]·n→⇒L=([136/149]|−[102/149]|[119/149])",
       Ebene: "E:8x_1−6x_2+7x_3=17",
-      Umkreisradius: "r_U=[a·b·c/4·A_ABC]=[15√(4470)/298]≈3.365339",
-      Schwerpunkt: "S_ABC=[1/3]·(A+B+C)=([4/3]|4|[13/3])",
+      Umkreisradius: "r_U=[a·b·c/4·A_Δ]=[15√(4470)/298]≈3.365339",
+      Schwerpunkt: "S_Δ=[1/3]·(A+B+C)=([4/3]|4|[13/3])",
     }, null],
     ["a right angle, and a perimeter and incircle that are rational", "0 0 0 3 0 0 0 4 0", {}, {
       Winkel_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[0/3·4]=0⇒α=90°",
       Umfang: "u=|AB→|+|AC→|+|BC→|=12",
-      Inkreisradius: "r_I=[2·A_ABC/u]=1",
+      Inkreisradius: "r_I=[2·A_Δ/u]=1",
       Ebene: "E:x_3=0",
       Winkel_E_x1x2: "cos\u2061φ_3=[|n_3|/|n→|]=1⇒φ_3=0°",
       Spurpunkt_3: "x_1=x_2=0⇒x_3=0⇒S_3=(0|0|0)",
@@ -2684,7 +2684,7 @@ describe(ENGINE, () => {
     for (const [symbol, welche] of Object.entries(von)) {
       assert.equal(welche.size, 1, `${symbol} names ${[...welche]}`);
     }
-    const soll = { Flaecheninhalt: "A_ABC", Schwerpunkt: "S_ABC", Spurpunkt_1: "S_1", Spurpunkt_2: "S_2", Spurpunkt_3: "S_3",
+    const soll = { Flaecheninhalt: "A_Δ", Schwerpunkt: "S_Δ", Spurpunkt_1: "S_1", Spurpunkt_2: "S_2", Spurpunkt_3: "S_3",
                    Lotfusspunkt_Ursprung: "L", Lotfusspunkt_P: "F", Punkt_D: "D", Spiegelpunkt_P: "P′", Volumen: "V" };
     for (const [name, symbol] of Object.entries(soll)) {
       assert.ok(von[symbol] && von[symbol].has(name), `${name} is not called ${symbol}: ${JSON.stringify(n.symbole.filter((s) => s[0] === name))}`);
@@ -2694,7 +2694,7 @@ describe(ENGINE, () => {
     }
     // The base of V = 1/3·G·h named where it is used.
     const r = await b.werte(angaben, "rechenweg");
-    assert.ok(r.formeln.some(([f]) => f.startsWith("V=[1/3]·G·h=[1/3]·A_ABC·d(P;E)=")), "G and h not named in the volume");
+    assert.ok(r.formeln.some(([f]) => f.startsWith("V=[1/3]·G·h=[1/3]·A_Δ·d(P;E)=")), "G and h not named in the volume");
     // The pyramid's height says whose it is, beside the triangle's heights.
     const reihen = n.reihen.map(([t]) => t);
     assert.ok(reihen.includes("Höhen") && reihen.includes("Höhe der Pyramide ABCP"), reihen.join(" / "));

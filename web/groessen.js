@@ -13,10 +13,13 @@ var Groessen = (function () {
   var ECKEN = ["A", "B", "C"];
   var GEGENUEBER = { A: "BC", B: "AC", C: "AB" };
 
-  // Names of one thing each: A is a vertex, so the area is A_ABC; S₁ to
-  // S₃ are where E meets the axes, so the centroid is S_ABC.
+  // Names of one thing each: A is a vertex, so the area is A_Δ; S₁ to S₃
+  // are where E meets the axes, so the centroid is S_Δ. (The triangle's
+  // sign upright, as print sets it.)
   function vomDreieck(grund) {
-    return S.m("msub", [mi(grund), zeile(mi("A"), mi("B"), mi("C"))]);
+    var dreieck = mi("\u0394");
+    dreieck.setAttribute("mathvariant", "normal");
+    return S.m("msub", [mi(grund), dreieck]);
   }
   function flaeche() {
     return vomDreieck("A");
