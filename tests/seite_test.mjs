@@ -1446,7 +1446,7 @@ describe(ENGINE, () => {
     }],
     ["collinear", "0 0 0 1 0 0 2 0 0", {
       // No triangle: no kind, no heights, no circles.
-      Art: ["A, B und C liegen auf einer Geraden: sie bilden kein Dreieck", []],
+      Art: ["A, B und C liegen auf einer Geraden: Sie bilden kein Dreieck", []],
       Höhen: ["existiert nicht", []],
       Umkreis: ["existiert nicht", []],
       Inkreis: ["existiert nicht", []],
@@ -2705,7 +2705,7 @@ describe(ENGINE, () => {
     await zeile("0 0 0 1 1 1 2 2 2");
     await warteAuf(ENDE);
     const t = await b.werte(angaben, "tabelle");
-    const kein = "A, B und C liegen auf einer Geraden: sie bilden kein Dreieck";
+    const kein = "A, B und C liegen auf einer Geraden: Sie bilden kein Dreieck";
     assert.equal(t.zeilen.Art.text, kein);
     for (const reihe of ["Höhen", "Umkreis", "Inkreis", "Höhenschnittpunkt"]) assert.equal(t.zeilen[reihe].text, "existiert nicht", reihe);
     const r = await b.werte(angaben, "rechenweg");

@@ -74,7 +74,7 @@ var Rechenweg = (function () {
   }
 
   var ECKEN = ["A", "B", "C"];
-  var KEIN_DREIECK = "A, B und C liegen auf einer Geraden: sie bilden kein Dreieck.";
+  var KEIN_DREIECK = "A, B und C liegen auf einer Geraden: Sie bilden kein Dreieck.";
   var SEITEN = [["A", "B"], ["A", "C"], ["B", "C"]];
   var WINKEL = {
     BAC: { name: "\u03b1", p: ["A", "B"], q: ["A", "C"], s: ["AB", "AC"] },

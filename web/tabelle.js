@@ -9,7 +9,7 @@ var Tabelle = (function () {
   var S = Schreibweise;
   var feld = document.getElementById("kenngroessen");
   var ARTEN = { unregelmaessig: "unregelmäßig" };
-  var KEIN_DREIECK = "A, B und C liegen auf einer Geraden: sie bilden kein Dreieck";
+  var KEIN_DREIECK = "A, B und C liegen auf einer Geraden: Sie bilden kein Dreieck";
 
   // An inline formula from its pieces, as a chain that breaks where the
   // cell is too narrow.
