@@ -1853,11 +1853,13 @@ describe(ENGINE, () => {
       // equation after "⇒" says what it comes to itself).
       if (zeilen) {
         const reihen = Array.from(zeilen.querySelectorAll(":scope > mtr"));
-        const links = reihen.map((tr) => tr.lastElementChild.querySelector("mo").getBoundingClientRect().left);
+        const links = reihen.map((tr) => tr.lastElementChild.firstElementChild && tr.lastElementChild.firstElementChild.firstElementChild)
+          .filter((o) => o && o.localName === "mo" && ["=", "≈", "⇒", ":"].includes(o.textContent))
+          .map((o) => o.getBoundingClientRect().left);
         if (Math.max(...links) - Math.min(...links) > 1) fehler.push(`${text}: its lines' relations at ${links}`);
         const folge = reihen.flatMap((tr) => Array.from(tr.lastElementChild.children));
         folge.slice(0, -1).forEach((s, i) => {
-          if (s.firstElementChild.textContent === "⇒" && s.childNodes.length === 2 && /^[=≈]/.test(folge[i + 1].textContent)) {
+          if (s.firstElementChild && s.firstElementChild.textContent === "⇒" && s.childNodes.length === 2 && /^[=≈]/.test(folge[i + 1].textContent)) {
             const [a, n] = [s, folge[i + 1]].map((e) => e.getBoundingClientRect());
             if (Math.abs(a.top + a.height / 2 - (n.top + n.height / 2)) > a.height / 2) {
               fehler.push(`${text}: ${s.textContent} on a line without what it comes to`);
@@ -1873,7 +1875,7 @@ describe(ENGINE, () => {
       for (const t of m.querySelectorAll("mtable.zeilen")) {
         const reihen = Array.from(t.querySelectorAll(":scope > mtr > mtd:only-child > mrow"));
         if (reihen.length < 2) continue;
-        const art = TRENNER.find((a) => trennt(reihen[1].firstElementChild, a));
+        const art = TRENNER.find((a) => reihen[1].firstElementChild && trennt(reihen[1].firstElementChild, a));
         const links = reihen.map((r) => r.getBoundingClientRect().left);
         if (!art) fehler.push(`${text}: a line that starts with no separator`);
         else if (reihen.some((r) => Array.from(r.children).slice(1).some((k) => trennt(k, art)))) {
