@@ -254,6 +254,13 @@ def korpus(zufall):
     yield [3e300, 0.0, 0.0], [0.0, 4e300, 0.0], [0.0, 0.0, 5e300]
     yield [1e-300, 0.0, 0.0], [0.0, 2e-300, 0.0], [0.0, 0.0, 3e-300]
     yield [1e9, 7.0, 1.0], [3.0, 1e9, 11.0], [5.0, 2.0, 1e9]  # long radicands
+    # Powers of ten: E: x1 + x2 + x3 = 10^300, a slanted one, and tiny. (Of
+    # 10^300 beside 1 sympy's geometry sees a line: rechenweg_referenz.py
+    # checks the normal and E of such triangles.)
+    yield [1e300, 0.0, 0.0], [0.0, 1e300, 0.0], [0.0, 0.0, 1e300]
+    yield [2e300, 1e300, 0.0], [0.0, 3e300, 1e300], [1e300, 0.0, 4e300]
+    yield [1e-300, 0.0, 0.0], [0.0, 1e-300, 0.0], [0.0, 0.0, 1e-300]
+    yield [7e-301, 3e-300, 0.0], [0.0, 4e-300, 1e-300], [2e-300, 0.0, 5e-300]
     for _ in range(60):  # small integers
         yield tuple([float(zufall.randint(-6, 6)) for _ in range(3)] for _ in range(3))
     for _ in range(30):  # decimals

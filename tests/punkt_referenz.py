@@ -153,6 +153,12 @@ def korpus(zufall):
     yield [3e300, 0.0, 0.0], [0.0, 4e300, 0.0], [0.0, 0.0, 5e300], [1e300, 1e300, 1e300]
     yield [1e-300, 0.0, 0.0], [0.0, 2e-300, 0.0], [0.0, 0.0, 3e-300], [1e-300, 1e-300, 1e-300]
     yield [0.0, 0.0, 0.0], [1.0, 0.0, 0.0], [0.0, 1.0, 0.0], [1e-300, 0.0, 1e300]
+    # Powers of ten: pyramids on x1 + x2 + x3 = 10^300, in E and off it, and
+    # a tiny one. (Of 10^300 beside 1 sympy's geometry sees a line.)
+    yield [1e300, 0.0, 0.0], [0.0, 1e300, 0.0], [0.0, 0.0, 1e300], [0.0, 0.0, 0.0]
+    yield [1e300, 0.0, 0.0], [0.0, 1e300, 0.0], [0.0, 0.0, 1e300], [3e300, 1e300, 2e300]
+    yield [1e300, 0.0, 0.0], [0.0, 1e300, 0.0], [0.0, 0.0, 1e300], [2e300, -1e300, 0.0]
+    yield [1e-300, 0.0, 0.0], [0.0, 1e-300, 0.0], [0.0, 0.0, 1e-300], [1e-300, 2e-300, 3e-300]
     for _ in range(50):  # small integers
         yield tuple([float(zufall.randint(-6, 6)) for _ in range(3)] for _ in range(4))
     for _ in range(25):  # decimals

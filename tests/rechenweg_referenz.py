@@ -25,9 +25,12 @@ try:
 except ImportError:
     sys.exit(ueberspringe("the reference needs sympy (Debian: python3-sympy)"))
 
-# An integer in a shown form has at most 20 digits; radicands from 10^18 on
-# may be beyond what the program can reduce for certain, and may lack a form.
+# An integer in a shown form has at most 20 digits before its trailing
+# zeros (3*10^300 has one, 2^300 none), and at most 700 in all; radicands
+# from 10^18 on may be beyond what the program can reduce for certain, and
+# may lack a form.
 GRENZE = 10**20
+STELLEN = 700
 SICHER = 10**18
 # The plane's further values have a reference of their own, in sympy's
 # geometry: ebene_referenz.py.
@@ -51,8 +54,10 @@ class Form:
         self.q, self.r = Fraction(q), r
 
     def text(self):
-        if max(abs(self.q.numerator), self.q.denominator, self.r) >= GRENZE:
-            return None
+        for k in (self.q.numerator, self.q.denominator, self.r):
+            ziffern = str(abs(k))
+            if len(ziffern) > STELLEN or int(ziffern.rstrip("0") or "0") >= GRENZE:
+                return None
         if self.r == 1:
             return zahl(self.q)
         w = "sqrt(%d)" % self.r
@@ -65,13 +70,14 @@ def wurzel(q, vorzeichen=1, gezeigt=True):
     q = Fraction(q)
     if q == 0:
         return Form(0)
-    # (a/b sqrt(r))^2 = a^2 r / b^2: with a, b, r below the limit, the
-    # square's numerator is below its cube and its denominator its square.
-    # A root on the way (a side) may be larger; one of 150 digits is not
+    # (a/b sqrt(r))^2 = a^2 r / b^2: with a, b, r below the limit before
+    # their zeros, the square's numerator without its twos and fives is
+    # below the limit's cube and its denominator below its square. A root
+    # on the way (a side) may be larger; one of 150 such digits is not
     # factored, as no form could come of it.
     grenze = (GRENZE**3, GRENZE**2) if gezeigt else (10**150, 10**150)
-    if q.numerator >= grenze[0] or q.denominator >= grenze[1]:
-        return Form(GRENZE)
+    if ohne_2_und_5(q.numerator) >= grenze[0] or ohne_2_und_5(q.denominator) >= grenze[1]:
+        return Form(GRENZE + 1)  # past the limit: no form
     aussen, innen = 1, 1
     faktoren = sympy.factorint(q.numerator)
     for p, k in sympy.factorint(q.denominator).items():
@@ -221,10 +227,21 @@ def eigene(zufall):
     yield [0.0, 0.0, 0.0], [1e9, 7.0, 0.0], [3.0, 1e9, 11.0]  # radicands past 10^18
     yield [0.0, 0.0, 0.0], [999999937.0, 0.0, 0.0], [0.0, 999999929.0, 0.0]  # primes near 10^9
     yield [0.0, 0.0, 0.0], [0.5, 0.8660254037844386, 0.0], [1.0, 0.0, 0.0]  # not quite 60
+    # Powers of ten however large or small, beside 1, and the doubles' ends.
+    yield [1e300, 0.0, 0.0], [0.0, 1e300, 0.0], [0.0, 0.0, 1e300]
+    yield [1e-300, 0.0, 0.0], [0.0, 1e-300, 0.0], [0.0, 0.0, 1e-300]
+    yield [1.0, 0.0, 0.0], [0.0, 1e300, 0.0], [0.0, 0.0, 1.0]
+    yield [1e300, 1.0, 0.0], [0.0, 3e300, 2.0], [-1.0, 0.0, 4e300]
+    yield [0.0, 0.0, 0.0], [1.7976931348623157e308, 0.0, 0.0], [0.0, -1.7976931348623157e308, 5e-324]
+    yield [5e-324, 0.0, 0.0], [0.0, 5e-324, 0.0], [0.0, 0.0, 1e-323]
+    yield [0.0, 0.0, 0.0], [9999999999e100, 0.0, 0.0], [0.0, 1.0000000001e110, 0.0]  # 20 and 21 digits
     for _ in range(150):  # small integers, many exact angles among them
         yield tuple([float(zufall.randint(-6, 6)) for _ in range(3)] for _ in range(3))
     for _ in range(100):  # decimals with one or two places
         yield tuple([zufall.randint(-999, 999) / zufall.choice([10, 100]) for _ in range(3)] for _ in range(3))
+    for _ in range(30):  # a few digits times powers of ten, near each other or far apart
+        yield tuple([zufall.randint(-99, 99) * 10.0 ** zufall.choice([-300, -290, 0, 3, 290, 300])
+                     for _ in range(3)] for _ in range(3))
     for _ in range(40):  # a triangle in the plane x3 = 0 at any scale
         k = zufall.choice([1e-12, 1e-5, 1e5, 1e12])
         yield tuple([zufall.randint(-9, 9) * k, zufall.randint(-9, 9) * k, 0.0] for _ in range(3))
