@@ -302,10 +302,11 @@ var Umbruch = (function () {
       e.style.fontSize = Math.round(f * 100) + "%";
     }
     // A piece with nothing to break at (a fraction of long numbers) is set
-    // smaller still rather than cut off.
-    var breit = breiteVon(e);
-    if (breit > breite) {
-      e.style.fontSize = Math.floor(f * (breite / breit) * 100) + "%";
+    // smaller still rather than cut off. (Measured again after each step:
+    // WebKit may give a table just set smaller its former width once.)
+    for (var mal = 0, breit; mal < 3 && (breit = breiteVon(e)) > breite; ++mal) {
+      f = Math.floor(f * (breite / breit) * 100) / 100;
+      e.style.fontSize = Math.round(f * 100) + "%";
     }
   }
 
