@@ -1810,7 +1810,8 @@ describe(ENGINE, () => {
   // desktop's: each glyph inside every box that clips it and inside the
   // window, nothing that scrolls sideways, each step once, a whole number
   // without a decimal, a point's bars as tall as its digits, words apart
-  // from the formula, and the plane in whole numbers.
+  // from the formula, lines broken as a school breaks them, and the plane
+  // in whole numbers.
   function formelnWieGezeichnet(auswahl) {
     const fehler = [];
     const fenster = document.documentElement.clientWidth;
@@ -1840,54 +1841,79 @@ describe(ENGINE, () => {
         }
       }
       // The steps in the order drawn: the formula's parts, or its lines.
-      const zeilen = m.querySelector(":scope > mtable.zeilen");
-      const schritte = zeilen ? Array.from(zeilen.querySelectorAll(":scope > mtr > mtd:last-child > *")) : Array.from(m.children);
+      const tabelle = m.querySelector(":scope > mtable.zeilen");
+      const schritte = tabelle ? Array.from(tabelle.querySelectorAll(":scope > mtr > mtd:last-child > *")) : Array.from(m.children);
       for (let i = 1; i < schritte.length; ++i) {
         const [vor, nach] = [schritte[i - 1].textContent, schritte[i].textContent];
         if (nach.startsWith("=") && vor.replace(/^[=≈⇒]/, "") === nach.slice(1)) fehler.push(`${text}: ${nach} twice`);
         const ganz = /^=−?\d+$/.test(vor) && !schritte[i - 1].querySelector("mfrac, msqrt, mtable");
         if (nach.startsWith("≈") && ganz) fehler.push(`${text}: the whole number ${vor} with a decimal`);
       }
-      // Broken into lines: each line's relation under the first's, and
-      // "⇒ β" on one line with what β comes to (an "=" or "≈" step; an
-      // equation after "⇒" says what it comes to itself).
-      if (zeilen) {
-        const reihen = Array.from(zeilen.querySelectorAll(":scope > mtr"));
-        const links = reihen.map((tr) => tr.lastElementChild.firstElementChild && tr.lastElementChild.firstElementChild.firstElementChild)
-          .filter((o) => o && o.localName === "mo" && ["=", "≈", "⇒", ":"].includes(o.textContent))
-          .map((o) => o.getBoundingClientRect().left);
-        if (Math.max(...links) - Math.min(...links) > 1) fehler.push(`${text}: its lines' relations at ${links}`);
-        const folge = reihen.flatMap((tr) => Array.from(tr.lastElementChild.children));
-        folge.slice(0, -1).forEach((s, i) => {
-          if (s.firstElementChild && s.firstElementChild.textContent === "⇒" && s.childNodes.length === 2 && /^[=≈]/.test(folge[i + 1].textContent)) {
-            const [a, n] = [s, folge[i + 1]].map((e) => e.getBoundingClientRect());
-            if (Math.abs(a.top + a.height / 2 - (n.top + n.height / 2)) > a.height / 2) {
-              fehler.push(`${text}: ${s.textContent} on a line without what it comes to`);
-            }
+      // Broken into lines as a school breaks: read from where the engine
+      // drew the formula's glyphs (each token, or a fraction, root or
+      // column whole), a line ends where the next glyph stands left of its
+      // end and below it. A line starts only before "=", "≈" or "⇒", before
+      // the sign of a sum (after an operand), or after a list's comma;
+      // never after a name alone or "⇒ α", whose value follows; and only
+      // where what it starts with, up to its next relation, would not
+      // have fitted the column after the line before. A line that starts
+      // with a relation has it under one of the first line's.
+      const glyphen = [];
+      const gehe = (e) => {
+        for (const k of e.children) {
+          if (["mrow", "mtr", "mtd"].includes(k.localName) || (k.localName === "mtable" && k.classList.contains("zeilen"))) {
+            gehe(k);
+          } else if (k.localName !== "mspace") {
+            const r = k.getBoundingClientRect();
+            if (r.width > 0) glyphen.push({ t: k.textContent, r, mo: k.localName === "mo" });
           }
-        });
-      }
-      // A step broken at its outermost separators: a line at each, every
-      // line flush left.
-      const TRENNER = [["+", "−"], ["·"], ["|", ","]];
-      const trennt = (e, art) => e.localName === "mo" && art.includes(e.textContent) &&
-        (e.textContent !== "|" || e.getAttribute("stretchy") === "false");
-      for (const t of m.querySelectorAll("mtable.zeilen")) {
-        const reihen = Array.from(t.querySelectorAll(":scope > mtr > mtd:only-child > mrow"));
-        if (reihen.length < 2) continue;
-        const art = TRENNER.find((a) => reihen[1].firstElementChild && trennt(reihen[1].firstElementChild, a));
-        const links = reihen.map((r) => r.getBoundingClientRect().left);
-        if (!art) fehler.push(`${text}: a line that starts with no separator`);
-        else if (reihen.some((r) => Array.from(r.children).slice(1).some((k) => trennt(k, art)))) {
-          fehler.push(`${text}: a line with a separator inside it`);
         }
-        if (Math.max(...links) - Math.min(...links) > 1) fehler.push(`${text}: its broken lines at ${links}`);
-      }
-      // Set smaller before a step breaks at its separators.
-      const zerlegt = m.querySelector(zeilen ? "mtable.zeilen mtable.zeilen" : "mtable.zeilen") !== null;
-      if (zerlegt && !(parseFloat(m.style.fontSize) < 100)) {
-        fehler.push(`${text}: broken at its separators at ${m.style.fontSize || "full size"}`);
-      }
+      };
+      gehe(m);
+      const zeilen = glyphen.length ? [[glyphen[0]]] : [];
+      const schrift = parseFloat(getComputedStyle(m).fontSize);
+      glyphen.slice(1).forEach((g, i) => {
+        const a = glyphen[i].r;
+        if (g.r.left < a.right && g.r.top >= a.bottom - schrift / 4) zeilen.push([]);
+        zeilen[zeilen.length - 1].push(g);
+      });
+      const ist = (g, liste) => g && g.mo && liste.includes(g.t);
+      const RELATION = ["=", "≈", "⇒"];
+      const spalte = m.closest("td, section");
+      const rechts = spalte.getBoundingClientRect().left + spalte.clientLeft + spalte.clientWidth -
+        parseFloat(getComputedStyle(spalte).paddingRight);
+      const bild = zeilen.map((z) => z.map((g) => g.t).join("")).join(" ⏎ ");
+      const oben = zeilen.length ? zeilen[0].filter((g) => ist(g, RELATION)).map((g) => g.r.left) : [];
+      zeilen.forEach((z, i) => {
+        if (i === 0) return;
+        if (ist(z[0], RELATION) && !oben.some((x) => Math.abs(x - z[0].r.left) <= 1)) {
+          fehler.push(`${bild}: ${z[0].t} at ${z[0].r.left}, under no relation of the first line (${oben})`);
+        }
+        const vorher = zeilen[i - 1];
+        const ende = vorher[vorher.length - 1];
+        const [anfang] = z;
+        if (!(ist(anfang, RELATION) || (ist(anfang, ["+", "−"]) && (!ende.mo || [")", "|"].includes(ende.t))) ||
+              (ist(ende, [","]) && !ist(anfang, RELATION)))) {
+          fehler.push(`${bild}: a line starts with ${anfang.t} after ${ende.t}`);
+        }
+        const nach = vorher.slice(vorher.findLastIndex((g) => ist(g, RELATION)) + 1);
+        const name = nach.length === vorher.length ? i === 1 : ist(vorher[vorher.length - nach.length - 1], ["⇒"]) &&
+          nach.every((g) => !g.mo || g.t === "′");
+        if (ist(anfang, ["=", "≈"]) && name) {
+          fehler.push(`${bild}: ${vorher.map((g) => g.t).join("")} on a line without its value`);
+        }
+        const bis = (von) => {
+          let j = von;
+          while (j < z.length && !ist(z[j], RELATION)) ++j;
+          return j;
+        };
+        let j = bis(1);
+        if (ist(anfang, ["⇒"]) && ist(z[j], ["=", "≈"])) j = bis(j + 1);
+        const stueck = z[j - 1].r.right - anfang.r.left;
+        if (ende.r.right + stueck < rechts - schrift / 2) {
+          fehler.push(`${bild}: broken before ${anfang.t} where its ${Math.round(stueck)} pixels fit`);
+        }
+      });
       for (const p of m.querySelectorAll("msup")) {
         if (p.firstElementChild.querySelector("msqrt")) fehler.push(`${text}: a root squared`);
       }
@@ -1922,6 +1948,8 @@ describe(ENGINE, () => {
     ["the school triangle", "1 2 3 4 6 3 -1 4 7", "9 -4 10"],
     ["decimals", "0.5 1.25 -2 3.1 0 4 -1.5 2 0.75", "0.3 -1.7 2.25"],
     ["long roots", "1e9 7 1 3 1e9 11 5 2 1e9", "1e9 1e9 -7"],
+    // Sums too long for a phone's line even at the smallest size.
+    ["long sums", "123456 234567 345678 987654 876543 765432 -111111 222222 -333333", "2 3 6"],
     ["a right angle", "0 0 0 3 0 0 0 4 0"],
     ["a plane through O", "1 2 3 2 -1 1 3 1 4", "2 1 3"],
     ["collinear", "0 0 0 1 1 1 2 2 2", "1 0 0"],
