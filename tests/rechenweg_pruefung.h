@@ -1,7 +1,9 @@
 // Checks of berechneRechenweg on any nine doubles, shared by the unit tests
 // (on a seeded sample) and the fuzz target (on whatever it finds): every
 // form of the solution's list is in lowest terms with a square-free
-// radicand and every point rational; squared back, a form equals the
+// radicand and every point rational, each integer within the limit (20
+// digits before the trailing zeros, 700 in all); a rational value has a
+// form exactly where the limit allows it; squared back, a form equals the
 // exact square of its value, worked out here afresh in exact
 // rationals from the coordinates as typed; a signed value has its sign; the
 // plane holds all three vertices, the circumcentre is as far from each and
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <random>
@@ -119,7 +122,24 @@ inline bool da(const ExakterVektor& v)
     return v.x1.gibt && v.x2.gibt && v.x3.gibt;
 }
 
-// In lowest terms, the radicand free of the squares of small primes.
+// An integer as a form may show it: below 10^700, and below 10^20 once
+// its trailing zeros are gone (3 * 10^300, not 2^300).
+inline bool imRahmen(Zahl x)
+{
+    static const Zahl stellen = boost::multiprecision::pow(Zahl(10), 700);
+    static const Zahl ziffern = boost::multiprecision::pow(Zahl(10), 20);
+    x = abs(x);
+    if (x >= stellen) {
+        return false;
+    }
+    while (!x.is_zero() && x % 10 == 0) {
+        x /= 10;
+    }
+    return x < ziffern;
+}
+
+// In lowest terms, the radicand free of the squares of small primes, each
+// integer within the limit.
 inline std::string form(const char* name, const Exakt& e)
 {
     if (!e.gibt) {
@@ -130,6 +150,9 @@ inline std::string form(const char* name, const Exakt& e)
     const Zahl r(e.radikand);
     if (n <= 0 || r < 1 || gcd(z, n) != 1 || (z == 0 && r != 1)) {
         return std::string(name) + ": not in lowest terms: " + exaktText(e);
+    }
+    if (!imRahmen(z) || !imRahmen(n) || !imRahmen(r)) {
+        return std::string(name) + ": past the limit: " + exaktText(e);
     }
     for (unsigned p = 2; p < 200; ++p) {
         if (r % (p * p) == 0) {
@@ -151,6 +174,37 @@ inline std::string quadrat(const char* name, const Exakt& e, const Bruch& soll, 
     }
     if ((q > 0 ? 1 : q < 0 ? -1 : 0) != (soll == Bruch(0) ? 0 : vorzeichen)) {
         return std::string(name) + ": " + exaktText(e) + " has the wrong sign";
+    }
+    return "";
+}
+
+// A rational value: its form there exactly where its fraction in lowest
+// terms is within the limit, and then its value, without a root.
+inline std::string rational(const char* name, const Exakt& e, const Bruch& soll)
+{
+    if (e.gibt && (wert(e) != soll || e.radikand != "1")) {
+        return std::string(name) + ": " + exaktText(e) + " is not " + soll.str();
+    }
+    // Where it is, form() has checked it within the limit. Reduced, the
+    // fraction is at least its value and its inverse: past 10^700 either
+    // way, it has no form without a divisor worked out.
+    static const Zahl stellen = boost::multiprecision::pow(Zahl(10), 700);
+    if (e.gibt || abs(soll.z) >= stellen * soll.n || soll.n >= stellen * abs(soll.z)) {
+        return "";
+    }
+    const Zahl g = gcd(soll.z, soll.n);
+    const bool gibt = imRahmen(soll.z / g) && imRahmen(soll.n / g);
+    return gibt ? std::string(name) + ": no form, though within the limit" : "";
+}
+
+inline std::string rational(const char* name, const ExakterVektor& v, const Punkt& soll)
+{
+    const Exakt* e[3] = {&v.x1, &v.x2, &v.x3};
+    for (int k = 0; k < 3; ++k) {
+        const std::string f = rational(name, *e[k], soll.x[k]);
+        if (!f.empty()) {
+            return f;
+        }
     }
     return "";
 }
@@ -341,12 +395,36 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     const Punkt n = kreuz(u, v);
     const Bruch nn = skalar(n, n);
     auto sign = [](const Bruch& x) { return x > 0 ? 1 : x < 0 ? -1 : 0; };
+    // The rational values, each with a form where the limit allows it,
+    // however many zeros it has; D is A + C - B.
+    weiter(rational("A", w.A, P[0]));
+    weiter(rational("B", w.B, P[1]));
+    weiter(rational("C", w.C, P[2]));
+    weiter(rational("Vektor_AB", w.Vektor_AB, u));
+    weiter(rational("Vektor_AC", w.Vektor_AC, v));
+    weiter(rational("Vektor_BC", w.Vektor_BC, s));
+    weiter(rational("AB_Quadrat", w.AB_Quadrat, ab));
+    weiter(rational("AC_Quadrat", w.AC_Quadrat, ac));
+    weiter(rational("BC_Quadrat", w.BC_Quadrat, bc));
+    weiter(rational("Kreuzprodukt", w.Kreuzprodukt, n));
+    weiter(rational("Kreuzprodukt_Quadrat", w.Kreuzprodukt_Quadrat, nn));
+    Punkt D;
+    Punkt S;
+    for (int k = 0; k < 3; ++k) {
+        D.x[k] = P[0].x[k] + P[2].x[k] - P[1].x[k];
+        S.x[k] = (P[0].x[k] + P[1].x[k] + P[2].x[k]) / Bruch(3);
+    }
+    weiter(rational("Punkt_D", w.Punkt_D, D));
+    weiter(rational("Schwerpunkt", w.Schwerpunkt, S));
     weiter(quadrat("AB", w.AB, ab));
     weiter(quadrat("AC", w.AC, ac));
     weiter(quadrat("BC", w.BC, bc));
     const Bruch sa = skalar(u, v);
     const Bruch sb = -skalar(u, s);
     const Bruch sc = skalar(v, s);
+    weiter(rational("Skalar_BAC", w.Skalar_BAC, sa));
+    weiter(rational("Skalar_ABC", w.Skalar_ABC, sb));
+    weiter(rational("Skalar_BCA", w.Skalar_BCA, sc));
     weiter(quadrat("cos_BAC", w.cos_BAC, sa * sa / (ab * ac), sign(sa)));
     weiter(quadrat("cos_ABC", w.cos_ABC, sb * sb / (ab * bc), sign(sb)));
     weiter(quadrat("cos_BCA", w.cos_BCA, sc * sc / (ac * bc), sign(sc)));
@@ -364,14 +442,6 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     }
     if (w.kollinear != (nn == Bruch(0))) {
         weiter("collinear wrongly");
-    }
-    if (da(w.Punkt_D)) {
-        const Punkt D = punkt(w.Punkt_D);
-        for (int k = 0; k < 3; ++k) {
-            if (D.x[k] != P[0].x[k] + P[2].x[k] - P[1].x[k]) {
-                weiter("D is not A + C - B");
-            }
-        }
     }
     if (nn == Bruch(0) && (w.Normale_Betrag.gibt || w.Abstand_Ursprung.gibt || w.Lotfusspunkt_Ursprung.x1.gibt ||
                            w.Spurpunkt_1.x1.gibt || w.cos_E_x1x2.gibt || w.Winkel_E_x1x2 >= 0)) {
@@ -412,15 +482,21 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 }
 
 // The coordinates of case i of a seeded sample: small decimals as people
-// type them (most with forms), every 20th case raw doubles of any size.
+// type them (most with forms), every 20th case raw doubles of any size, and
+// every 20th a few digits times powers of ten up to 10^300 either way.
 template <std::size_t N>
 void stichprobe(std::mt19937_64& zufall, int i, double (&x)[N])
 {
     std::uniform_int_distribution<int> klein(-40, 40);
+    std::uniform_int_distribution<int> hoch(-300, 300);
     for (double& k : x) {
         if (i % 20 == 19) {
             const std::uint64_t bits = zufall();
             std::memcpy(&k, &bits, sizeof k);
+        } else if (i % 20 == 9) {
+            // Two or three powers of ten in one triangle: near or far apart.
+            const int e = i % 40 == 9 ? hoch(zufall) : hoch(zufall) / 100 * 100;
+            k = std::strtod((std::to_string(klein(zufall)) + "e" + std::to_string(e)).c_str(), nullptr);
         } else {
             k = klein(zufall) / (i % 3 == 0 ? 1.0 : i % 3 == 1 ? 4.0 : 10.0);
         }
@@ -435,8 +511,7 @@ inline std::string pruefePunkt(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt Q)
 {
     const Punktrechenweg w = berechnePunktrechenweg(A, B, C, Q);
     std::string f = w.gibt ? formen(w) : "";
-    // (A foot past 20 digits has no form: then nothing to check it by.)
-    if (!w.gibt || !da(w.Lotfusspunkt_P) || !f.empty()) {
+    if (!w.gibt || !f.empty()) {
         return f;
     }
     auto weiter = [&f](const std::string& fehler) {
@@ -453,6 +528,37 @@ inline std::string pruefePunkt(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt Q)
         }
     }
     const Punkt n = kreuz(minus(P[1], P[0]), minus(P[2], P[0]));
+    weiter(rational("Punkt_P", w.Punkt_P, P[3]));
+    // The lateral edges where there is a plane whose coprime normal is
+    // within the limit; past it the program may give none.
+    if (skalar(n, n) != Bruch(0)) {
+        Zahl nenner = 1;
+        for (const Bruch& k : n.x) {
+            nenner = nenner / gcd(nenner, k.n) * k.n;
+        }
+        Zahl ganz[3];
+        Zahl teiler = 0;
+        for (int k = 0; k < 3; ++k) {
+            ganz[k] = n.x[k].z * (nenner / n.x[k].n);
+            teiler = gcd(teiler, ganz[k]);
+        }
+        const bool normale = imRahmen(ganz[0] / teiler) && imRahmen(ganz[1] / teiler) && imRahmen(ganz[2] / teiler);
+        const ExakterVektor* vektor[3] = {&w.Vektor_AP, &w.Vektor_BP, &w.Vektor_CP};
+        const Exakt* quadrat[3] = {&w.AP_Quadrat, &w.BP_Quadrat, &w.CP_Quadrat};
+        for (int k = 0; k < 3; ++k) {
+            const Punkt e = minus(P[3], P[k]);
+            if (normale || da(*vektor[k])) {
+                weiter(rational("an edge to P", *vektor[k], e));
+            }
+            if (normale || quadrat[k]->gibt) {
+                weiter(rational("an edge's square", *quadrat[k], skalar(e, e)));
+            }
+        }
+    }
+    // (A foot without a form: then nothing to check it by.)
+    if (!da(w.Lotfusspunkt_P) || !f.empty()) {
+        return f;
+    }
     const Punkt F = punkt(w.Lotfusspunkt_P);
     const Punkt lot = minus(P[3], F);
     const Punkt null = kreuz(lot, n);

@@ -1,5 +1,6 @@
 // Feeds nine raw doubles to berechneRechenweg, and the same bytes as small
-// decimals, which have forms, each with a point P (three more doubles where
+// decimals, which have forms, and as a few digits times powers of ten,
+// each with a point P (three more doubles where
 // there are, else made from the others): no fault, an end in bounded time,
 // and every form right when squared back (rechenweg_pruefung.h).
 #include <cstddef>
@@ -41,6 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         // P from the same decimals, turned: most often off the plane.
         fehler = rechenweg_pruefung::pruefePunkt({d[0], d[1], d[2]}, {d[3], d[4], d[5]}, {d[6], d[7], d[8]},
                                                  {d[4], d[8], d[0] + d[2]});
+    }
+    // Two digits times a power of ten up to 10^300 either way, as typed:
+    // near each other or far apart, their forms long strings of zeros.
+    double z[9];
+    for (int i = 0; i < 9; ++i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%de%d", k[i] % 100, k[i] / 100 % 301);
+        z[i] = std::strtod(text, nullptr);
+    }
+    if (fehler.empty()) {
+        fehler = rechenweg_pruefung::pruefe({z[0], z[1], z[2]}, {z[3], z[4], z[5]}, {z[6], z[7], z[8]});
+    }
+    if (fehler.empty()) {
+        fehler = rechenweg_pruefung::pruefePunkt({z[0], z[1], z[2]}, {z[3], z[4], z[5]}, {z[6], z[7], z[8]},
+                                                 {z[4], z[8], z[0]});
     }
     if (!fehler.empty()) {
         std::fprintf(stderr, "%s\nA(%a, %a, %a) B(%a, %a, %a) C(%a, %a, %a)\n", fehler.c_str(), x[0], x[1], x[2], x[3],
