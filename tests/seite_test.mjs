@@ -2044,29 +2044,27 @@ describe(ENGINE, () => {
     // No circle and no height, said once.
     assert.ok(!gerade.formeln.some(([t]) => /^(r_U|r_I|h_)/.test(t)), gerade.formeln.join());
     assert.ok(gerade.saetze.includes("Ohne Dreieck gibt es keine Höhen, keinen Umkreis, keinen Inkreis und keinen Höhenschnittpunkt."));
-    // 301 digits: the vertices and sides have no form, the angles do.
+    // 301 digits, one before its zeros: every form, as a school writes
+    // powers of ten; |AB→ × AC→|² with its 1201 digits has none.
     await b.oeffne(URL_SEITE);
     await zeile("1e300 0 0 0 1e300 0 0 0 1e300");
     await warteAuf(ENDE);
     const gross = await b.werte(angaben, "rechenweg");
     assert.deepEqual(gross.fehler, []);
-    assert.deepEqual(gross.werte, {
-      Winkel_BAC: "60", Winkel_ABC: "60", Winkel_BCA: "60",
-      cos_BAC: "1/2", cos_ABC: "1/2", cos_BCA: "1/2", Normale: "(1, 1, 1)", Normale_Betrag: "sqrt(3)",
-      cos_E_x2x3: "1/3*sqrt(3)", cos_E_x1x3: "1/3*sqrt(3)", cos_E_x1x2: "1/3*sqrt(3)",
-    });
-    // Words apart from the name before them.
-    assert.equal(gross.formeln[0][0], "A (keine exakte Form) ,B (keine exakte Form) ,C (keine exakte Form) ");
+    const zehn300 = "1" + "0".repeat(300);
+    assert.equal(gross.werte.A, `(${zehn300}, 0, 0)`);
+    assert.equal(gross.werte.AB, `${zehn300}*sqrt(2)`);
+    assert.equal(gross.werte.Ebene, `(1, 1, 1, ${zehn300})`);
+    assert.equal(gross.werte.Normale, "(1, 1, 1)");
+    assert.ok(!("Kreuzprodukt_Quadrat" in gross.werte));
+    assert.equal(gross.formeln[0][0], "A(10³⁰⁰|0|0),B(0|10³⁰⁰|0),C(0|0|10³⁰⁰)");
     const seite = gross.formeln.find(([t]) => t.startsWith("|AB→|"));
-    // The side as the one formatter writes it, not the report's 301 digits.
-    assert.equal(seite[0], "|AB→|≈1.414214·10³⁰⁰");
-    // The plane's doubles finite, from the normal in lowest terms.
+    assert.ok(seite[0].endsWith("=10³⁰⁰√(2)≈1.414214·10³⁰⁰"), seite[0]);
+    assert.ok(gross.formeln.some(([t]) => t === "E:x_1+x_2+x_3=10³⁰⁰"), gross.formeln.join("\n"));
     const tabelle = await b.werte(angaben, "tabelle");
     assert.equal(tabelle.zeilen.Ebene.text, "E:x_1+x_2+x_3=10³⁰⁰");
-    // Said where each part goes without its forms.
-    assert.deepEqual(gross.saetze, ["Die Ebene hat keine exakte Form mit höchstens 20 Stellen.",
-                                    "Die Ebene hat keine exakte Form; die Spurpunkte stehen nur gerundet da.",
-                                    "φ₁, φ₂, φ₃: die Winkel zwischen E und der x₂x₃-, der x₁x₃- und der x₁x₂-Ebene."]);
+    // Nothing goes without its form.
+    assert.deepEqual(gross.saetze, ["φ₁, φ₂, φ₃: die Winkel zwischen E und der x₂x₃-, der x₁x₃- und der x₁x₂-Ebene."]);
   });
 
   for (const [zahlen, von] of [
