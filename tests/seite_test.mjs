@@ -2629,6 +2629,11 @@ describe(ENGINE, () => {
       const inE = Object.keys(weitere).length === 0;
       assert.deepEqual(p.zeilen, ["Volumen der Pyramide ABCP", "Höhe der Pyramide ABCP", "Lotfußpunkt"]);
       assert.deepEqual(p.koepfe, ["TH row", "TH row", "TH row"]);
+      // The volume from the triple product, and that product's value.
+      if (!inE) {
+        const v = (await b.werte(angaben, "rechenweg")).formeln.map(([t]) => t).find((t) => t.startsWith("V=[1/6]"));
+        assert.match(v || "", /^V=\[1\/6\]·\|\(AB→×AC→\)∘AP→\|=\[1\/6\]·\|[^|]+\|=/);
+      }
       // Each row's formula starts with its symbol.
       // (No height where P lies in E: there is no pyramid.)
       ["V", inE ? "h" : "h=d(P;E)", "F"].forEach((symbol, i) => assert.ok(p.zellen[i].startsWith(symbol) && "=:".includes(p.zellen[i][symbol.length]), p.zellen[i]));
