@@ -1455,14 +1455,14 @@ describe(ENGINE, () => {
       Normalenvektor: ["existiert nicht", []],
       Ebene: ["existiert nicht", []],
     }],
-    // Beyond the doubles and past 20 digits: decimals, the normal named as
-    // the cross product it is; the negative zero of a tiny negative centroid.
+    // Beyond the doubles: decimals where a form has none (BC is a trace
+    // more than 5·10³⁰⁰), exact forms where they are powers of ten: the
+    // normal's integers past the doubles (x3 : x2 is 8·10⁶²³), a tiny
+    // negative coordinate of the centroid.
     ["huge and tiny", "0 0 0 3e300 0 0 0 4e300 -5e-324", {
       Umfang: ["u≈1.2·10³⁰¹", ["1.2e+301"]],
-      // The normal's integers are past the doubles (x3 : x2 is 8·10⁶²³),
-      // Hesse's unit normal is not.
-      Normalenvektor: ["n→_0≈(0|0|1)", ["0", "0", "1"]],
-      Schwerpunkt: ["S_Δ≈(10³⁰⁰|1.333333·10³⁰⁰|0)", ["1e+300", String(4e300 / 3), "-0"]],
+      Normalenvektor: ["n→=(0|1|8·10⁶²³)", []],
+      Schwerpunkt: ["S_Δ=(10³⁰⁰|[4·10³⁰⁰/3]|−[1/6·10³²³])", []],
       Ebene: ["E:x_3=0", ["0"]],
     }],
     // Past the doubles too, the plane in Hesse's form: coefficients between
