@@ -1447,7 +1447,7 @@ describe(ENGINE, () => {
     ["collinear", "0 0 0 1 0 0 2 0 0", {
       // No triangle: no kind, no heights, no circles.
       Art: ["A, B und C liegen auf einer Geraden: Sie bilden kein Dreieck", []],
-      Höhen: ["existiert nicht", []],
+      Höhen: ["existieren nicht", []],
       Umkreis: ["existiert nicht", []],
       Inkreis: ["existiert nicht", []],
       Schwerpunkt: ["S_Δ=(1|0|0)", []],
@@ -2740,7 +2740,8 @@ describe(ENGINE, () => {
     const t = await b.werte(angaben, "tabelle");
     const kein = "A, B und C liegen auf einer Geraden: Sie bilden kein Dreieck";
     assert.equal(t.zeilen.Art.text, kein);
-    for (const reihe of ["Höhen", "Umkreis", "Inkreis", "Höhenschnittpunkt"]) assert.equal(t.zeilen[reihe].text, "existiert nicht", reihe);
+    assert.equal(t.zeilen["Höhen"].text, "existieren nicht");
+    for (const reihe of ["Umkreis", "Inkreis", "Höhenschnittpunkt"]) assert.equal(t.zeilen[reihe].text, "existiert nicht", reihe);
     const r = await b.werte(angaben, "rechenweg");
     assert.deepEqual(r.abschnitte, ABSCHNITTE.filter((a) => !["Hessesche Normalform und Abstand vom Ursprung", "Spurpunkte",
       "Winkel zwischen E und den Koordinatenebenen", "Parallelogramm ABCD"].includes(a)));

@@ -76,10 +76,10 @@ var Tabelle = (function () {
     ]);
   }
 
-  function zelle(teile) {
+  function zelle(teile, mehrzahl) {
     var td = document.createElement("td");
     if (!teile || teile.indexOf(null) >= 0) {
-      td.textContent = "existiert nicht";
+      td.textContent = mehrzahl ? "existieren nicht" : "existiert nicht";
       return td;
     }
     // A formula ends with its comma, bound to its last piece, so that no
@@ -157,7 +157,8 @@ var Tabelle = (function () {
       th.scope = "row";
       th.textContent = z[0];
       tr.appendChild(th);
-      tr.appendChild(zelle(z[1]));
+      // The heights are three: they "existieren nicht".
+      tr.appendChild(zelle(z[1], z[0] === "Höhen"));
     });
     feld.appendChild(tabelle);
     feld.hidden = false;
