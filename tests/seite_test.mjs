@@ -1534,7 +1534,7 @@ describe(ENGINE, () => {
       Normale_Faktor: "AB→×AC→=2·(8; −6; 7)",
       Lotfusspunkt_Ursprung: "OL→=[17/|n→|^2]·n→=[17/149]·n→⇒L=([136/149]|−[102/149]|[119/149])",
       Ebene: "E:8x_1−6x_2+7x_3=17",
-      Umkreisradius: "r_U=[a·b·c/4·A_Δ]=[15√(4470)/298]≈3.365339",
+      Umkreisradius: "r_U=[|AB→|·|AC→|·|BC→|/4·A_Δ]=[15√(4470)/298]≈3.365339",
       Schwerpunkt: "S_Δ=[1/3]·(A+B+C)=([4/3]|4|[13/3])",
     }, null],
     ["a right angle, and a perimeter and incircle that are rational", "0 0 0 3 0 0 0 4 0", {}, {
@@ -1752,7 +1752,9 @@ describe(ENGINE, () => {
     assert.ok((await text()).includes("A(0.500000 | 1.250000| -2.000000)"), "the screen changed");
     const r = await b.werte(angaben, "rechenweg");
     const t = await b.werte(angaben, "tabelle");
-    assert.equal(r.formeln[0][0], "A(0,5|1,25|−2),B(3,1|0|4),C(−1,5|2|0,75)");
+    // Values in a list apart by a semicolon, where a comma is a number's.
+    assert.equal(r.formeln[0][0], "A(0,5|1,25|−2);B(3,1|0|4);C(−1,5|2|0,75)");
+    assert.ok(t.zeilen.Inkreis.text.includes("); r_I≈1,286707"), t.zeilen.Inkreis.text);
     assert.equal(t.zeilen.Ebene.text, "E:635x_1+1532x_2+44x_3=2144,5");
     assert.ok(r.formeln.some(([f]) => f.endsWith("≈6,657515")), "no side with a comma");
     const z = await pruefeZeichnung(null, ["63,448365°", "6,657515"]);

@@ -95,7 +95,7 @@ var Rechenweg = (function () {
     var stuecke = [];
     ECKEN.forEach(function (e, i) {
       if (i > 0) {
-        stuecke.push(mo(","));
+        stuecke.push(mo(S.trenner()));
       }
       stuecke.push(zeile(mi(e), w[e] ? S.exakt(e, w[e]) : S.worte("(keine exakte Form)", true)));
     });

@@ -21,6 +21,11 @@ var Schreibweise = (function () {
   function komma(an) {
     mitKomma = !!an;
   }
+  // What separates the values of a list: with the decimal comma a
+  // semicolon, so that "2,4; 3" reads as two numbers.
+  function trenner() {
+    return mitKomma ? ";" : ",";
+  }
   // A number's text with a school's minus and the decimal sign set.
   function mitMinus(text) {
     text = text.replace(/-/g, MINUS);
@@ -612,6 +617,7 @@ var Schreibweise = (function () {
     MINUS: MINUS,
     MAL: MAL,
     komma: komma,
+    trenner: trenner,
     aufgabe: aufgabe,
     mitPunkt: mitPunkt,
     lesbar: lesbar,

@@ -89,7 +89,7 @@ var Tabelle = (function () {
         td.appendChild(document.createTextNode(" "));
       }
       if (i < teile.length - 1) {
-        t.lastChild.appendChild(S.mo(","));
+        t.lastChild.appendChild(S.mo(S.trenner()));
       }
       td.appendChild(typeof t === "string" ? document.createTextNode(t) : t);
     });
