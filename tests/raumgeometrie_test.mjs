@@ -319,6 +319,57 @@ describe("the view's state", () => {
     assert.deepEqual([s.gedreht, s.phi, s.theta, s.nah, s.ebene], [false, 0, 0, false, false]);
   });
 
+  // A fake picture that records what the page asks of it; frames run
+  // when the test says.
+  it("turns by a drag of the first button's pointer, half a degree a pixel, once a frame, without scrolling the page", () => {
+    const hoerer = {};
+    const bild = { addEventListener: (art, f) => (hoerer[art] = f), focus: () => (bild.fokus = true),
+                   setPointerCapture: (id) => (bild.gefangen = id) };
+    let frames = [];
+    raum.requestAnimationFrame = (f) => frames.push(f);
+    const gedreht = [];
+    R.verbinde(bild, (dphi, dtheta) => gedreht.push([dphi, dtheta]));
+    const ereignis = (art, teile) => {
+      const e = { button: 0, pointerId: 1, clientX: 0, clientY: 0, verhindert: false, ...teile };
+      e.preventDefault = () => (e.verhindert = true);
+      hoerer[art](e);
+      return e;
+    };
+    const naechstesBild = () => {
+      const f = frames;
+      frames = [];
+      f.forEach((g) => g());
+    };
+    // Another button does nothing; a lift without a drag neither.
+    assert.equal(ereignis("pointerdown", { button: 2 }).verhindert, false);
+    ereignis("pointerup", {});
+    ereignis("pointermove", { clientX: 50 });
+    naechstesBild();
+    assert.deepEqual(gedreht, []);
+    // A touch's drag must not scroll the page.
+    assert.equal(ereignis("pointerdown", { clientX: 10, clientY: 20 }).verhindert, true);
+    assert.ok(bild.fokus);
+    assert.equal(bild.gefangen, 1);
+    ereignis("pointermove", { clientX: 14, clientY: 20 });
+    ereignis("pointermove", { clientX: 20, clientY: 17 });
+    // A second finger moving or lifted leaves the drag alone.
+    ereignis("pointermove", { pointerId: 2, clientX: 500, clientY: 500 });
+    ereignis("pointerup", { pointerId: 2, clientX: 500, clientY: 500 });
+    assert.deepEqual(gedreht, []);
+    naechstesBild();
+    assert.equal(gedreht.length, 1);
+    nahe(gedreht[0], [10 * Math.PI / 360, -3 * Math.PI / 360], 1e-15, "first frame");
+    // What moved since the last frame turns when the pointer lifts.
+    ereignis("pointermove", { clientX: 20, clientY: 27 });
+    ereignis("pointerup", { clientX: 20, clientY: 27 });
+    assert.equal(gedreht.length, 2);
+    nahe(gedreht[1], [0, 10 * Math.PI / 360], 1e-15, "at the lift");
+    naechstesBild();
+    ereignis("pointermove", { clientX: 90, clientY: 90 });
+    naechstesBild();
+    assert.equal(gedreht.length, 2);
+  });
+
   it("takes the arrow keys alone, five degrees a step", () => {
     assert.deepEqual(Array.from(R.taste({ key: "ArrowRight" })), [Math.PI / 36, 0]);
     assert.deepEqual(Array.from(R.taste({ key: "ArrowUp" })), [0, -Math.PI / 36]);
