@@ -17,6 +17,7 @@ for (const skript of ["bild.js", "raumgeometrie.js", "raumbedienung.js"]) {
 }
 const G = vm.runInContext("Raumgeometrie", raum);
 const R = vm.runInContext("Raumbedienung", raum);
+const B = vm.runInContext("Bild", raum);
 
 const nah = (a, b, eps, was) => assert.ok(Math.abs(a - b) <= eps, `${was}: ${a} for ${b}`);
 const nahe = (p, q, eps, was) => p.forEach((x, i) => nah(x, q[i], eps, `${was}[${i}]`));
@@ -302,6 +303,25 @@ describe("the plane", () => {
     assert.deepEqual(Array.from(m.spur.punkte), [null, null, null]);
     assert.equal(m.spurgeraden.length, 0);
     assert.ok(!G.zeigtEbene(m));
+  });
+});
+
+describe("the picture's frame", () => {
+  // Both pictures' viewBox: what is drawn, points and labels' boxes, with
+  // the same margin on every side, so that nothing is cut off and the
+  // picture stands in the middle of its frame.
+  for (const [name, punkte, boxen, rand] of [
+    ["points alone", [[0, 0], [10, 5], [4, -2]], [], 3],
+    ["a label past the points on each side", [[0, 0], [10, 5]], [{ x: -6, y: 1, width: 4, height: 2 },
+                                                                   { x: 8, y: 4, width: 5, height: 3 }], 2],
+    ["a label alone", [], [{ x: 1, y: 2, width: 3, height: 4 }], 0.5],
+  ]) it(`holds everything drawn, with its margin on every side: ${name}`, () => {
+    const r = B.umfang(punkte, boxen, rand);
+    const aussen = [r[0], r[1], r[0] + r[2], r[1] + r[3]];
+    const xs = punkte.map((p) => p[0]).concat(boxen.flatMap((b) => [b.x, b.x + b.width]));
+    const ys = punkte.map((p) => p[1]).concat(boxen.flatMap((b) => [b.y, b.y + b.height]));
+    assert.deepEqual([Math.min(...xs) - aussen[0], Math.min(...ys) - aussen[1], aussen[2] - Math.max(...xs),
+                      aussen[3] - Math.max(...ys)], [rand, rand, rand, rand]);
   });
 });
 
