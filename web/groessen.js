@@ -60,7 +60,8 @@ var Groessen = (function () {
       { name: "Umkreisradius", zeile: "Umkreis", dreieck: true, symbol: function () {
         return S.symbol("r", "U");
       }, formel: function () {
-        return S.bruch(zeile(mi("a"), S.mal(), mi("b"), S.mal(), mi("c")), zeile(mn("4"), S.mal(), flaeche()));
+        return zeile(S.bruch(mn("1"), zeile(mn("4"), S.mal(), flaeche())), S.mal(), seite("AB"), S.mal(), seite("AC"), S.mal(),
+                     seite("BC"));
       } },
       { name: "Inkreisradius", zeile: "Inkreis", dreieck: true, symbol: function () {
         return S.symbol("r", "I");
