@@ -1463,7 +1463,8 @@ describe(ENGINE, () => {
       Umfang: ["u≈1.2·10³⁰¹", ["1.2e+301"]],
       Normalenvektor: ["n→=(0|1|8·10⁶²³)", []],
       Schwerpunkt: ["S_Δ=(10³⁰⁰|[4·10³⁰⁰/3]|−[1/6·10³²³])", []],
-      Ebene: ["E:x_3=0", ["0"]],
+      // The coordinate form exact, though |n→| has no short form.
+      Ebene: ["E:x_2+8·10⁶²³x_3=0", []],
     }],
     // Past the doubles too, the plane in Hesse's form: coefficients between
     // −1 and 1, one negative.
@@ -1534,7 +1535,7 @@ describe(ENGINE, () => {
       Normale_Faktor: "AB→×AC→=2·(8; −6; 7)",
       Lotfusspunkt_Ursprung: "OL→=[17/|n→|^2]·n→=[17/149]·n→⇒L=([136/149]|−[102/149]|[119/149])",
       Ebene: "E:8x_1−6x_2+7x_3=17",
-      Umkreisradius: "r_U=[|AB→|·|AC→|·|BC→|/4·A_Δ]=[15√(4470)/298]≈3.365339",
+      Umkreisradius: "r_U=[1/4·A_Δ]·|AB→|·|AC→|·|BC→|=[15√(4470)/298]≈3.365339",
       Schwerpunkt: "S_Δ=[1/3]·(A+B+C)=([4/3]|4|[13/3])",
     }, null],
     ["a right angle, and a perimeter and incircle that are rational", "0 0 0 3 0 0 0 4 0", {}, {
@@ -1739,6 +1740,56 @@ describe(ENGINE, () => {
     ].map((e) => Schreibweise.zahl(e)).map((e) => (e.localName === "mn" ? [e] : Array.from(e.querySelectorAll("mn")))
       .map((k) => k.textContent)));
     assert.deepEqual(teile, [["3·10³⁰⁰"], ["1.2·10²¹", "7"], ["3·10⁴⁰", "10³⁰⁰"], ["1234567890123"]]);
+  });
+
+  // A double past its range has no decimal: the exact form alone, or
+  // words where there is none; never inf, Infinity, NaN or e+ beside the
+  // screen, in the Rechenweg, the table or either picture.
+  function ueberlaeufe() {
+    const funde = [];
+    const gehen = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let k = gehen.nextNode(); k; k = gehen.nextNode()) {
+      if (!k.parentNode.closest("#bildschirm, script, style") && /(^|[^a-zäöüß])inf([^a-zäöüß]|$)|infinity|nan|e\+/i.test(k.data)) {
+        funde.push(k.data);
+      }
+    }
+    return funde;
+  }
+  it("writes no decimal for a value past the doubles, and no computer's word for it", async () => {
+    for (const [zahlen, p] of [["0 0 0 3e300 0 0 0 4e300 0", "1e300 1e300 1e300"], ["0 0 0 1e308 0 0 0 1e308 0", null]]) {
+      await b.oeffne(URL_SEITE);
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      if (p) await gibPunkt(p);
+      assert.deepEqual(await b.werte(ueberlaeufe), [], zahlen);
+      const r = await b.werte(angaben, "rechenweg");
+      // The area's exact form stands alone; the volume, of 901 digits, has
+      // none and is said to be too large.
+      const flaeche = r.formeln.find(([, namen]) => namen.includes("Flaecheninhalt"));
+      assert.ok(flaeche && !flaeche[0].includes("≈"), JSON.stringify(flaeche));
+      if (p) assert.ok(r.formeln.some(([f]) => f.startsWith("V=[1/6]·|(AB→×AC→)∘AP→|: zu groß, um gerundet angegeben zu werden")));
+    }
+  });
+
+  // The coordinate form needs no |n→|: E stands exact beside the normal
+  // even where |n→| is too long to write; only Hesse's form goes without.
+  // A sentence on what has no short form names it, and the steps that
+  // have one stay: P's point test beside a parameter t of 13 digits.
+  it("writes E exact without |n→|, and says only of what has no short form that it has none", async () => {
+    await zeile("0 0 0 3e300 0 0 0 4e300 -5e-324");
+    await warteAuf(ENDE);
+    const t = await b.werte(angaben, "tabelle");
+    assert.equal(t.zeilen.Ebene.text, "E:x_2+8·10⁶²³x_3=0");
+    assert.equal(t.zeilen.Normalenvektor.text, "n→=(0|1|8·10⁶²³)");
+    await b.oeffne(URL_SEITE);
+    await zeile("0.5 1.25 -2 3.1 0 4 -1.5 2 0.75");
+    await warteAuf(ENDE);
+    await gibPunkt("0.3 -1.7 2.25");
+    const r = await b.werte(angaben, "rechenweg");
+    assert.deepEqual(r.saetze.filter((s) => /Ebene/.test(s) && /exakte/.test(s)), [], "the plane said to have no form");
+    assert.ok(r.formeln.some(([f]) => f.includes("=−2314.9≠2144.5⇒P∉E")), "no point test");
+    assert.ok(r.saetze.some((s) => /^Der Parameter t hat keine kurze exakte Form/.test(s)), JSON.stringify(r.saetze));
+    assert.ok(!("Lotparameter_P" in r.werte));
   });
 
   // The switch Dezimalkomma's side in the formatter: every number the

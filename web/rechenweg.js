@@ -97,7 +97,7 @@ var Rechenweg = (function () {
       if (i > 0) {
         stuecke.push(mo(S.trenner()));
       }
-      stuecke.push(zeile(mi(e), w[e] ? S.exakt(e, w[e]) : S.worte("(keine exakte Form)", true)));
+      stuecke.push(zeile(mi(e), w[e] ? S.exakt(e, w[e]) : S.worte("(keine kurze exakte Form)", true)));
     });
     setze(stuecke);
   }
@@ -110,7 +110,7 @@ var Rechenweg = (function () {
       if (w[name]) {
         stuecke.push("=", S.exakt(name, w[name], true));
       } else {
-        stuecke.push(S.worte("(keine exakte Form mit höchstens 20 Stellen)", true));
+        stuecke.push(S.worte("(keine kurze exakte Form)", true));
       }
       setze(stuecke);
     });
@@ -199,7 +199,7 @@ var Rechenweg = (function () {
       return;
     }
     if (!w.Normale) {
-      satz("Der Normalenvektor hat keine exakte Form mit höchstens 20 Stellen.");
+      satz("Der Normalenvektor hat keine kurze exakte Form.");
       return;
     }
     // The cross product as a multiple of the normal, where the factor has a form.
@@ -222,7 +222,7 @@ var Rechenweg = (function () {
              mn("0")]);
     }
     if (!w.Ebene) {
-      satz("Die Ebene hat keine exakte Form mit höchstens 20 Stellen.");
+      satz("Die Ebene hat keine kurze exakte Form.");
       return;
     }
     // n · x = n · A, and where that has a fraction, times the least whole
@@ -279,7 +279,7 @@ var Rechenweg = (function () {
   function spurpunkte(w, e) {
     abschnitt("Spurpunkte");
     if (!w.Ebene) {
-      satz("Die Ebene hat keine exakte Form; die Spurpunkte stehen nur gerundet da.");
+      satz("Die Ebene hat keine kurze exakte Form; die Spurpunkte werden gerundet angegeben.");
     } else if (w.Ebene.d.z === "0" && w.Ebene.n.every(function (k) {
       return k.z !== "0";
     })) {
@@ -425,9 +425,12 @@ var Rechenweg = (function () {
       satz("A, B und C liegen auf einer Geraden: Es gibt keine Ebene und keine Pyramide ABCP.");
       return;
     }
-    // (The foot F may be too long to show exactly: then its decimal.)
-    if (!q.Lotparameter_P || !w.Ebene) {
-      satz("Die Ebene hat keine exakte Form mit höchstens 20 Stellen; die Werte stehen nur gerundet da.");
+    // Without the plane's, P's or n ∘ OP's form there is no point test to
+    // write: each says which it is. (The foot F or t may be too long to
+    // show exactly: then the steps that have a form, and F's decimal.)
+    var ohne = !w.Ebene ? "Die Ebene" : !q.Punkt_P ? "P" : !q.Normale_mal_P ? "Das Skalarprodukt n\u20d7\u2218OP\u20d7" : null;
+    if (ohne) {
+      satz(ohne + " hat keine kurze exakte Form; die Werte zu P werden gerundet angegeben.");
       if (e.in_E) {
         satz(IN_E);
         return;
@@ -473,12 +476,18 @@ var Rechenweg = (function () {
   function lot(w, q, e) {
     setze([zeile(mi("g"), mo(":")), vek("x"), "=", S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(), S.spalte(w.Normale)]);
     var nn = { z: String(normalenquadrat(w)), n: "1", r: "1" };
-    setze([zeile(S.spalte(w.Normale), mo("\u2218"), S.klammer(zeile(S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(),
-           S.spalte(w.Normale)))), "=", S.zahl(w.Ebene_d), "\u21d2",
-           zeile(S.zahl(q.Normale_mal_P), mo("+"), S.zahl(nn), mal(), mi("t")), "=", S.zahl(w.Ebene_d), "\u21d2",
-           mi("t"), "=", S.exakt("Lotparameter_P", q.Lotparameter_P)]);
-    setze([pfeil("O", "F"), "=", pfeil("O", "P"), mo("+"), zeile(S.faktor(q.Lotparameter_P), mal(), vek("n")),
-           "\u21d2", mi("F")].concat(S.ergebnis("Lotfusspunkt_P", q.Lotfusspunkt_P, e.Lotfusspunkt_P)));
+    if (q.Lotparameter_P) {
+      setze([zeile(S.spalte(w.Normale), mo("\u2218"), S.klammer(zeile(S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(),
+             S.spalte(w.Normale)))), "=", S.zahl(w.Ebene_d), "\u21d2",
+             zeile(S.zahl(q.Normale_mal_P), mo("+"), S.zahl(nn), mal(), mi("t")), "=", S.zahl(w.Ebene_d), "\u21d2",
+             mi("t"), "=", S.exakt("Lotparameter_P", q.Lotparameter_P)]);
+      setze([pfeil("O", "F"), "=", pfeil("O", "P"), mo("+"), zeile(S.faktor(q.Lotparameter_P), mal(), vek("n")),
+             "\u21d2", mi("F")].concat(S.ergebnis("Lotfusspunkt_P", q.Lotfusspunkt_P, e.Lotfusspunkt_P)));
+    } else {
+      // (t too long to write: the steps after it stand, F as its decimal.)
+      satz("Der Parameter t hat keine kurze exakte Form; F wird gerundet angegeben.");
+      setze([mi("F")].concat(S.ergebnis("Lotfusspunkt_P", q.Lotfusspunkt_P, e.Lotfusspunkt_P)));
+    }
     var ecke = ECKEN.filter(function (x) {
       return w[x] && q.Lotfusspunkt_P && w[x].every(function (k, i) {
         return S.gleich(k, q.Lotfusspunkt_P[i]);
@@ -493,8 +502,8 @@ var Rechenweg = (function () {
     };
     var oben = betrag(zeile(S.zahl(q.Normale_mal_P), mo(S.MINUS), minus(w.Ebene_d)));
     setze([S.abstandZuE("P"), "=", S.bruch(betrag(zeile(vek("n"), mo("\u2218"), pfeil("O", "P"), mo(S.MINUS),
-           minus(w.Ebene_d))), betrag(vek("n"))), "=", S.bruch(oben, S.zahl(w.Normale_Betrag))].concat(
-      S.ergebnis("Abstand_P", q.Abstand_P, e.Abstand_P)));
+           minus(w.Ebene_d))), betrag(vek("n"))), "=", S.bruch(oben, w.Normale_Betrag ? S.zahl(w.Normale_Betrag)
+      : betrag(vek("n")))].concat(S.ergebnis("Abstand_P", q.Abstand_P, e.Abstand_P)));
   }
 
   // V = 1/6 |(AB × AC) ∘ AP|, and 1/3 G h beside it.

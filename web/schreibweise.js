@@ -70,8 +70,9 @@ var Schreibweise = (function () {
   // digits are the double itself. From 1e21 on, toFixed writes exponents
   // of its own.
   function dezimal(wert) {
+    // (Past the doubles: in words, never a computer's inf.)
     if (!isFinite(wert)) {
-      return wert > 0 ? "inf" : MINUS + "inf";
+      return "zu groß";
     }
     var vorzeichen = wert < 0 ? "-" : "";
     if (Number.isInteger(wert)) {
@@ -244,9 +245,10 @@ var Schreibweise = (function () {
   }
   // What a value needs beside it to be worked out on the page: without
   // them it stands as its decimal (^ marks one of the triangle's record).
+  // (The coordinate form needs no |n|: only Hesse's form does.)
   var BRAUCHT = {
-    Ebene: ["Normale", "Ebene_d", "Ebene_Faktor", "Normale_Betrag"],
-    Lotparameter_P: ["Punkt_P", "Normale_mal_P", "^Normale_Betrag", "^Ebene_d"],
+    Ebene: ["Normale", "Ebene_d", "Ebene_Faktor"],
+    Lotparameter_P: ["Punkt_P", "Normale_mal_P", "^Ebene_d"],
   };
   // The program's record of exact values as the page writes them: each
   // value too long to read left out, in one place for the table, the
@@ -407,6 +409,9 @@ var Schreibweise = (function () {
   // "≈" and the decimal of the double x, the program's number. (Without
   // an exact value, "≈" and the decimal.)
   function naeherung(e, x, einheit) {
+    if (!isFinite(x)) {
+      return e ? [] : [zuGross()];
+    }
     var eins = e && e.summe && e.summe.length === 1 ? e.summe[0] : e;
     if (e && (ganz(e) || (!eins.summe && alsDezimal(eins)))) {
       return [];
@@ -417,6 +422,10 @@ var Schreibweise = (function () {
       inhalt.textContent = mitMinus(genau);
     }
     return [mo(genau !== null ? "=" : "\u2248"), einheit ? zeile(inhalt, mo(einheit)) : inhalt];
+  }
+  // Said of a value past the doubles that has no short exact form either.
+  function zuGross() {
+    return m("mtext", [": zu groß, um gerundet angegeben zu werden"]);
   }
   // The distance of a point from E: d(P; E).
   function abstandZuE(punkt) {
@@ -608,7 +617,7 @@ var Schreibweise = (function () {
       stuecke.push(mo("="), exakt(name, w));
     }
     if (punktartig) {
-      return w ? stuecke : stuecke.concat([mo("\u2248"), dezimalpunkt(x)]);
+      return w ? stuecke : x.every(isFinite) ? stuecke.concat([mo("\u2248"), dezimalpunkt(x)]) : [zuGross()];
     }
     return stuecke.concat(naeherung(w, x));
   }
