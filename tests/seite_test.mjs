@@ -1256,7 +1256,9 @@ describe(ENGINE, () => {
       boxen.forEach(([t, box], i) => {
         assert.ok(innen(box, feld, 1e-6), `${wie}: ${t} cut off in ${feld}`);
         for (const [u, andere] of boxen.slice(i + 1)) {
-          assert.ok(getrennt(box, andere), `${wie}: ${t} on ${u}`);
+          // Apart by a pixel at least: two labels that touch read as one.
+          const luft = Math.max(andere[0] - box[2], box[0] - andere[2], andere[1] - box[3], box[1] - andere[3]);
+          assert.ok(luft >= 1, `${wie}: ${t} on ${u}, ${luft} apart`);
         }
       });
       // Each vertex named, with its coordinates or, where they find no
