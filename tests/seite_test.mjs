@@ -412,6 +412,16 @@ const innen = (r, aussen, spiel = 0.5) =>
   r[0] >= aussen[0] - spiel && r[1] >= aussen[1] - spiel && r[2] <= aussen[2] + spiel && r[3] <= aussen[3] + spiel;
 const getrennt = (a, b) => a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
 
+// The step between neighbouring ticks on axis i, in the picture's units.
+function tickschritt(r, i) {
+  const [x1, y1, x2, y2] = r.achsen[i];
+  const laenge = Math.hypot(x2 - x1, y2 - y1);
+  const auf = r.striche.filter(([a, b, c, d]) =>
+    Math.abs(kreuzprodukt([x1, y1], [x2, y2], [(a + c) / 2, (b + d) / 2])) <= 1e-6 * laenge * laenge)
+    .map(([a, b, c, d]) => Math.hypot((a + c) / 2 - x1, (b + d) / 2 - y1)).sort((u, v) => u - v);
+  return Math.min(...auf.slice(1).map((x, k) => x - auf[k]));
+}
+
 // Each axis's direction on the screen, from its start to its arrow.
 const richtungen = (r) => r.achsen.map(([x1, y1, x2, y2]) => [x2 - x1, y2 - y1].map((x) => x / Math.hypot(x2 - x1, y2 - y1)));
 
@@ -1030,6 +1040,10 @@ describe(ENGINE, () => {
       });
       assert.equal(proAchse.length, 3);
       assert.ok(name === "school" ? proAchse.every((n) => n >= 2) : proAchse.some((n) => n >= 2), `ticks ${proAchse}`);
+      // On x2, drawn at full length, ticks two label heights (13 units) apart
+      // and no farther than the next step of 1, 2, 5 needs.
+      const x2 = tickschritt(r, 1);
+      assert.ok(x2 >= 26 && x2 < 65, `ticks on x2 ${x2} apart`);
       if (name === "collinear") {
         const [p, q, w] = r.dreieck;
         assert.ok(Math.abs(kreuzprodukt(p, q, w)) <= 1e-6 * abstand(p, w) ** 2, `not a segment: ${r.dreieck}`);
@@ -1343,6 +1357,9 @@ describe(ENGINE, () => {
           (await b.werte(ohneZahl)).map((i) => `${wie}: no number on x${i}`),
           zahlenAbseits(await b.werte(zahlenUndLinien), wie));
         const fehler = await pruefe(`${w}: the school view`);
+        // The ticks' step found again for the points beside the triangle.
+        const x2 = tickschritt(await b.werte(raumbild), 1);
+        if (!(x2 >= 26 && x2 < 65)) fehler.push(`${w}: ticks on x2 ${x2} apart`);
         for (const taste of ["ArrowRight", "ArrowDown"]) {
           for (let grad = 15; grad <= 360; grad += 15) {
             for (let i = 0; i < 3; ++i) await b.taste(taste);
