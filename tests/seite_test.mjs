@@ -724,6 +724,8 @@ describe(ENGINE, () => {
           const weg = Math.hypot(Math.max(x - v[0], 0, v[0] - x - breite), Math.max(y - v[1], 0, v[1] - y - hoehe));
           const radius = abstand(v, z.boegen[i][0]);
           assert.ok(weg <= radius + 2 * hoehe, `${z.texte[3 + i][0]} ${weg} from its vertex, its arc ${radius}`);
+          // Its arc stops short of it, never running through its digits.
+          assert.ok(radius <= weg, `the arc at ${"ABC"[i]} ${radius} from its vertex, into ${z.texte[3 + i][0]} ${weg} from it`);
         }
         // The name straight out from its vertex, away from the angle.
         const aussen = [2 * v[0] - (p[0] + q[0]) / 2, 2 * v[1] - (p[1] + q[1]) / 2];
