@@ -929,6 +929,10 @@ describe(ENGINE, () => {
     ["negative, A at the origin", "0 0 0 -3 0 0 0 -2 -1", /^−?\d+(\.\d)?$/, null],
     ["far from the origin", "100 100 100 101 100 100 100 101 101", /^\d+$/, "false"],
     ["collinear", "0 0 0 1 1 1 2 2 2", /^−?\d(\.\d)?$/, null],
+    // A's name and coordinates 24 characters long, the most that stand by
+    // its point; one more, and they stand below the picture.
+    ["A's name of 24 characters", "-12.25 2.5 0.7565 1 0 0 0 1 0", /^−?\d+$/, null],
+    ["A's name of 25 characters", "-12.25 2.5 0.75655 1 0 0 0 1 0", /^−?\d+$/, null],
   ];
 
   for (const [name, zahlen, skala, nah] of RAUMBILDER) {
@@ -947,6 +951,11 @@ describe(ENGINE, () => {
         assert.ok(r.name.includes(k), `${k} not in its name ${r.name}`);
         assert.ok(r.texte.some(([t]) => t === k) || (r.legende && r.legende.includes(k)), `${k} not shown`);
       }
+      // By the points where each fits 24 characters, else all three below
+      // the picture, and never both.
+      const lang = koordinaten.some((k) => k.length > 24);
+      assert.equal(r.legende, lang ? koordinaten.join(", ") : null);
+      assert.equal(koordinaten.some((k) => r.texte.some(([t]) => t === k)), !lang);
       for (const zahl of r.viewBox.concat(Object.values(r.punkte).flat(), r.dreieck.flat())) {
         assert.ok(Number.isFinite(zahl), JSON.stringify(r));
       }
@@ -1788,7 +1797,7 @@ describe(ENGINE, () => {
       // none and is said to be too large.
       const flaeche = r.formeln.find(([, namen]) => namen.includes("Flaecheninhalt"));
       assert.ok(flaeche && !flaeche[0].includes("≈"), JSON.stringify(flaeche));
-      if (p) assert.ok(r.formeln.some(([f]) => f.startsWith("V=[1/6]·|(AB→×AC→)∘AP→|: zu groß, um gerundet angegeben zu werden")));
+      if (p) assert.ok(r.formeln.some(([f]) => f.startsWith("V=[1/6]·|(AB→×AC→)∘AP→|: zu groß zum Runden")));
     }
   });
 
