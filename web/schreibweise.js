@@ -425,7 +425,7 @@ var Schreibweise = (function () {
   }
   // Said of a value past the doubles that has no short exact form either.
   function zuGross() {
-    return m("mtext", [": zu groß, um gerundet angegeben zu werden"]);
+    return m("mtext", [": zu groß zum Runden"]);
   }
   // The distance of a point from E: d(P; E).
   function abstandZuE(punkt) {
