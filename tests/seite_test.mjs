@@ -2276,8 +2276,12 @@ describe(ENGINE, () => {
     await b.werte(() => document.getElementById("raumbild").focus());
     for (let i = 0; i < 18; ++i) await b.taste("ArrowRight");
     const gedreht = abbildung(await b.werte(raumbild), ecken);
+    const breite = () => document.getElementById("angaben").getBoundingClientRect().width;
+    const vorher = await b.werte(breite);
     await b.werte(() => dispatchEvent(new Event("beforeprint")));
     pruefeAnsicht(await b.werte(raumbild), ecken, SCHRAEGBILD, 1e-6);
+    // The formulas broken for the paper's width, the screen's column as it was.
+    assert.equal(await b.werte(breite), vorher);
     // The page's print rules, put in force on the screen.
     await b.werte(() => {
       for (const blatt of document.styleSheets) {
