@@ -1818,7 +1818,7 @@ describe(ENGINE, () => {
     const r = await b.werte(angaben, "rechenweg");
     assert.deepEqual(r.saetze.filter((s) => /Ebene/.test(s) && /exakte/.test(s)), [], "the plane said to have no form");
     assert.ok(r.formeln.some(([f]) => f.includes("=−2314.9≠2144.5⇒P∉E")), "no point test");
-    assert.ok(r.saetze.some((s) => /^Der Parameter t hat keine kurze exakte Form/.test(s)), JSON.stringify(r.saetze));
+    assert.ok(r.saetze.some((s) => /^Der Parameter t der Lotgeraden hat keine kurze exakte Form/.test(s)), JSON.stringify(r.saetze));
     assert.ok(!("Lotparameter_P" in r.werte));
   });
 

@@ -429,19 +429,24 @@ var Rechenweg = (function () {
     // write: each says which it is. (The foot F or t may be too long to
     // show exactly: then the steps that have a form, and F's decimal.)
     var ohne = !w.Ebene ? "Die Ebene" : !q.Punkt_P ? "P" : !q.Normale_mal_P ? "Das Skalarprodukt n\u20d7\u2218OP\u20d7" : null;
+    if (ohne && e.in_E) {
+      satz(ohne + " hat keine kurze exakte Form.");
+      satz(IN_E);
+      return;
+    }
     if (ohne) {
-      satz(ohne + " hat keine kurze exakte Form; die Werte zu P werden gerundet angegeben.");
-      if (e.in_E) {
-        satz(IN_E);
-        return;
-      }
-      setze([S.abstandZuE("P")].concat(S.ergebnis("Abstand_P", null, e.Abstand_P)));
-      setze([mi("F")].concat(S.ergebnis("Lotfusspunkt_P", null, e.Lotfusspunkt_P)));
+      gerundet(ohne, e);
       return;
     }
     punktprobe(w, q);
     if (q.in_E) {
       satz(IN_E);
+      return;
+    }
+    // (Where t is too long to write, the steps through it neither: the
+    // distance and the foot as their decimals.)
+    if (!q.Lotparameter_P) {
+      gerundet("Der Parameter t der Lotgeraden", e);
       return;
     }
     lot(w, q, e);
@@ -457,6 +462,13 @@ var Rechenweg = (function () {
   }
 
   var IN_E = "P liegt in E: Es gibt keine Pyramide ABCP.";
+
+  // What has no short form said so, and P's distance and foot as decimals.
+  function gerundet(was, e) {
+    satz(was + " hat keine kurze exakte Form; die Werte zu P werden gerundet angegeben.");
+    setze([S.abstandZuE("P")].concat(S.ergebnis("Abstand_P", null, e.Abstand_P)));
+    setze([mi("F")].concat(S.ergebnis("Lotfusspunkt_P", null, e.Lotfusspunkt_P)));
+  }
 
   // The point test: P in E's equation, n ∘ OP against the right side.
   function punktprobe(w, q) {
@@ -476,18 +488,12 @@ var Rechenweg = (function () {
   function lot(w, q, e) {
     setze([zeile(mi("g"), mo(":")), vek("x"), "=", S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(), S.spalte(w.Normale)]);
     var nn = { z: String(normalenquadrat(w)), n: "1", r: "1" };
-    if (q.Lotparameter_P) {
-      setze([zeile(S.spalte(w.Normale), mo("\u2218"), S.klammer(zeile(S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(),
-             S.spalte(w.Normale)))), "=", S.zahl(w.Ebene_d), "\u21d2",
-             zeile(S.zahl(q.Normale_mal_P), mo("+"), S.zahl(nn), mal(), mi("t")), "=", S.zahl(w.Ebene_d), "\u21d2",
-             mi("t"), "=", S.exakt("Lotparameter_P", q.Lotparameter_P)]);
-      setze([pfeil("O", "F"), "=", pfeil("O", "P"), mo("+"), zeile(S.faktor(q.Lotparameter_P), mal(), vek("n")),
-             "\u21d2", mi("F")].concat(S.ergebnis("Lotfusspunkt_P", q.Lotfusspunkt_P, e.Lotfusspunkt_P)));
-    } else {
-      // (t too long to write: the steps after it stand, F as its decimal.)
-      satz("Der Parameter t hat keine kurze exakte Form; F wird gerundet angegeben.");
-      setze([mi("F")].concat(S.ergebnis("Lotfusspunkt_P", q.Lotfusspunkt_P, e.Lotfusspunkt_P)));
-    }
+    setze([zeile(S.spalte(w.Normale), mo("\u2218"), S.klammer(zeile(S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(),
+           S.spalte(w.Normale)))), "=", S.zahl(w.Ebene_d), "\u21d2",
+           zeile(S.zahl(q.Normale_mal_P), mo("+"), S.zahl(nn), mal(), mi("t")), "=", S.zahl(w.Ebene_d), "\u21d2",
+           mi("t"), "=", S.exakt("Lotparameter_P", q.Lotparameter_P)]);
+    setze([pfeil("O", "F"), "=", pfeil("O", "P"), mo("+"), zeile(S.faktor(q.Lotparameter_P), mal(), vek("n")),
+           "\u21d2", mi("F")].concat(S.ergebnis("Lotfusspunkt_P", q.Lotfusspunkt_P, e.Lotfusspunkt_P)));
     var ecke = ECKEN.filter(function (x) {
       return w[x] && q.Lotfusspunkt_P && w[x].every(function (k, i) {
         return S.gleich(k, q.Lotfusspunkt_P[i]);
