@@ -1770,6 +1770,11 @@ describe(ENGINE, () => {
     ].map((e) => Schreibweise.zahl(e)).map((e) => (e.localName === "mn" ? [e] : Array.from(e.querySelectorAll("mn")))
       .map((k) => k.textContent)));
     assert.deepEqual(teile, [["3·10³⁰⁰"], ["1.2·10²¹", "7"], ["3·10⁴⁰", "10³⁰⁰"], ["1234567890123"]]);
+    // A tick's number k·10^h as a school labels an axis, the zeros of k
+    // kept where they are its digits' place.
+    assert.deepEqual(await b.werte(() => [[110, 0], [120, -1], [-250, 0], [-1050, -2], [300, -3], [5, -1], [20, 299],
+                                          [15, -9], [1200000, 0]].map(([k, h]) => Schreibweise.kurz(k, h))),
+                     ["110", "12", "−250", "−10.5", "0.3", "0.5", "2·10³⁰⁰", "1.5·10⁻⁸", "1.2·10⁶"]);
   });
 
   // A double past its range has no decimal: the exact form alone, or
