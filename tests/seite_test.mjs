@@ -2910,6 +2910,15 @@ describe(ENGINE, () => {
       assert.equal(p.status, soll, falsch);
       assert.deepEqual({ ...p, status: null, wert: gut.wert }, gut, falsch);
     }
+    // Past 100000 characters, refused unread, as a P that is none.
+    await b.werte(() => {
+      document.getElementById("punkt").value = "1 ".repeat(50001);
+      document.getElementById("punkt").focus();
+    });
+    await b.taste("Enter");
+    const p = await b.werte(punktP);
+    assert.equal(p.status, "Kein Punkt: " + WIE);
+    assert.deepEqual({ ...p, status: null, wert: gut.wert }, gut);
   });
 
   // As a German student types P: a decimal comma, "|" between the numbers,
