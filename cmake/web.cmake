@@ -49,9 +49,6 @@ target_link_options(dreieck PRIVATE
   -sMODULARIZE -sEXPORT_NAME=Dreieck
   -sENVIRONMENT=web,node
   -sALLOW_MEMORY_GROWTH
-  # The small allocator: as quick here (the program's blocks are few and
-  # small) and 8 KB less WebAssembly than the default one.
-  -sMALLOC=emmalloc
   # Started as `node dreieck.js`, the script runs the program.
   "SHELL:--extern-post-js ${CMAKE_CURRENT_SOURCE_DIR}/web/node-start.js")
 set_property(TARGET dreieck APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/node-start.js)
