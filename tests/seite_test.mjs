@@ -1937,6 +1937,9 @@ describe(ENGINE, () => {
         const ganz = /^=−?\d+$/.test(vor) && !schritte[i - 1].querySelector("mfrac, msqrt, mtable");
         if (nach.startsWith("≈") && ganz) fehler.push(`${text}: the whole number ${vor} with a decimal`);
       }
+      // Too long a formula breaks into lines at 70% rather than shrink on
+      // past reading (the last fit takes a few percent more).
+      if (parseFloat(m.style.fontSize) < 63) fehler.push(`${text}: shrunk to ${m.style.fontSize}`);
       // Broken into lines as a school breaks: read from where the engine
       // drew the formula's glyphs (each token, or a fraction, root or
       // column whole), a line ends where the next glyph stands left of its
