@@ -46,6 +46,13 @@ function lauscher() {
     window.__fehler = [];
     window.addEventListener("error", (e) => window.__fehler.push("error: " + e.message));
     window.addEventListener("unhandledrejection", (e) => window.__fehler.push("rejection: " + e.reason));
+    // What the WebAssembly's runtime reports (a trap, an abort) goes to
+    // console.error alone.
+    const melde = console.error.bind(console);
+    console.error = (...teile) => {
+      window.__fehler.push("console.error: " + teile.join(" "));
+      melde(...teile);
+    };
   }
 }
 

@@ -587,7 +587,10 @@ describe(ENGINE, () => {
       if (stelle >= 0 && fertig) {
         return stelle + gesucht.length;
       }
-      assert.ok(Date.now() < bis, `${JSON.stringify(gesucht)} did not show; the screen:\n${t.slice(-600)}`);
+      if (Date.now() >= bis) {
+        const fehler = await b.fehler().catch((e) => [String(e)]);
+        assert.fail(`${JSON.stringify(gesucht)} did not show; the page met ${JSON.stringify(fehler)}; the screen:\n${t.slice(-600)}`);
+      }
       await schlafe(20);
     }
   }
