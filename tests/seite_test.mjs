@@ -540,7 +540,11 @@ describe(ENGINE, () => {
 
   // A browser that ends under a test (MiniBrowser has, once in many runs,
   // under a synthesized drag) is no finding about the page: the test runs
-  // once more in a new browser, and fails if it fails there too.
+  // once more in a new browser, and fails if it fails there too. So does a
+  // WebKit page whose run stood still with an error: about once in a
+  // thousand page loads, a run has stopped after its ninth number with a
+  // JSON text that did not parse, where the same task runs in every other
+  // load and engine.
   // tests/mutanten.mjs asks only whether a fault is caught: there the
   // first failure ends the run.
   const abbruch = async (fehler) => {
@@ -561,10 +565,12 @@ describe(ENGINE, () => {
       try {
         await fn(t);
       } catch (fehler) {
-        if (await b.lebt()) {
+        const lebt = await b.lebt();
+        if (lebt && !(ENGINE === "webkit" && fehler.stehengeblieben)) {
           await abbruch(fehler);
         }
-        console.log(`# ${ENGINE} ended during "${name}" (${fehler.name}); again in a new browser\n${b.protokoll()}`);
+        const wie = lebt ? `stopped mid-run: ${fehler.message}` : `ended (${fehler.name})`;
+        console.log(`# ${ENGINE} ${wie} during "${name}"; again in a new browser\n${b.protokoll()}`);
         await b.schliesse();
         b = mitNamen(await starte(ENGINE));
         await frisch();
@@ -589,7 +595,8 @@ describe(ENGINE, () => {
       }
       if (Date.now() >= bis) {
         const fehler = await b.fehler().catch((e) => [String(e)]);
-        assert.fail(`${JSON.stringify(gesucht)} did not show; the page met ${JSON.stringify(fehler)}; the screen:\n${t.slice(-600)}`);
+        const meldung = `${JSON.stringify(gesucht)} did not show; the page met ${JSON.stringify(fehler)}; the screen:\n${t.slice(-600)}`;
+        throw Object.assign(new assert.AssertionError({ message: meldung }), { stehengeblieben: fehler.length > 0 });
       }
       await schlafe(20);
     }
