@@ -2207,7 +2207,8 @@ describe(ENGINE, () => {
 
   // How full each page of the PDF is: from its lowest ink, pictures
   // included (poppler's pdftoppm draws it in grey), to the foot of the
-  // text area that @page's margin of `rand` cm leaves.
+  // text area that @page's margin of `rand` cm leaves; the page's number
+  // in the margin below it is no ink of the sheet.
   function seitenRaum(datei, rand) {
     const DPI = 36;
     const ordner = path.dirname(datei);
@@ -2219,26 +2220,29 @@ describe(ENGINE, () => {
       // P5, width, height, the largest value, then a byte a pixel.
       const kopf = roh.toString("latin1", 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+\d+\s/);
       const [breite, hoehe] = [Number(kopf[1]), Number(kopf[2])];
+      const fuss = hoehe - Math.round((rand / 2.54) * DPI);
       let unten = 0;
-      for (let i = kopf[0].length; i < roh.length; ++i) {
+      for (let i = kopf[0].length; i < kopf[0].length + fuss * breite; ++i) {
         if (roh[i] < 250) unten = Math.floor((i - kopf[0].length) / breite) + 1;
       }
-      return { voll: (cm(unten) - rand) / (cm(hoehe) - 2 * rand), frei: cm(hoehe) - rand - cm(unten) };
+      return { voll: (cm(unten) - rand) / (cm(hoehe) - 2 * rand), frei: cm(fuss) - cm(unten) };
     });
   }
 
-  // The page as the engine prints it, read back from its PDF by poppler's
-  // pdftotext, page by page: a worksheet on at most 3 A4 pages, the table
-  // in one piece, no heading alone or at a page's foot; and how much room
-  // each page has left, to be read. WebDriver has no way to print in
-  // WebKit.
-  it("prints the school triangle as a worksheet of at most three A4 pages", async (t) => {
-    await zeile("1 2 3 4 6 3 -1 4 7");
-    await warteAuf(ENDE);
+  // The page printed as the choice "Drucken" asks ("loesung" or
+  // "aufgabe"), read back from its PDF by poppler's pdftotext, page by
+  // page: its lines, its number where the engine prints one ("Seite 1 von
+  // 2"), and how full it is; null where the engine prints no PDF through
+  // its driver (WebDriver has no way to print in WebKit).
+  async function drucke(art, t) {
+    await b.werte((wert) => {
+      const wahl = document.getElementById("druckart");
+      wahl.value = wert;
+      wahl.dispatchEvent(new Event("change", { bubbles: true }));
+    }, art);
     const pdf = await b.pdf();
     if (!pdf) {
-      t.diagnostic(`${ENGINE} prints no PDF through its driver`);
-      return;
+      return null;
     }
     const datei = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "druck-")), "seite.pdf");
     fs.writeFileSync(datei, pdf);
@@ -2252,31 +2256,114 @@ describe(ENGINE, () => {
       }
     });
     assert.match(rand, /^[\d.]+cm$/);
-    seitenRaum(datei, parseFloat(rand)).forEach((s, i) => {
-      t.diagnostic(`page ${i + 1}: ${Math.round(100 * s.voll)}% full, ${s.frei.toFixed(1)} cm left`);
-    });
+    const raum = seitenRaum(datei, parseFloat(rand));
     const seiten = execFileSync("pdftotext", ["-layout", datei, "-"], { encoding: "utf8" })
       .split("\f")
       .map((text) => text.split("\n").map((z) => z.trim()).filter(Boolean))
-      .filter((zeilen) => zeilen.length > 0);
-    assert.ok(seiten.length >= 2 && seiten.length <= 3, `${seiten.length} pages`);
+      .filter((zeilen) => zeilen.length > 0)
+      .map((zeilen, i) => {
+        const nummer = zeilen.length > 1 && /^Seite \d+ von \d+$/.test(zeilen[zeilen.length - 1]) ? zeilen.pop() : null;
+        return { zeilen, nummer, ...raum[i] };
+      });
+    assert.equal(seiten.length, raum.length, "a page without text");
+    seiten.forEach((s, i) => {
+      t.diagnostic(`${art}, page ${i + 1}: ${Math.round(100 * s.voll)}% full, ${s.frei.toFixed(1)} cm left, ${s.nummer || "no number"}`);
+    });
+    return seiten;
+  }
+
+  // The school triangle with P, printed both ways from one page. The
+  // solution: the title, the task as given, the program's report without a
+  // prompt, the pictures, the table in one piece and the Rechenweg, on at
+  // most 4 pages, each but the last at least three quarters full, no
+  // heading alone or at a page's foot, each page numbered where the engine
+  // numbers pages. The task alone: the title and the task, the pictures,
+  // one task for each section of the Rechenweg, in its order, with room to
+  // write, on at most 2 pages, and not one of the results.
+  it("prints the school triangle with P as a worksheet, the solution on four A4 pages at most, the task on two", async (t) => {
+    await b.oeffne("about:blank");
+    await b.oeffne(URL_SEITE + "#1,2,3;4,6,3;-1,4,7;2,3,6");
+    await warteAuf(ENDE);
+    const GEGEBEN = "Gegeben: A(1|2|3), B(4|6|3), C(−1|4|7), P(2|3|6)";
+    const loesung = await drucke("loesung", t);
+    if (!loesung) {
+      t.diagnostic(`${ENGINE} prints no PDF through its driver`);
+      return;
+    }
+    const nummern = (seiten) => {
+      if (ENGINE === "chromium") {
+        assert.deepEqual(seiten.map((s) => s.nummer), seiten.map((_, i) => `Seite ${i + 1} von ${seiten.length}`));
+      }
+    };
+    const voll = (seiten) => seiten.slice(0, -1).forEach((s, i) => {
+      assert.ok(s.voll >= 0.75, `page ${i + 1} of ${seiten.length} only ${Math.round(100 * s.voll)}% full`);
+    });
+    assert.ok(loesung.length >= 2 && loesung.length <= 4, `${loesung.length} pages`);
+    voll(loesung);
+    nummern(loesung);
+    assert.deepEqual(loesung[0].zeilen.slice(0, 4), ["Dreieck ABC und Punkt P im Raum: Lösung", GEGEBEN,
+                                                     "Ergebnis des Programms", "Das Dreieck mit den folgenden Eckpunkten :"]);
+    const alles = loesung.flatMap((s) => s.zeilen);
+    assert.ok(alles.includes("AB=5.000000, AC=4.898979, BC=6.708204"), "the report's side lengths");
+    assert.deepEqual(alles.filter((z) => /Bitte|Programm beenden|Dieses Programm|^1 2 3 4 6 3 -1 4 7$/.test(z)), [],
+                     "the program's prompts or what was typed");
     const TITEL = ["Rechenweg", "Eckpunkte", "Verbindungsvektoren", "Seitenlängen", "Winkel", "Art des Dreiecks",
                    "Flächeninhalt", "Normalenvektor und Ebene", "Hessesche Normalform und Abstand vom Ursprung",
                    "Spurpunkte", "Winkel zwischen E und den Koordinatenebenen", "Parallelogramm ABCD",
-                   "Weitere Größen", "Größe Wert"];
+                   "Weitere Größen", "Punkt P und Pyramide ABCP", "Größe Wert", "Ergebnis des Programms", "Aufgaben"];
     const titel = (z) => TITEL.includes(z.replace(/\s+/g, " "));
-    seiten.forEach((zeilen, i) => {
+    loesung.forEach(({ zeilen }, i) => {
       assert.ok(!zeilen.every(titel), `page ${i + 1} holds only headings: ${zeilen}`);
       assert.ok(!titel(zeilen[zeilen.length - 1]), `page ${i + 1} ends with a heading: ${zeilen.slice(-3)}`);
     });
-    // The report first, the table with its caption and every row on one page.
-    assert.ok(seiten[0][0].startsWith("Dieses Programm berechnet"), seiten[0][0]);
-    const auf = (muster) => seiten.findIndex((zeilen) => zeilen.some((z) => muster.test(z)));
+    const auf = (muster) => loesung.findIndex(({ zeilen }) => zeilen.some((z) => muster.test(z)));
     const tabelle = ["Weitere Größen", "Größe\\s+Wert", "Art", "Umfang", "Höhen", "Seitenhalbierende", "Umkreis",
                      "Inkreis", "Schwerpunkt", "Höhenschnittpunkt", "Normalenvektor", "Ebene"]
       .map((name) => auf(new RegExp(`^${name}(\\s|$)`)));
     assert.ok(tabelle.every((s) => s >= 0 && s === tabelle[0]), `the table over pages ${tabelle}`);
     assert.ok(auf(/^Rechenweg$/) >= tabelle[0], "no Rechenweg after the table");
+    assert.ok(auf(/^Punkt P und Pyramide ABCP$/) > auf(/^Rechenweg$/), "no P in the Rechenweg");
+
+    const aufgabe = await drucke("aufgabe", t);
+    assert.ok(aufgabe.length <= 2, `${aufgabe.length} pages`);
+    voll(aufgabe);
+    nummern(aufgabe);
+    assert.deepEqual(aufgabe[0].zeilen.slice(0, 2), ["Dreieck ABC und Punkt P im Raum: Aufgabe", GEGEBEN]);
+    const text = aufgabe.flatMap((s) => s.zeilen).join("\n");
+    // One task for each section of the Rechenweg but the vertices, the
+    // task itself; each task as its section asks it, lettered in order.
+    const abschnitte = await b.werte(() => Array.from(document.querySelectorAll("#rechenweg > section > h3"),
+                                                      (h) => h.textContent));
+    assert.equal(abschnitte[0], "Eckpunkte");
+    const FRAGEN = {
+      Verbindungsvektoren: "Berechne die Verbindungsvektoren", Seitenlängen: "Berechne die Seitenlängen",
+      Winkel: "Berechne die Innenwinkel", Flächeninhalt: "Berechne den Flächeninhalt",
+      "Normalenvektor und Ebene": "Bestimme einen Normalenvektor", "Hessesche Normalform und Abstand vom Ursprung":
+        "Gib die Hessesche Normalform", Spurpunkte: "Bestimme die Spurpunkte",
+      "Winkel zwischen E und den Koordinatenebenen": "Berechne die Winkel, unter denen E",
+      "Parallelogramm ABCD": "Bestimme den Punkt D", "Weitere Größen": "Berechne den Umfang",
+      "Punkt P und Pyramide ABCP": "Prüfe, ob P in E liegt",
+    };
+    const fragen = text.split("\n").filter((z) => /^[a-z]\) /.test(z));
+    assert.deepEqual(fragen.map((z) => z.slice(0, 3)), abschnitte.slice(1).map((_, i) => String.fromCharCode(97 + i) + ") "));
+    fragen.forEach((z, i) => {
+      assert.ok(z.slice(3).startsWith(FRAGEN[abschnitte[i + 1]]), `${z} for ${abschnitte[i + 1]}`);
+    });
+    // Room to write: the tasks' few lines alone would fill one page.
+    assert.ok(aufgabe.reduce((summe, s) => summe + s.voll, 0) > 1.2, "no room to write");
+    // None of the results: no report, table or Rechenweg, no decimal, no
+    // "≈", no degree, no Spurpunkt, F or P′, none of the flat drawing's
+    // lengths and degrees.
+    const berechnet = await b.werte(() => Array.from(document.querySelectorAll("#zeichnung .laenge, #zeichnung .grad"),
+                                                     (e) => e.textContent));
+    assert.ok(berechnet.length >= 6, berechnet.join(" "));
+    const woerter = new Set(text.split(/[\s(),;|]+/));
+    assert.deepEqual(berechnet.filter((w) => woerter.has(w)), [], "the drawing's lengths or degrees");
+    for (const [muster, was] of [[/\d[.,]\d/, "a decimal"], [/[≈°]/, "≈ or °"], [/S[₁₂₃]/, "a Spurpunkt"],
+                                 [/^(F|P′)$/m, "F or P′"], [/Ergebnis des Programms|Seitenlaengen|Rechenweg|Weitere Größen|Größe\s+Wert/, "the report, table or Rechenweg"],
+                                 [/Bitte/, "a prompt"]]) {
+      assert.ok(!muster.test(text), `${was}: ${text.match(muster)}`);
+    }
   });
 
   it("prints the screen's text and both pictures, the one in space in the school view, without the input line", async () => {
