@@ -2366,10 +2366,20 @@ describe(ENGINE, () => {
     }
   });
 
-  it("prints the screen's text and both pictures, the one in space in the school view, without the input line", async () => {
-    await zeile("1 2 3 4 6 3 -1 4 7");
+  // The print's rules put in force on the screen, in every engine: the
+  // sheet's title, task and the program's report without its prompts,
+  // both pictures in the school view, the table and the Rechenweg whole;
+  // the task alone with nothing computed in its pictures. On the screen,
+  // none of the sheet but the choice.
+  it("prints the sheet's task, the report without prompts and both pictures, the one in space in the school view, without the input line", async () => {
+    await b.oeffne("about:blank");
+    await b.oeffne(URL_SEITE + "#1,2,3;4,6,3;-1,4,7;2,3,6");
     await warteAuf(ENDE);
     const ecken = [[1, 2, 3], [4, 6, 3], [-1, 4, 7]];
+    for (const id of ["blatt", "aufgaben"]) {
+      assert.equal(await b.werte(sichtbar, id), false, `${id} on the screen`);
+    }
+    assert.equal(await b.werte(sichtbar, "druckart"), true);
     // Turned on the screen; on paper in the school's view, and turned again after.
     await b.werte(() => document.getElementById("raumbild").focus());
     for (let i = 0; i < 18; ++i) await b.taste("ArrowRight");
@@ -2390,19 +2400,25 @@ describe(ENGINE, () => {
         }
       }
     });
-    for (const id of ["zeile", "eingabe", "hinweis", "schraegbild", "ebene", "drehhinweis"]) {
+    for (const id of ["zeile", "eingabe", "hinweis", "schraegbild", "ebene", "drehhinweis", "bildschirm", "aufgaben"]) {
       assert.equal(await b.werte(sichtbar, id), false, id);
     }
+    const blatt = await b.werte(() => ["blatt-titel", "gegeben", "ergebnis-text"].map((id) => {
+      const e = document.getElementById(id);
+      return [e.innerText.trim(), e.scrollHeight <= e.clientHeight + 1];
+    }));
+    assert.deepEqual(blatt.slice(0, 2), [["Dreieck ABC und Punkt P im Raum: Lösung", true],
+                                         ["Gegeben: A(1|2|3), B(4|6|3), C(−1|4|7), P(2|3|6)", true]]);
+    // The report whole, its lines only.
+    const [bericht, ganz] = blatt[2];
+    assert.ok(ganz, "the report behind a scroll bar");
+    assert.match(bericht, /^Das Dreieck mit den folgenden Eckpunkten :\n[^]*\nund den Flaecheninhalt= 12\.206556$/);
+    assert.ok(!/Bitte/.test(bericht), bericht);
     const raum = (await b.werte(raumbild)).rahmen;
     assert.ok(raum[2] - raum[0] > 100 && raum[3] - raum[1] > 100, `picture in space ${raum}`);
-    // The whole text, none of it behind a scroll bar.
-    const [hoch, sichtbarHoch] = await b.werte(() => {
-      const s = document.getElementById("bildschirm");
-      return [s.scrollHeight, s.clientHeight];
-    });
-    assert.ok(hoch <= sichtbarHoch, `${hoch} > ${sichtbarHoch}`);
     const r = (await b.werte(zeichnung)).rahmen;
     assert.ok(r[2] - r[0] > 100 && r[3] - r[1] > 100, `drawing ${r}`);
+    assert.ok((await b.werte(rahmen, "gegeben"))[3] <= Math.min(r[1], raum[1]), "the task is not above the pictures");
     // The whole table too, under the drawing.
     const [tabelleHoch, tabelleSichtbar] = await b.werte(() => {
       const t = document.getElementById("kenngroessen");
@@ -2418,6 +2434,30 @@ describe(ENGINE, () => {
     }), ["visible", "visible", "none"]);
     const weg = (await b.werte(angaben, "rechenweg")).rahmen;
     assert.ok(weg[3] - weg[1] > 500 && weg[1] >= (await b.werte(angaben, "tabelle")).rahmen[3], `Rechenweg ${weg}`);
+
+    // The task alone: what is given stands in its pictures (the vertices,
+    // P, the axes and the edges to P), nothing computed.
+    await b.werte(() => {
+      const wahl = document.getElementById("druckart");
+      wahl.value = "aufgabe";
+      wahl.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+    for (const [id, soll] of [["angaben", false], ["ergebnis", false], ["aufgaben", true], ["gegeben", true]]) {
+      assert.equal(await b.werte(sichtbar, id), soll, id);
+    }
+    assert.equal(await b.werte(() => document.getElementById("blatt-titel").innerText.trim()), "Dreieck ABC und Punkt P im Raum: Aufgabe");
+    const gezeigt = await b.werte(() => {
+      const da = (e) => e.getClientRects().length > 0 && getComputedStyle(e).display !== "none";
+      const von = (auswahl) => Array.from(document.querySelectorAll(auswahl)).filter(da).map((e) =>
+        [e.getAttribute("class"), e.getAttribute("data-punkt"), e.textContent].filter(Boolean).join(" "));
+      return { berechnet: von("#zeichnung :is(.grad, .laenge, .rechter-winkel), #raumbild :is(.spur, .spurdreieck, " +
+                              ".spurpunkt, .spurname, .hoehe, .lot, [data-punkt='F'], [data-punkt=\"P'\"])"),
+               gegeben: von("#zeichnung .name, #raumbild :is(.name, .kante, .ecke, .achse, [data-punkt='P'])") };
+    });
+    assert.deepEqual(gezeigt.berechnet, []);
+    for (const t of ["name A", "name B", "name C", "name A(1 | 2 | 3)", "name P P", "punkt P", "kante"]) {
+      assert.ok(gezeigt.gegeben.includes(t), `${t} not in ${gezeigt.gegeben}`);
+    }
     await b.werte(() => dispatchEvent(new Event("afterprint")));
     gleicheAbbildung(abbildung(await b.werte(raumbild), ecken), gedreht, 1e-6, "after print");
   });
