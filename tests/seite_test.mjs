@@ -2462,6 +2462,31 @@ describe(ENGINE, () => {
     gleicheAbbildung(abbildung(await b.werte(raumbild), ecken), gedreht, 1e-6, "after print");
   });
 
+  // The sheet's task in the page's own numbers, whatever changes it: the
+  // school's minus and powers, the decimal comma at the switch, a P typed
+  // later; and no sheet once a new run begins.
+  it("prints the task as given, in the page's own numbers, and follows the switch and a new P", async () => {
+    const aufgabe = () => [document.documentElement.classList.contains("blatt"), document.getElementById("gegeben").textContent,
+                           document.getElementById("blatt-name").textContent,
+                           Array.from(document.querySelectorAll("#aufgabenliste li"), (li) => li.textContent.slice(0, 3)).join("")];
+    await b.oeffne("about:blank");
+    await b.oeffne(URL_SEITE + "#1.5,-2,3;0,1e300,0;0,0,-2.5e-8;komma");
+    await warteAuf(ENDE);
+    const ohne = "a) b) c) d) e) f) g) h) i) j) ";
+    assert.deepEqual(await b.werte(aufgabe), [true, "Gegeben: A(1,5|−2|3); B(0|10³⁰⁰|0); C(0|0|−2,5·10⁻⁸)", "Dreieck ABC im Raum", ohne]);
+    await b.werte(() => document.getElementById("dezimalkomma").click());
+    assert.deepEqual(await b.werte(aufgabe), [true, "Gegeben: A(1.5|−2|3), B(0|10³⁰⁰|0), C(0|0|−2.5·10⁻⁸)", "Dreieck ABC im Raum", ohne]);
+    await gibPunkt("0.25 -0 1");
+    assert.deepEqual(await b.werte(aufgabe), [true, "Gegeben: A(1.5|−2|3), B(0|10³⁰⁰|0), C(0|0|−2.5·10⁻⁸), P(0.25|0|1)",
+                                              "Dreieck ABC und Punkt P im Raum", ohne + "k) "]);
+    await b.werte(() => document.getElementById("eingabe").focus());
+    await b.taste("Enter");
+    await erwarteEnde();
+    await b.werte(() => document.getElementById("neu").click());
+    await warteAuf(prompt(NAMEN[0]));
+    assert.equal((await b.werte(aufgabe))[0], false, "a sheet without a report");
+  });
+
   it("takes nine numbers on one line with one Enter", async () => {
     await warteAuf(prompt(NAMEN[0]));
     await zeile("0 0 0 3 0 0 0 4 0");
@@ -3245,7 +3270,6 @@ describe(ENGINE, () => {
     assert.deepEqual(p.saetze, ["A, B und C liegen auf einer Geraden: Es gibt keine Ebene und keine Pyramide ABCP."]);
     assert.deepEqual(p.zeilen, []);
     assert.deepEqual(Object.keys(p.punkte).filter((k) => ["P", "F", "P'"].includes(k)), ["P"]);
-    await b.taste("Enter");
     await b.werte(() => document.getElementById("eingabe").focus());
     await b.taste("Enter");
     await erwarteEnde();
