@@ -2298,8 +2298,8 @@ describe(ENGINE, () => {
     const voll = (seiten) => seiten.slice(0, -1).forEach((s, i) => {
       assert.ok(s.voll >= 0.75, `page ${i + 1} of ${seiten.length} only ${Math.round(100 * s.voll)}% full`);
     });
-    assert.ok(loesung.length >= 2 && loesung.length <= 4, `${loesung.length} pages`);
     voll(loesung);
+    assert.ok(loesung.length >= 2 && loesung.length <= 4, `${loesung.length} pages`);
     nummern(loesung);
     assert.deepEqual(loesung[0].zeilen.slice(0, 4), ["Dreieck ABC und Punkt P im Raum: Lösung", GEGEBEN,
                                                      "Ergebnis des Programms", "Das Dreieck mit den folgenden Eckpunkten :"]);
@@ -2325,8 +2325,8 @@ describe(ENGINE, () => {
     assert.ok(auf(/^Punkt P und Pyramide ABCP$/) > auf(/^Rechenweg$/), "no P in the Rechenweg");
 
     const aufgabe = await drucke("aufgabe", t);
-    assert.ok(aufgabe.length <= 2, `${aufgabe.length} pages`);
     voll(aufgabe);
+    assert.ok(aufgabe.length <= 2, `${aufgabe.length} pages`);
     nummern(aufgabe);
     assert.deepEqual(aufgabe[0].zeilen.slice(0, 2), ["Dreieck ABC und Punkt P im Raum: Aufgabe", GEGEBEN]);
     const text = aufgabe.flatMap((s) => s.zeilen).join("\n");
