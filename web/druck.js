@@ -51,7 +51,7 @@ var Druck = (function () {
     ["Verbindungsvektoren", ["Berechne die Verbindungsvektoren ", ["A", "B"], ", ", ["A", "C"], " und ", ["B", "C"], "."]],
     ["Seitenlängen", ["Berechne die Seitenlängen des Dreiecks ABC."]],
     ["Winkel", ["Berechne die Innenwinkel \u03b1, \u03b2 und \u03b3 des Dreiecks."]],
-    ["Art des Dreiecks", ["Begründe, welche besondere Art von Dreieck ABC ist."]],
+    ["Art des Dreiecks", ["Untersuche, ob das Dreieck ABC rechtwinklig, gleichschenklig oder gleichseitig ist."]],
     ["Flächeninhalt", ["Berechne den Flächeninhalt des Dreiecks ABC."]],
     ["Normalenvektor und Ebene", ["Bestimme einen Normalenvektor der Ebene E durch A, B und C und eine Koordinatengleichung von E."]],
     ["Hessesche Normalform und Abstand vom Ursprung",
