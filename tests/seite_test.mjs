@@ -1753,7 +1753,7 @@ describe(ENGINE, () => {
     const funde = [];
     const gehen = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let k = gehen.nextNode(); k; k = gehen.nextNode()) {
-      if (!k.parentNode.closest("#bildschirm, script, style") && /\d[eE][+-]?\d/.test(k.data)) funde.push(k.data);
+      if (!k.parentNode.closest("#bildschirm, #ergebnis-text, script, style") && /\d[eE][+-]?\d/.test(k.data)) funde.push(k.data);
     }
     return funde;
   }
@@ -1782,12 +1782,13 @@ describe(ENGINE, () => {
 
   // A double past its range has no decimal: the exact form alone, or
   // words where there is none; never inf, Infinity, NaN or e+ beside the
-  // screen, in the Rechenweg, the table or either picture.
+  // screen, in the Rechenweg, the table or either picture. (The program's
+  // own report, on the screen and on the print's sheet, is the program's.)
   function ueberlaeufe() {
     const funde = [];
     const gehen = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let k = gehen.nextNode(); k; k = gehen.nextNode()) {
-      if (!k.parentNode.closest("#bildschirm, script, style") && /(^|[^a-zäöüß])inf([^a-zäöüß]|$)|infinity|nan|e\+/i.test(k.data)) {
+      if (!k.parentNode.closest("#bildschirm, #ergebnis-text, script, style") && /(^|[^a-zäöüß])inf([^a-zäöüß]|$)|infinity|nan|e\+/i.test(k.data)) {
         funde.push(k.data);
       }
     }
