@@ -1760,7 +1760,7 @@ describe(ENGINE, () => {
     const funde = [];
     const gehen = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let k = gehen.nextNode(); k; k = gehen.nextNode()) {
-      if (!k.parentNode.closest("#bildschirm, script, style") && /\d[eE][+-]?\d/.test(k.data)) funde.push(k.data);
+      if (!k.parentNode.closest("#bildschirm, #ergebnis-text, script, style") && /\d[eE][+-]?\d/.test(k.data)) funde.push(k.data);
     }
     return funde;
   }
@@ -1789,12 +1789,13 @@ describe(ENGINE, () => {
 
   // A double past its range has no decimal: the exact form alone, or
   // words where there is none; never inf, Infinity, NaN or e+ beside the
-  // screen, in the Rechenweg, the table or either picture.
+  // screen, in the Rechenweg, the table or either picture. (The program's
+  // own report, on the screen and on the print's sheet, is the program's.)
   function ueberlaeufe() {
     const funde = [];
     const gehen = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let k = gehen.nextNode(); k; k = gehen.nextNode()) {
-      if (!k.parentNode.closest("#bildschirm, script, style") && /(^|[^a-zäöüß])inf([^a-zäöüß]|$)|infinity|nan|e\+/i.test(k.data)) {
+      if (!k.parentNode.closest("#bildschirm, #ergebnis-text, script, style") && /(^|[^a-zäöüß])inf([^a-zäöüß]|$)|infinity|nan|e\+/i.test(k.data)) {
         funde.push(k.data);
       }
     }
@@ -2214,7 +2215,8 @@ describe(ENGINE, () => {
 
   // How full each page of the PDF is: from its lowest ink, pictures
   // included (poppler's pdftoppm draws it in grey), to the foot of the
-  // text area that @page's margin of `rand` cm leaves.
+  // text area that @page's margin of `rand` cm leaves; the page's number
+  // in the margin below it is no ink of the sheet.
   function seitenRaum(datei, rand) {
     const DPI = 36;
     const ordner = path.dirname(datei);
@@ -2226,26 +2228,29 @@ describe(ENGINE, () => {
       // P5, width, height, the largest value, then a byte a pixel.
       const kopf = roh.toString("latin1", 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+\d+\s/);
       const [breite, hoehe] = [Number(kopf[1]), Number(kopf[2])];
+      const fuss = hoehe - Math.round((rand / 2.54) * DPI);
       let unten = 0;
-      for (let i = kopf[0].length; i < roh.length; ++i) {
+      for (let i = kopf[0].length; i < kopf[0].length + fuss * breite; ++i) {
         if (roh[i] < 250) unten = Math.floor((i - kopf[0].length) / breite) + 1;
       }
-      return { voll: (cm(unten) - rand) / (cm(hoehe) - 2 * rand), frei: cm(hoehe) - rand - cm(unten) };
+      return { voll: (cm(unten) - rand) / (cm(hoehe) - 2 * rand), frei: cm(fuss) - cm(unten) };
     });
   }
 
-  // The page as the engine prints it, read back from its PDF by poppler's
-  // pdftotext, page by page: a worksheet on at most 3 A4 pages, the table
-  // in one piece, no heading alone or at a page's foot; and how much room
-  // each page has left, to be read. WebDriver has no way to print in
-  // WebKit.
-  it("prints the school triangle as a worksheet of at most three A4 pages", async (t) => {
-    await zeile("1 2 3 4 6 3 -1 4 7");
-    await warteAuf(ENDE);
+  // The page printed as the choice "Drucken" asks ("loesung" or
+  // "aufgabe"), read back from its PDF by poppler's pdftotext, page by
+  // page: its lines, its number where the engine prints one ("Seite 1 von
+  // 2"), and how full it is; null where the engine prints no PDF through
+  // its driver (WebDriver has no way to print in WebKit).
+  async function drucke(art, t) {
+    await b.werte((wert) => {
+      const wahl = document.getElementById("druckart");
+      wahl.value = wert;
+      wahl.dispatchEvent(new Event("change", { bubbles: true }));
+    }, art);
     const pdf = await b.pdf();
     if (!pdf) {
-      t.diagnostic(`${ENGINE} prints no PDF through its driver`);
-      return;
+      return null;
     }
     const datei = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "druck-")), "seite.pdf");
     fs.writeFileSync(datei, pdf);
@@ -2259,37 +2264,130 @@ describe(ENGINE, () => {
       }
     });
     assert.match(rand, /^[\d.]+cm$/);
-    seitenRaum(datei, parseFloat(rand)).forEach((s, i) => {
-      t.diagnostic(`page ${i + 1}: ${Math.round(100 * s.voll)}% full, ${s.frei.toFixed(1)} cm left`);
-    });
+    const raum = seitenRaum(datei, parseFloat(rand));
     const seiten = execFileSync("pdftotext", ["-layout", datei, "-"], { encoding: "utf8" })
       .split("\f")
       .map((text) => text.split("\n").map((z) => z.trim()).filter(Boolean))
-      .filter((zeilen) => zeilen.length > 0);
-    assert.ok(seiten.length >= 2 && seiten.length <= 3, `${seiten.length} pages`);
+      .filter((zeilen) => zeilen.length > 0)
+      .map((zeilen, i) => {
+        const nummer = zeilen.length > 1 && /^Seite \d+ von \d+$/.test(zeilen[zeilen.length - 1]) ? zeilen.pop() : null;
+        return { zeilen, nummer, ...raum[i] };
+      });
+    assert.equal(seiten.length, raum.length, "a page without text");
+    seiten.forEach((s, i) => {
+      t.diagnostic(`${art}, page ${i + 1}: ${Math.round(100 * s.voll)}% full, ${s.frei.toFixed(1)} cm left, ${s.nummer || "no number"}`);
+    });
+    return seiten;
+  }
+
+  // The school triangle with P, printed both ways from one page. The
+  // solution: the title, the task as given, the program's report without a
+  // prompt, the pictures, the table in one piece and the Rechenweg, on at
+  // most 4 pages, each but the last at least three quarters full, no
+  // heading alone or at a page's foot, each page numbered where the engine
+  // numbers pages. The task alone: the title and the task, the pictures,
+  // one task for each section of the Rechenweg, in its order, with room to
+  // write, on at most 2 pages, and not one of the results.
+  it("prints the school triangle with P as a worksheet, the solution on four A4 pages at most, the task on two", async (t) => {
+    await b.oeffne("about:blank");
+    await b.oeffne(URL_SEITE + "#1,2,3;4,6,3;-1,4,7;2,3,6");
+    await warteAuf(ENDE);
+    const GEGEBEN = "Gegeben: A(1|2|3), B(4|6|3), C(−1|4|7), P(2|3|6)";
+    const loesung = await drucke("loesung", t);
+    if (!loesung) {
+      t.diagnostic(`${ENGINE} prints no PDF through its driver`);
+      return;
+    }
+    const nummern = (seiten) => {
+      if (ENGINE === "chromium") {
+        assert.deepEqual(seiten.map((s) => s.nummer), seiten.map((_, i) => `Seite ${i + 1} von ${seiten.length}`));
+      }
+    };
+    const voll = (seiten) => seiten.slice(0, -1).forEach((s, i) => {
+      assert.ok(s.voll >= 0.75, `page ${i + 1} of ${seiten.length} only ${Math.round(100 * s.voll)}% full`);
+    });
+    voll(loesung);
+    assert.ok(loesung.length >= 2 && loesung.length <= 4, `${loesung.length} pages`);
+    nummern(loesung);
+    assert.deepEqual(loesung[0].zeilen.slice(0, 4), ["Dreieck ABC und Punkt P im Raum: Lösung", GEGEBEN,
+                                                     "Ergebnis des Programms", "Das Dreieck mit den folgenden Eckpunkten :"]);
+    const alles = loesung.flatMap((s) => s.zeilen);
+    assert.ok(alles.includes("AB=5.000000, AC=4.898979, BC=6.708204"), "the report's side lengths");
+    assert.deepEqual(alles.filter((z) => /Bitte|Programm beenden|Dieses Programm|^1 2 3 4 6 3 -1 4 7$/.test(z)), [],
+                     "the program's prompts or what was typed");
     const TITEL = ["Rechenweg", "Eckpunkte", "Verbindungsvektoren", "Seitenlängen", "Winkel", "Art des Dreiecks",
                    "Flächeninhalt", "Normalenvektor und Ebene", "Hessesche Normalform und Abstand vom Ursprung",
                    "Spurpunkte", "Winkel zwischen E und den Koordinatenebenen", "Parallelogramm ABCD",
-                   "Weitere Größen", "Größe Wert"];
+                   "Weitere Größen", "Punkt P und Pyramide ABCP", "Größe Wert", "Ergebnis des Programms", "Aufgaben"];
     const titel = (z) => TITEL.includes(z.replace(/\s+/g, " "));
-    seiten.forEach((zeilen, i) => {
+    loesung.forEach(({ zeilen }, i) => {
       assert.ok(!zeilen.every(titel), `page ${i + 1} holds only headings: ${zeilen}`);
       assert.ok(!titel(zeilen[zeilen.length - 1]), `page ${i + 1} ends with a heading: ${zeilen.slice(-3)}`);
     });
-    // The report first, the table with its caption and every row on one page.
-    assert.ok(seiten[0][0].startsWith("Dieses Programm berechnet"), seiten[0][0]);
-    const auf = (muster) => seiten.findIndex((zeilen) => zeilen.some((z) => muster.test(z)));
+    const auf = (muster) => loesung.findIndex(({ zeilen }) => zeilen.some((z) => muster.test(z)));
     const tabelle = ["Weitere Größen", "Größe\\s+Wert", "Art", "Umfang", "Höhen", "Seitenhalbierende", "Umkreis",
                      "Inkreis", "Schwerpunkt", "Höhenschnittpunkt", "Normalenvektor", "Ebene"]
       .map((name) => auf(new RegExp(`^${name}(\\s|$)`)));
     assert.ok(tabelle.every((s) => s >= 0 && s === tabelle[0]), `the table over pages ${tabelle}`);
     assert.ok(auf(/^Rechenweg$/) >= tabelle[0], "no Rechenweg after the table");
+    assert.ok(auf(/^Punkt P und Pyramide ABCP$/) > auf(/^Rechenweg$/), "no P in the Rechenweg");
+
+    const aufgabe = await drucke("aufgabe", t);
+    voll(aufgabe);
+    assert.ok(aufgabe.length <= 2, `${aufgabe.length} pages`);
+    nummern(aufgabe);
+    assert.deepEqual(aufgabe[0].zeilen.slice(0, 2), ["Dreieck ABC und Punkt P im Raum: Aufgabe", GEGEBEN]);
+    const text = aufgabe.flatMap((s) => s.zeilen).join("\n");
+    // One task for each section of the Rechenweg but the vertices, the
+    // task itself; each task as its section asks it, lettered in order.
+    const abschnitte = await b.werte(() => Array.from(document.querySelectorAll("#rechenweg > section > h3"),
+                                                      (h) => h.textContent));
+    assert.equal(abschnitte[0], "Eckpunkte");
+    const FRAGEN = {
+      Verbindungsvektoren: "Berechne die Verbindungsvektoren", Seitenlängen: "Berechne die Seitenlängen",
+      Winkel: "Berechne die Innenwinkel", Flächeninhalt: "Berechne den Flächeninhalt",
+      "Normalenvektor und Ebene": "Bestimme einen Normalenvektor", "Hessesche Normalform und Abstand vom Ursprung":
+        "Gib die Hessesche Normalform", Spurpunkte: "Bestimme die Spurpunkte",
+      "Winkel zwischen E und den Koordinatenebenen": "Berechne die Winkel, unter denen E",
+      "Parallelogramm ABCD": "Bestimme den Punkt D", "Weitere Größen": "Berechne den Umfang",
+      "Punkt P und Pyramide ABCP": "Prüfe, ob P in E liegt",
+    };
+    const fragen = text.split("\n").filter((z) => /^[a-z]\) /.test(z));
+    assert.deepEqual(fragen.map((z) => z.slice(0, 3)), abschnitte.slice(1).map((_, i) => String.fromCharCode(97 + i) + ") "));
+    fragen.forEach((z, i) => {
+      assert.ok(z.slice(3).startsWith(FRAGEN[abschnitte[i + 1]]), `${z} for ${abschnitte[i + 1]}`);
+    });
+    // Room to write: the tasks' few lines alone would fill one page.
+    assert.ok(aufgabe.reduce((summe, s) => summe + s.voll, 0) > 1.2, "no room to write");
+    // None of the results: no report, table or Rechenweg, no decimal, no
+    // "≈", no degree, no Spurpunkt, F or P′, none of the flat drawing's
+    // lengths and degrees.
+    const berechnet = await b.werte(() => Array.from(document.querySelectorAll("#zeichnung .laenge, #zeichnung .grad"),
+                                                     (e) => e.textContent));
+    assert.ok(berechnet.length >= 6, berechnet.join(" "));
+    const woerter = new Set(text.split(/[\s(),;|]+/));
+    assert.deepEqual(berechnet.filter((w) => woerter.has(w)), [], "the drawing's lengths or degrees");
+    for (const [muster, was] of [[/\d[.,]\d/, "a decimal"], [/[≈°]/, "≈ or °"], [/S[₁₂₃]/, "a Spurpunkt"],
+                                 [/^(F|P′)$/m, "F or P′"], [/Ergebnis des Programms|Seitenlaengen|Rechenweg|Weitere Größen|Größe\s+Wert/, "the report, table or Rechenweg"],
+                                 [/Bitte/, "a prompt"]]) {
+      assert.ok(!muster.test(text), `${was}: ${text.match(muster)}`);
+    }
   });
 
-  it("prints the screen's text and both pictures, the one in space in the school view, without the input line", async () => {
-    await zeile("1 2 3 4 6 3 -1 4 7");
+  // The print's rules put in force on the screen, in every engine: the
+  // sheet's title, task and the program's report without its prompts,
+  // both pictures in the school view, the table and the Rechenweg whole;
+  // the task alone with nothing computed in its pictures. On the screen,
+  // none of the sheet but the choice.
+  it("prints the sheet's task, the report without prompts and both pictures, the one in space in the school view, without the input line", async () => {
+    await b.oeffne("about:blank");
+    await b.oeffne(URL_SEITE + "#1,2,3;4,6,3;-1,4,7;2,3,6");
     await warteAuf(ENDE);
     const ecken = [[1, 2, 3], [4, 6, 3], [-1, 4, 7]];
+    for (const id of ["blatt", "aufgaben"]) {
+      assert.equal(await b.werte(sichtbar, id), false, `${id} on the screen`);
+    }
+    assert.equal(await b.werte(sichtbar, "druckart"), true);
     // Turned on the screen; on paper in the school's view, and turned again after.
     await b.werte(() => document.getElementById("raumbild").focus());
     for (let i = 0; i < 18; ++i) await b.taste("ArrowRight");
@@ -2310,19 +2408,25 @@ describe(ENGINE, () => {
         }
       }
     });
-    for (const id of ["zeile", "eingabe", "hinweis", "schraegbild", "ebene", "drehhinweis"]) {
+    for (const id of ["zeile", "eingabe", "hinweis", "schraegbild", "ebene", "drehhinweis", "bildschirm", "aufgaben"]) {
       assert.equal(await b.werte(sichtbar, id), false, id);
     }
+    const blatt = await b.werte(() => ["blatt-titel", "gegeben", "ergebnis-text"].map((id) => {
+      const e = document.getElementById(id);
+      return [e.innerText.trim(), e.scrollHeight <= e.clientHeight + 1];
+    }));
+    assert.deepEqual(blatt.slice(0, 2), [["Dreieck ABC und Punkt P im Raum: Lösung", true],
+                                         ["Gegeben: A(1|2|3), B(4|6|3), C(−1|4|7), P(2|3|6)", true]]);
+    // The report whole, its lines only.
+    const [bericht, ganz] = blatt[2];
+    assert.ok(ganz, "the report behind a scroll bar");
+    assert.match(bericht, /^Das Dreieck mit den folgenden Eckpunkten :\n[^]*\nund den Flaecheninhalt= 12\.206556$/);
+    assert.ok(!/Bitte/.test(bericht), bericht);
     const raum = (await b.werte(raumbild)).rahmen;
     assert.ok(raum[2] - raum[0] > 100 && raum[3] - raum[1] > 100, `picture in space ${raum}`);
-    // The whole text, none of it behind a scroll bar.
-    const [hoch, sichtbarHoch] = await b.werte(() => {
-      const s = document.getElementById("bildschirm");
-      return [s.scrollHeight, s.clientHeight];
-    });
-    assert.ok(hoch <= sichtbarHoch, `${hoch} > ${sichtbarHoch}`);
     const r = (await b.werte(zeichnung)).rahmen;
     assert.ok(r[2] - r[0] > 100 && r[3] - r[1] > 100, `drawing ${r}`);
+    assert.ok((await b.werte(rahmen, "gegeben"))[3] <= Math.min(r[1], raum[1]), "the task is not above the pictures");
     // The whole table too, under the drawing.
     const [tabelleHoch, tabelleSichtbar] = await b.werte(() => {
       const t = document.getElementById("kenngroessen");
@@ -2338,8 +2442,57 @@ describe(ENGINE, () => {
     }), ["visible", "visible", "none"]);
     const weg = (await b.werte(angaben, "rechenweg")).rahmen;
     assert.ok(weg[3] - weg[1] > 500 && weg[1] >= (await b.werte(angaben, "tabelle")).rahmen[3], `Rechenweg ${weg}`);
+
+    // The task alone: what is given stands in its pictures (the vertices,
+    // P, the axes and the edges to P), nothing computed.
+    await b.werte(() => {
+      const wahl = document.getElementById("druckart");
+      wahl.value = "aufgabe";
+      wahl.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+    for (const [id, soll] of [["angaben", false], ["ergebnis", false], ["aufgaben", true], ["gegeben", true]]) {
+      assert.equal(await b.werte(sichtbar, id), soll, id);
+    }
+    assert.equal(await b.werte(() => document.getElementById("blatt-titel").innerText.trim()), "Dreieck ABC und Punkt P im Raum: Aufgabe");
+    const gezeigt = await b.werte(() => {
+      const da = (e) => e.getClientRects().length > 0 && getComputedStyle(e).display !== "none";
+      const von = (auswahl) => Array.from(document.querySelectorAll(auswahl)).filter(da).map((e) =>
+        [e.getAttribute("class"), e.getAttribute("data-punkt"), e.textContent].filter(Boolean).join(" "));
+      return { berechnet: von("#zeichnung :is(.grad, .laenge, .rechter-winkel), #raumbild :is(.spur, .spurdreieck, " +
+                              ".spurpunkt, .spurname, .hoehe, .lot, [data-punkt='F'], [data-punkt=\"P'\"])"),
+               gegeben: von("#zeichnung .name, #raumbild :is(.name, .kante, .ecke, .achse, [data-punkt='P'])") };
+    });
+    assert.deepEqual(gezeigt.berechnet, []);
+    for (const t of ["name A", "name B", "name C", "name A(1 | 2 | 3)", "name P P", "punkt P", "kante"]) {
+      assert.ok(gezeigt.gegeben.includes(t), `${t} not in ${gezeigt.gegeben}`);
+    }
     await b.werte(() => dispatchEvent(new Event("afterprint")));
     gleicheAbbildung(abbildung(await b.werte(raumbild), ecken), gedreht, 1e-6, "after print");
+  });
+
+  // The sheet's task in the page's own numbers, whatever changes it: the
+  // school's minus and powers, the decimal comma at the switch, a P typed
+  // later; and no sheet once a new run begins.
+  it("prints the task as given, in the page's own numbers, and follows the switch and a new P", async () => {
+    const aufgabe = () => [document.documentElement.classList.contains("blatt"), document.getElementById("gegeben").textContent,
+                           document.getElementById("blatt-name").textContent,
+                           Array.from(document.querySelectorAll("#aufgabenliste li"), (li) => li.textContent.slice(0, 3)).join("")];
+    await b.oeffne("about:blank");
+    await b.oeffne(URL_SEITE + "#1.5,-2,3;0,1e300,0;0,0,-2.5e-8;komma");
+    await warteAuf(ENDE);
+    const ohne = "a) b) c) d) e) f) g) h) i) j) ";
+    assert.deepEqual(await b.werte(aufgabe), [true, "Gegeben: A(1,5|−2|3); B(0|10³⁰⁰|0); C(0|0|−2,5·10⁻⁸)", "Dreieck ABC im Raum", ohne]);
+    await b.werte(() => document.getElementById("dezimalkomma").click());
+    assert.deepEqual(await b.werte(aufgabe), [true, "Gegeben: A(1.5|−2|3), B(0|10³⁰⁰|0), C(0|0|−2.5·10⁻⁸)", "Dreieck ABC im Raum", ohne]);
+    await gibPunkt("0.25 -0 1");
+    assert.deepEqual(await b.werte(aufgabe), [true, "Gegeben: A(1.5|−2|3), B(0|10³⁰⁰|0), C(0|0|−2.5·10⁻⁸), P(0.25|0|1)",
+                                              "Dreieck ABC und Punkt P im Raum", ohne + "k) "]);
+    await b.werte(() => document.getElementById("eingabe").focus());
+    await b.taste("Enter");
+    await erwarteEnde();
+    await b.werte(() => document.getElementById("neu").click());
+    await warteAuf(prompt(NAMEN[0]));
+    assert.equal((await b.werte(aufgabe))[0], false, "a sheet without a report");
   });
 
   it("takes nine numbers on one line with one Enter", async () => {
@@ -3125,7 +3278,6 @@ describe(ENGINE, () => {
     assert.deepEqual(p.saetze, ["A, B und C liegen auf einer Geraden: Es gibt keine Ebene und keine Pyramide ABCP."]);
     assert.deepEqual(p.zeilen, []);
     assert.deepEqual(Object.keys(p.punkte).filter((k) => ["P", "F", "P'"].includes(k)), ["P"]);
-    await b.taste("Enter");
     await b.werte(() => document.getElementById("eingabe").focus());
     await b.taste("Enter");
     await erwarteEnde();

@@ -124,7 +124,7 @@ var Raumzeichnung = (function () {
       return label;
     });
     var weitere = zusatz.map(function (z) {
-      return punkt(ZUSATZ[z.name], "name", 2, z.p, 6);
+      return Object.assign(punkt(ZUSATZ[z.name], "name", 2, z.p, 6), { merkmale: { "data-punkt": z.name } });
     });
     var spurnamen = spur.filter(function (s) {
       return s.benannt;
