@@ -54,7 +54,7 @@ var Raumbild = (function () {
         }
       });
       return (g.querySelectorAll("circle.spurpunkt").length > 1 ? "Spurpunkte" : "Spurpunkt") +
-        (namen.length ? " " + namen.sort().join(", ") : " im Ursprung");
+        (namen.length ? " " + namen.sort().join(", ") : " im Ursprung O");
     }],
     ["spurdreieck", "flaeche", "Ebene E zwischen den Spurpunkten"],
     ["hilfslinie", "linie", "Hilfslinien zu den Eckpunkten"],
@@ -84,7 +84,6 @@ var Raumbild = (function () {
     erklaerung.textContent = "";
     eintraege.forEach(function (e) {
       var li = document.createElement("li");
-      li.setAttribute("data-art", e[0]);
       var muster = Bild.element("svg", { class: "muster", viewBox: "0 0 28 14", width: 28, height: 14,
                                          "aria-hidden": "true", focusable: "false" });
       var form = MUSTER[e[1]];
