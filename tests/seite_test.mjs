@@ -1132,6 +1132,146 @@ describe(ENGINE, () => {
   });
   }
 
+  // The legend under the picture in space: what each kind drawn (by its
+  // class) is called there.
+  const LEGENDE = {
+    dreieck: "Dreieck ABC",
+    kante: "Seitenkanten der Pyramide ABCP",
+    hoehe: "Lot von P auf E (Höhe der Pyramide)",
+    lot: "Lot verlängert bis P′",
+    punkt: "Punkt P, Lotfußpunkt F, Spiegelpunkt P′",
+    spur: "Spurgeraden der Ebene E",
+    spurpunkt: "Spurpunkte S₁, S₂, S₃",
+    spurdreieck: "Ebene E zwischen den Spurpunkten",
+    hilfslinie: "Hilfslinien zu den Eckpunkten",
+    achse: "Koordinatenachsen",
+  };
+
+  // In the page: the kinds of LEGENDE the picture draws, and each legend
+  // entry's words with its swatch's look and the look drawn of the kind
+  // those words name; and whether the legend stays within its column and
+  // the page.
+  function legende(namen) {
+    const liste = document.getElementById("raumlegende");
+    const look = (e) => {
+      const s = getComputedStyle(e);
+      return [s.fill, s.fillOpacity, s.stroke, s.strokeWidth, s.strokeDasharray].join(" ");
+    };
+    const r = liste.getBoundingClientRect();
+    const feld = document.getElementById("raumbildfeld").getBoundingClientRect();
+    return {
+      gezeichnet: Object.keys(namen).filter((k) => document.querySelector(`#raumbild .${k}`)),
+      eintraege: Array.from(liste.children, (li) => {
+        const art = Object.keys(namen).find((k) => namen[k] === li.textContent);
+        const gezeichnet = art && document.querySelector(`#raumbild .${art}`);
+        return [li.textContent, look(li.querySelector("svg > *")), gezeichnet ? look(gezeichnet) : null];
+      }),
+      innen: Array.from(liste.querySelectorAll("li, svg")).every((e) => {
+        const q = e.getBoundingClientRect();
+        return q.left >= r.left - 0.5 && q.right <= r.right + 0.5;
+      }) && r.left >= feld.left - 0.5 && r.right <= feld.right + 0.5 && liste.scrollWidth <= liste.clientWidth,
+      seite: document.documentElement.scrollWidth <= document.documentElement.clientWidth,
+    };
+  }
+
+  // The legend names exactly the kinds `arten` and the picture draws just
+  // those, each swatch as its kind is drawn, all within the page.
+  async function pruefeLegende(arten, wie) {
+    const l = await b.werte(legende, LEGENDE);
+    assert.deepEqual(l.gezeichnet.sort(), [...arten].sort(), `${wie}: drawn`);
+    assert.deepEqual(l.eintraege.map(([t]) => t).sort(), arten.map((k) => LEGENDE[k]).sort(), `${wie}: the legend`);
+    for (const [t, muster, gezeichnet] of l.eintraege) {
+      assert.equal(muster, gezeichnet, `${wie}: ${t}`);
+    }
+    assert.ok(l.innen && l.seite, `${wie}: the legend overflows`);
+  }
+
+  it("names in a legend what the picture in space draws, in its colours, with P and without, the plane hidden", async () => {
+    const EBENE = ["spur", "spurpunkt", "spurdreieck"];
+    const OHNE_P = ["dreieck", "hilfslinie", "achse"].concat(EBENE);
+    const MIT_P = Object.keys(LEGENDE);
+    await b.fenster(1280, 800);
+    await zeile("1 2 3 4 6 3 -1 4 7");
+    await warteAuf(ENDE);
+    await pruefeLegende(OHNE_P, "without P");
+    await gibPunkt("2 3 6");
+    await pruefeLegende(MIT_P, "with P");
+    await b.werte(() => document.getElementById("ebene").click());
+    const ohneEbene = MIT_P.filter((k) => !EBENE.includes(k));
+    await pruefeLegende(ohneEbene, "with P, the plane hidden");
+    // In the dark, and at a phone's width, light and dark.
+    await b.werte(dunkel, true);
+    await pruefeLegende(ohneEbene, "dark");
+    await b.werte(() => document.getElementById("ebene").click());
+    await b.fenster(360, 640);
+    await pruefeLegende(MIT_P, "at 360, dark");
+    await b.werte(dunkel, false);
+    await pruefeLegende(MIT_P, "at 360");
+  });
+
+  // Background, border, shadow and text of each toggle of the picture in
+  // space, and whether it is pressed.
+  function knoepfe() {
+    return ["nah", "ebene"].map((id) => {
+      const e = document.getElementById(id);
+      const s = getComputedStyle(e);
+      return { gedrueckt: e.getAttribute("aria-pressed"), hintergrund: s.backgroundColor, rand: s.borderTopColor,
+               schatten: s.boxShadow, farbe: s.color };
+    });
+  }
+  const leuchte = (farbe) => {
+    const [rot, gruen, blau] = farbe.match(/[\d.]+/g).slice(0, 3).map((x) => {
+      const c = Number(x) / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * rot + 0.7152 * gruen + 0.0722 * blau;
+  };
+  const kontrast = (p, q) => (Math.max(leuchte(p), leuchte(q)) + 0.05) / (Math.min(leuchte(p), leuchte(q)) + 0.05);
+
+  // "Dreieck groß" where the triangle takes less than a fifth of the
+  // picture's width each way, far out or near O; each toggle looks
+  // pressed when on, light and dark.
+  for (const [breite, hoehe, name, zahlen] of [
+    [360, 640, "small near the origin", "0.5 0.5 0.5 0.65 0.5 0.5 0.5 0.65 0.5"],
+    [1280, 800, "small far out", "10 10 10 10.5 10 10 10 10.5 10"],
+  ]) {
+    it(`offers the triangle large where it is small in the picture, its toggles showing their state: ${name}`, async () => {
+      await b.fenster(breite, hoehe);
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      const r = await b.werte(raumbild);
+      const spanne = (k) => Math.max(...r.dreieck.map((p) => p[k])) - Math.min(...r.dreieck.map((p) => p[k]));
+      assert.ok(Math.max(spanne(0), spanne(1)) < r.viewBox[2] / 5, `${spanne(0)} × ${spanne(1)} in ${r.viewBox}`);
+      assert.equal(r.nah, "false");
+      assert.equal(r.ebene, "true");
+      // The way back to the school's view says where it leads.
+      assert.match(await b.werte(() => document.getElementById("schraegbild").title), /Ansicht aus der Schule/);
+      const klick = () => ["nah", "ebene"].forEach((id) => document.getElementById(id).click());
+      for (const nacht of [false, true]) {
+        const wie = nacht ? "dark" : "light";
+        await b.werte(dunkel, nacht);
+        const vorher = await b.werte(knoepfe);
+        await b.werte(klick);
+        const nachher = await b.werte(knoepfe);
+        await pruefeLegende(["dreieck", "achse"], `the triangle large, ${wie}`);
+        await b.werte(klick);
+        assert.deepEqual(vorher.map((k) => k.gedrueckt), ["false", "true"]);
+        assert.deepEqual(nachher.map((k) => k.gedrueckt), ["true", "false"]);
+        // Pressed and released apart at a glance: a background far lighter
+        // or darker, a shadow inside; the text readable in both.
+        for (const [i, an, aus] of [[0, nachher[0], vorher[0]], [1, vorher[1], nachher[1]]]) {
+          const was = `${["nah", "ebene"][i]}, ${wie}: ${JSON.stringify([an, aus])}`;
+          assert.ok(Math.abs(leuchte(an.hintergrund) - leuchte(aus.hintergrund)) > 0.25, was);
+          assert.match(an.schatten, /inset/, was);
+          assert.doesNotMatch(aus.schatten, /inset/, was);
+          for (const k of [an, aus]) {
+            assert.ok(kontrast(k.farbe, k.hintergrund) >= 4.5, was);
+          }
+        }
+      }
+    });
+  }
+
   it("turns the picture in space as a body, by keys and by dragging, at one scale, and back to the school view", async () => {
     const zahlen = "1 2 3 4 6 3 -1 4 7";
     const ecken = [[1, 2, 3], [4, 6, 3], [-1, 4, 7]];
@@ -1369,6 +1509,8 @@ describe(ENGINE, () => {
           await gibPunkt(punkt);
           assert.equal((await b.werte(() => document.querySelectorAll("#raumbild circle[data-punkt]").length)), 10);
         }
+        // A triangle of a fifth of the picture or more is not offered large.
+        assert.equal(await b.werte(() => document.getElementById("nah").hidden), true, `${w}: "Dreieck groß" offered`);
         await b.werte(() => document.getElementById("raumbild").focus());
         // Every axis with ticks keeps a number, and only the one that must
         // stands over a line.

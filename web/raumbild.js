@@ -20,6 +20,10 @@ var Raumbild = (function () {
   var nahKnopf = document.getElementById("nah");
   var ebeneKnopf = document.getElementById("ebene");
   var legende = document.getElementById("koordinaten");
+  var erklaerung = document.getElementById("raumlegende");
+  // Below this share of the picture's width, each way, the triangle can be
+  // seen large.
+  var KLEIN = 1 / 5;
   // Label sizes by class and text: a turned picture is drawn without
   // laying out the page.
   var bekannt = new Map();
@@ -27,9 +31,93 @@ var Raumbild = (function () {
   // its size, the tick step and the turned views' spheres, and the view.
   var bild = null;
 
+  // What the legend names, in its order, by the class of what is drawn:
+  // the swatch's shape and the words, or a function of the drawn group
+  // that gives them.
+  var ARTEN = [
+    ["dreieck", "flaeche", "Dreieck ABC"],
+    ["kante", "linie", "Seitenkanten der Pyramide ABCP"],
+    ["hoehe", "linie", "Lot von P auf E (Höhe der Pyramide)"],
+    ["lot", "linie", "Lot verlängert bis P\u2032"],
+    ["punkt", "punkt", function (g) {
+      var namen = { P: "Punkt P", F: "Lotfußpunkt F", "P'": "Spiegelpunkt P\u2032" };
+      return Array.prototype.map.call(g.querySelectorAll("circle.punkt"), function (c) {
+        return namen[c.getAttribute("data-punkt")];
+      }).join(", ");
+    }],
+    ["spur", "linie", "Spurgeraden der Ebene E"],
+    ["spurpunkt", "punkt", function (g) {
+      var namen = [];
+      Array.prototype.forEach.call(g.querySelectorAll("text.spurname"), function (t) {
+        if (namen.indexOf(t.textContent) < 0) {
+          namen.push(t.textContent);
+        }
+      });
+      return (g.querySelectorAll("circle.spurpunkt").length > 1 ? "Spurpunkte" : "Spurpunkt") +
+        (namen.length ? " " + namen.sort().join(", ") : " im Ursprung O");
+    }],
+    ["spurdreieck", "flaeche", "Ebene E zwischen den Spurpunkten"],
+    ["hilfslinie", "linie", "Hilfslinien zu den Eckpunkten"],
+    ["achse", "linie", "Koordinatenachsen"],
+  ];
+  var MUSTER = {
+    flaeche: ["polygon", { points: "3,12 25,12 17,2" }],
+    linie: ["line", { x1: 2, y1: 7, x2: 26, y2: 7 }],
+    punkt: ["circle", { cx: 14, cy: 7, r: 3.5 }],
+  };
+
+  // The legend of what the picture draws, each kind in its colours (the
+  // swatch has the drawn class); built anew only where that changed.
+  function erklaere() {
+    var g = bild.inhalt;
+    var eintraege = [];
+    ARTEN.forEach(function (a) {
+      if (g.querySelector("." + a[0])) {
+        eintraege.push([a[0], a[1], typeof a[2] === "function" ? a[2](g) : a[2]]);
+      }
+    });
+    var schluessel = JSON.stringify(eintraege);
+    if (schluessel === bild.erklaert) {
+      return;
+    }
+    bild.erklaert = schluessel;
+    erklaerung.textContent = "";
+    eintraege.forEach(function (e) {
+      var li = document.createElement("li");
+      var muster = Bild.element("svg", { class: "muster", viewBox: "0 0 28 14", width: 28, height: 14,
+                                         "aria-hidden": "true", focusable: "false" });
+      var form = MUSTER[e[1]];
+      muster.appendChild(Bild.element(form[0], Object.assign({ class: e[0] }, form[1])));
+      li.appendChild(muster);
+      li.appendChild(document.createTextNode(e[2]));
+      erklaerung.appendChild(li);
+    });
+  }
+
   function zeichne(ansicht) {
     var s = Raumgeometrie.szene(bild.modell, ansicht, bild.breite, bild.hoehe, bild.kugeln);
-    return Raumzeichnung.zeichne(bild, s);
+    Raumzeichnung.zeichne(bild, s);
+    erklaere();
+    return s;
+  }
+
+  // The school's view of the whole with its plane, as a picture starts:
+  // where the triangle takes less than KLEIN of its width each way, it is
+  // offered large; elsewhere no longer shown large.
+  function zeichneSchule() {
+    var s = zeichne({ schule: true, nah: false, ebene: true });
+    var breite = Number(bild.svg.getAttribute("viewBox").split(" ")[2]);
+    var spanne = function (k) {
+      var werte = s.ecken.map(function (p) {
+        return p[k];
+      });
+      return Math.max.apply(null, werte) - Math.min.apply(null, werte);
+    };
+    nahKnopf.hidden = !(Math.max(spanne(0), spanne(1)) < KLEIN * breite);
+    if (nahKnopf.hidden && bild.ansicht.nah) {
+      bild.ansicht = Raumbedienung.mit(bild.ansicht, { nah: false });
+      nahKnopf.setAttribute("aria-pressed", "false");
+    }
   }
 
   function neuZeichnen() {
@@ -55,6 +143,7 @@ var Raumbild = (function () {
       bild.svg.parentNode.removeChild(bild.svg);
       bild = null;
     }
+    erklaerung.textContent = "";
     feld.hidden = true;
   }
 
@@ -103,7 +192,7 @@ var Raumbild = (function () {
     feld.insertBefore(svg, feld.firstChild);
     bild = { svg: svg, inhalt: inhalt, modell: modell, punkte: namen.texte, kurz: namen.kurz, bekannt: bekannt,
              ansicht: Raumbedienung.anfang(), bericht: b };
-    nahKnopf.hidden = !modell.normiert.winzig;
+    nahKnopf.hidden = true;
     ebeneKnopf.hidden = !Raumgeometrie.zeigtEbene(modell);
     nahKnopf.setAttribute("aria-pressed", "false");
     ebeneKnopf.setAttribute("aria-pressed", "true");
@@ -122,7 +211,7 @@ var Raumbild = (function () {
   // turned views' spheres.
   function zeigeSchule() {
     bild.schritt = Raumgeometrie.tickschritt(bild.modell, bild.breite, bild.hoehe, 2 * SCHRIFT);
-    zeichne({ schule: true, nah: false, ebene: true });
+    zeichneSchule();
     bild.kugeln = Raumgeometrie.kugeln(bild.modell, bild.breite, bild.hoehe);
   }
 
@@ -139,7 +228,11 @@ var Raumbild = (function () {
     bild.modell = modell;
     bild.schritt = Raumgeometrie.tickschritt(modell, bild.breite, bild.hoehe, 2 * SCHRIFT);
     bild.kugeln = Raumgeometrie.kugeln(modell, bild.breite, bild.hoehe);
-    neuZeichnen();
+    zeichneSchule();
+    var a = bild.ansicht;
+    if (a.gedreht || a.nah || !a.ebene) {
+      neuZeichnen();
+    }
   }
 
   schraegbild.addEventListener("click", function () {
