@@ -8,7 +8,10 @@
 // rationals from the coordinates as typed; a signed value has its sign; the
 // plane holds all three vertices, the circumcentre is as far from each and
 // the orthocentre on each height; the plane's further values agree with
-// its equation, and D is A + C - B. Returns what went wrong, or "".
+// its equation; each midpoint is halfway along its side, each foot of a
+// height on its line below its vertex, each parallelogram's diagonals
+// halve each other and its kind is that of its angle and sides. Returns
+// what went wrong, or "".
 #ifndef DREIECK_RECHENWEG_PRUEFUNG_H
 #define DREIECK_RECHENWEG_PRUEFUNG_H
 
@@ -244,6 +247,7 @@ struct Formen {
             weiter(form(name, t));
         }
     }
+    void operator()(const char* /*name*/, Viereck /*art*/) {}
     void operator()(const char* name, Grad g)
     {
         const int grad[] = {-1, 0, 30, 45, 60, 90, 120, 135, 150, 180};
@@ -364,6 +368,71 @@ inline std::string normale(const Rechenweg& w, const Punkt& n, const Punkt (&P)[
     return ebene(w, N, d);
 }
 
+// For each vertex P and the other two, Q and R: the middle of QR halfway
+// along it; the foot of the height on the line QR, the height
+// perpendicular to it; the fourth vertex D of the parallelogram with the
+// sides PQ and PR where its diagonals PD and QR halve each other; its kind
+// from the dot product and the squared sides at P; and the parallelograms'
+// area squared, |AB x AC|^2.
+inline std::string mittenUndVierecke(const Rechenweg& w, const Punkt (&P)[3], const Bruch& nn)
+{
+    const ExakterVektor* mitte[3] = {&w.Mittelpunkt_BC, &w.Mittelpunkt_AC, &w.Mittelpunkt_AB};
+    const ExakterVektor* fuss[3] = {&w.Hoehenfusspunkt_A, &w.Hoehenfusspunkt_B, &w.Hoehenfusspunkt_C};
+    const ExakterVektor* vierte[3] = {&w.Punkt_D_ABDC, &w.Punkt_D, &w.Punkt_D_ADBC};
+    const Viereck* art[3] = {&w.Art_ABDC, &w.Art_ABCD, &w.Art_ADBC};
+    const char* namen[3] = {"BC", "AC", "AB"};
+    for (int p = 0; p < 3; ++p) {
+        const Punkt& Q = P[(p + 1) % 3];
+        const Punkt& R = P[(p + 2) % 3];
+        const Punkt qr = minus(R, Q);
+        const std::string seite = namen[p];
+        if (da(*mitte[p])) {
+            const Punkt M = punkt(*mitte[p]);
+            if (skalar(minus(M, Q), minus(M, Q)) * Bruch(4) != skalar(qr, qr) ||
+                skalar(minus(M, R), minus(M, R)) * Bruch(4) != skalar(qr, qr)) {
+                return "the middle of " + seite + " is not halfway along it";
+            }
+        } else {
+            Punkt M;
+            for (int k = 0; k < 3; ++k) {
+                M.x[k] = (Q.x[k] + R.x[k]) / Bruch(2);
+            }
+            const std::string f = rational(("Mittelpunkt_" + seite).c_str(), *mitte[p], M);
+            if (!f.empty()) {
+                return f;
+            }
+        }
+        if (da(*fuss[p])) {
+            const Punkt F = punkt(*fuss[p]);
+            const Punkt neben = kreuz(minus(F, Q), qr);
+            if (skalar(neben, neben) != Bruch(0) || skalar(minus(P[p], F), qr) != Bruch(0)) {
+                return "the foot of the height on " + seite + " is off its line or not below its vertex";
+            }
+        }
+        if (da(*vierte[p])) {
+            const Punkt D = punkt(*vierte[p]);
+            for (int k = 0; k < 3; ++k) {
+                if (P[p].x[k] + D.x[k] != Q.x[k] + R.x[k]) {
+                    return "the diagonals of the parallelogram with " + seite + " do not halve each other";
+                }
+            }
+        }
+        const Punkt u = minus(Q, P[p]);
+        const Punkt v = minus(R, P[p]);
+        const bool recht = skalar(u, v) == Bruch(0);
+        const bool gleich = skalar(u, u) == skalar(v, v);
+        const Viereckart soll = nn == Bruch(0)    ? Viereckart::entartet
+                                : recht && gleich ? Viereckart::quadrat
+                                : recht           ? Viereckart::rechteck
+                                : gleich          ? Viereckart::raute
+                                                  : Viereckart::parallelogramm;
+        if (art[p]->art != soll || art[p]->ecke != p) {
+            return "the parallelogram with " + seite + " is a " + name(soll) + ", not a " + name(art[p]->art);
+        }
+    }
+    return quadrat("Flaeche_Parallelogramm", w.Flaeche_Parallelogramm, nn);
+}
+
 inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     const Rechenweg w = berechneRechenweg(A, B, C);
@@ -415,6 +484,7 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
         S.x[k] = (P[0].x[k] + P[1].x[k] + P[2].x[k]) / Bruch(3);
     }
     weiter(rational("Punkt_D", w.Punkt_D, D));
+    weiter(mittenUndVierecke(w, P, nn));
     weiter(rational("Schwerpunkt", w.Schwerpunkt, S));
     weiter(quadrat("AB", w.AB, ab));
     weiter(quadrat("AC", w.AC, ac));

@@ -36,7 +36,9 @@ SICHER = 10**18
 # geometry: ebene_referenz.py.
 EBENE = {"Normale_Betrag", "Hesse_Faktor", "Hesse", "Abstand_Ursprung", "Lotfusspunkt_Ursprung", "Spurpunkt_1",
          "Spurpunkt_2", "Spurpunkt_3", "cos_E_x2x3", "cos_E_x1x3", "cos_E_x1x2", "Winkel_E_x2x3", "Winkel_E_x1x3",
-         "Winkel_E_x1x2", "Punkt_D"}
+         "Winkel_E_x1x2", "Mittelpunkt_AB", "Mittelpunkt_AC", "Mittelpunkt_BC", "Hoehenfusspunkt_A",
+         "Hoehenfusspunkt_B", "Hoehenfusspunkt_C", "Punkt_D", "Punkt_D_ABDC", "Punkt_D_ADBC", "Flaeche_Parallelogramm",
+         "Art_ABCD", "Art_ABDC", "Art_ADBC"}
 
 
 def bits(x):
