@@ -201,32 +201,10 @@ void ebene(const Grundlage& b, Rechenweg& w)
     }
 }
 
-// The perimeter: the sides' terms by radicand, equal roots added; no form
-// where a side or a combined term has none.
+// The perimeter: the sides' terms by radicand, equal roots added.
 void umfang(const Grundlage& b, Rechenweg& w)
 {
-    std::vector<Form> terme;
-    for (const Form& f : b.seite) {
-        if (!f.gibt) {
-            return;
-        }
-        auto stelle = terme.begin();
-        while (stelle != terme.end() && stelle->r < f.r) {
-            ++stelle;
-        }
-        if (stelle != terme.end() && stelle->r == f.r) {
-            *stelle = gekuerzt(stelle->z * f.n + f.z * stelle->n, stelle->n * f.n, f.r);
-        } else {
-            terme.insert(stelle, f);
-        }
-    }
-    for (const Form& t : terme) {
-        w.Umfang.push_back(exakt(t));
-        if (!w.Umfang.back().gibt) {
-            w.Umfang.clear();
-            return;
-        }
-    }
+    w.Umfang = wurzelsumme({b.seite[0], b.seite[1], b.seite[2]});
 }
 
 // The medians (twice a median from P is |Q + R - 2P|) and the centroid.
@@ -328,6 +306,33 @@ struct AlsText {
 };
 
 }  // namespace
+
+std::vector<Exakt> wurzelsumme(const std::vector<Form>& summanden)
+{
+    std::vector<Form> terme;
+    for (const Form& f : summanden) {
+        if (!f.gibt) {
+            return {};
+        }
+        auto stelle = terme.begin();
+        while (stelle != terme.end() && stelle->r < f.r) {
+            ++stelle;
+        }
+        if (stelle != terme.end() && stelle->r == f.r) {
+            *stelle = gekuerzt(stelle->z * f.n + f.z * stelle->n, stelle->n * f.n, f.r);
+        } else {
+            terme.insert(stelle, f);
+        }
+    }
+    std::vector<Exakt> summe;
+    for (const Form& t : terme) {
+        summe.push_back(exakt(t));
+        if (!summe.back().gibt) {
+            return {};
+        }
+    }
+    return summe;
+}
 
 ExakterVektor exakterVektor(const Vektor& v, const Ganzzahl& nenner)
 {

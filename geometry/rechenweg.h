@@ -50,6 +50,11 @@ Rechenweg berechneRechenweg(Eckpunkt A, Eckpunkt B, Eckpunkt C);
 // Pieces that the point P's worked solution shares.
 struct Vektor;
 
+// A sum of roots as the worked solution writes it: its terms by rising
+// radicand, the rational one first, equal roots added; none where a term
+// has no form.
+std::vector<Exakt> wurzelsumme(const std::vector<Form>& summanden);
+
 // v / nenner, each component exact.
 ExakterVektor exakterVektor(const Vektor& v, const Ganzzahl& nenner);
 

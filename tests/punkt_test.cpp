@@ -151,6 +151,54 @@ TEST(Punkt, ExactDegreesWhereTheSineSquaredIsAQuarterStep)
     }
 }
 
+// The foot F named where it is a vertex, a side's middle or the centroid,
+// in both records alike: the triangle 0, 6 and 6i in the plane x3 = 0,
+// and B(0.1 | 0 | 0), C(0.7 | 1 | 0) as typed, the middle of whose side
+// the doubles miss.
+TEST(Punkt, FootNamedWhereItIsAVertexAMiddleOrTheCentroid)
+{
+    struct Lage {
+        Eckpunkt P;
+        const char* wo;
+        bool doppelt;  // the doubles' too
+    };
+    const Lage lagen[] = {
+        {{0, 0, 5}, "A", true},
+        {{6, 0, -1}, "B", true},
+        {{0, 6, 2}, "C", true},
+        {{3, 0, 1}, "Mittelpunkt_AB", true},
+        {{0, 3, 1}, "Mittelpunkt_AC", true},
+        {{3, 3, -4}, "Mittelpunkt_BC", true},
+        {{2, 2, 7}, "Schwerpunkt", true},
+        {{1, 2, 3}, "", true},
+        {{0.4, 0.5, 1}, "Mittelpunkt_BC", false},
+    };
+    for (const Lage& l : lagen) {
+        const bool dezimal = !l.doppelt;
+        const Eckpunkt B = dezimal ? Eckpunkt{0.1, 0, 0} : Eckpunkt{6, 0, 0};
+        const Eckpunkt C = dezimal ? Eckpunkt{0.7, 1, 0} : Eckpunkt{0, 6, 0};
+        const Punktrechenweg w = berechnePunktrechenweg({0, 0, 0}, B, C, l.P);
+        const Punktmasse m = berechnePunktmasse({0, 0, 0}, B, C, l.P);
+        const struct {
+            const char* name;
+            bool exakt;
+            bool doppelt;
+        } fakten[] = {{"A", w.F_ist_A, m.F_ist_A},
+                      {"B", w.F_ist_B, m.F_ist_B},
+                      {"C", w.F_ist_C, m.F_ist_C},
+                      {"Mittelpunkt_AB", w.F_ist_Mittelpunkt_AB, m.F_ist_Mittelpunkt_AB},
+                      {"Mittelpunkt_AC", w.F_ist_Mittelpunkt_AC, m.F_ist_Mittelpunkt_AC},
+                      {"Mittelpunkt_BC", w.F_ist_Mittelpunkt_BC, m.F_ist_Mittelpunkt_BC},
+                      {"Schwerpunkt", w.F_ist_Schwerpunkt, m.F_ist_Schwerpunkt}};
+        for (const auto& f : fakten) {
+            const bool dort = std::string(f.name) == l.wo;
+            EXPECT_EQ(f.exakt, dort) << l.wo << ": " << f.name;
+            EXPECT_EQ(f.doppelt, dort && l.doppelt) << l.wo << ": the doubles' " << f.name;
+        }
+        EXPECT_EQ(rechenweg_pruefung::pruefePunkt({0, 0, 0}, B, C, l.P), "") << l.wo;
+    }
+}
+
 // The fuzz target's checks of P, on a seeded sample: small decimals and,
 // now and then, raw doubles of any size.
 TEST(Punkt, EveryFormCheckedAfreshOnASeededSample)

@@ -90,6 +90,19 @@ def wurzel(q, vorzeichen=1, gezeigt=True):
     return Form(vorzeichen * Fraction(aussen, q.denominator), innen)
 
 
+def summentext(summe):
+    """A sum of roots as sympy adds it, equal roots combined, as the program
+    writes it: the rational term first, then by rising radicand; None past
+    the limit."""
+    terme = sorted(sympy.Add.make_args(sympy.expand(summe)), key=lambda t: t.as_coeff_Mul()[1].args[0]
+                   if t.as_coeff_Mul()[1] != 1 else 0)
+    texte = []
+    for t in terme:
+        k, rest = t.as_coeff_Mul()
+        texte.append(Form(Fraction(int(k.p), int(k.q)), 1 if rest == 1 else int(rest.args[0])).text())
+    return None if None in texte else " + ".join(texte)
+
+
 def minus(p, q):
     return [a - b for a, b in zip(p, q)]
 
@@ -148,14 +161,8 @@ def erwartet(A, B, C):
         ebene = [Form(k * x).text() for x in normale + [d]]
         w["Ebene"] = None if None in ebene else "(" + ", ".join(ebene) + ")"
     # The perimeter: sympy adds the three roots, equal ones combined.
-    summe = sum(sympy.Rational(f.q.numerator, f.q.denominator) * sympy.sqrt(f.r) for f in seiten.values())
-    terme = sorted(sympy.Add.make_args(sympy.expand(summe)), key=lambda t: t.as_coeff_Mul()[1].args[0]
-                   if t.as_coeff_Mul()[1] != 1 else 0)
-    texte = []
-    for t in terme:
-        k, rest = t.as_coeff_Mul()
-        texte.append(Form(Fraction(int(k.p), int(k.q)), 1 if rest == 1 else int(rest.args[0])).text())
-    w["Umfang"] = None if None in texte else " + ".join(texte)
+    w["Umfang"] = summentext(sum(sympy.Rational(f.q.numerator, f.q.denominator) * sympy.sqrt(f.r)
+                                 for f in seiten.values()))
     a2, b2, c2 = q["BC"], q["AC"], q["AB"]
     for ecke, seite in (("A", a2), ("B", b2), ("C", c2)):
         # A height is twice the area over the side; a median from the squares.
