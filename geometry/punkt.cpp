@@ -238,10 +238,12 @@ void koerperExakt(const Pyramide& p, const Ganzzahl& D, Punktrechenweg& w)
     for (int i = 0; i < 3; ++i) {
         const Ganzzahl q = quadratsumme(p.seite[i]);
         *kreuz[i] = exakterVektor(p.seite[i], D2);
-        laenge[i + 1] = mal(wurzel(q), einsDurchD2);
+        // One reduction of each root: a long radicand costs trial division.
+        const Form wq = wurzel(q);
+        laenge[i + 1] = mal(wq, einsDurchD2);
         *flaeche[i] = exakt(mal(laenge[i + 1], halb));
         const Ganzzahl s = abs(skalarprodukt(p.m, p.seite[i]));
-        *kosinus[i] = exakt(durch(bruch(s, 1), mal(betragN, wurzel(q))));
+        *kosinus[i] = exakt(durch(bruch(s, 1), mal(betragN, wq)));
         *grad[i] = exakterWinkel(s, p.mm, q);
     }
     w.Oberflaeche =

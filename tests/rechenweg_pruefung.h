@@ -574,6 +574,33 @@ void stichprobe(std::mt19937_64& zufall, int i, double (&x)[N])
     }
 }
 
+// Which residues modulo m squares have.
+inline std::vector<bool> quadratreste(unsigned long m)
+{
+    std::vector<bool> r(m);
+    for (unsigned long k = 0; k < m; ++k) {
+        r[k * k % m] = true;
+    }
+    return r;
+}
+
+// z n >= 0 is a square, and then its root in w; most that are not are told
+// by their residues first, without a root of thousands of digits.
+inline bool quadratisch(const Zahl& z, const Zahl& n, Zahl& w)
+{
+    static const unsigned long moduln[2] = {64UL * 63 * 65, 11UL * 13 * 17 * 19};
+    static const std::vector<bool> reste[2] = {quadratreste(moduln[0]), quadratreste(moduln[1])};
+    for (int i = 0; i < 2; ++i) {
+        const unsigned long m = moduln[i];
+        if (!reste[i][static_cast<unsigned long>(abs(z) % m * (abs(n) % m) % m)]) {
+            return false;
+        }
+    }
+    const Zahl zn = abs(z * n);
+    w = boost::multiprecision::sqrt(zn);
+    return w * w == zn;
+}
+
 // A sum of roots, its terms by strictly rising radicand, against the sum
 // of the roots of `quadrate`: each root is a rational multiple of exactly
 // one term's (roots of distinct square-free integers are independent),
@@ -594,9 +621,8 @@ inline std::string summe(const char* name, const std::vector<Exakt>& terme, cons
         for (std::size_t t = 0; t < terme.size() && !gefunden; ++t) {
             // q / r = z / n is the square of sqrt(z n) / n where z n is a square.
             const Bruch x = q / Bruch(Zahl(terme[t].radikand));
-            const Zahl zn = x.z * x.n;
-            const Zahl w = boost::multiprecision::sqrt(zn);
-            if (w * w == zn) {
+            Zahl w;
+            if (quadratisch(x.z, x.n, w)) {
                 faktor[t] = faktor[t] + Bruch(w, x.n);
                 gefunden = true;
             }
