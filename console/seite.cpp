@@ -102,6 +102,25 @@ struct AlsJson {
     void operator()(const char* name, bool fakt) { o.feld(name) += fakt ? "true" : "false"; }
     void operator()(const char* n, Seitenart art) { o.text(n, name(art)); }
     void operator()(const char* n, Winkelart art) { o.text(n, name(art)); }
+    // A parallelogram's kind with its reason: the right angle by its name,
+    // the equal sides by theirs, each only where it holds; none is left out.
+    void operator()(const char* n, Viereck v)
+    {
+        if (v.ecke < 0) {
+            return;
+        }
+        Objekt t(o.feld(n));
+        t.text("art", name(v.art));
+        const bool recht = v.art == Viereckart::rechteck || v.art == Viereckart::quadrat;
+        const bool gleich = v.art == Viereckart::raute || v.art == Viereckart::quadrat;
+        if (recht) {
+            t.text("rechterWinkel", winkelName(v.ecke));
+        }
+        if (gleich) {
+            t.feld("gleicheSeiten") +=
+                std::string("[\"") + seitenName(v.ecke, 0) + "\",\"" + seitenName(v.ecke, 1) + "\"]";
+        }
+    }
     void operator()(const char* name, const Exakt& x)
     {
         if (x.gibt) {

@@ -308,6 +308,24 @@ const char* name(Winkelart art)
     return "entartet";
 }
 
+// Rational only where every root is: then the intervals are points.
+double gerundeteWurzelsumme(const Ganzzahl* q, int n, long exponent)
+{
+    for (long bits = 96;; bits *= 2) {
+        Ganzzahl unten = 0;
+        Ganzzahl oben = 0;
+        for (int i = 0; i < n; ++i) {
+            const Wurzel w = wurzel(q[i], bits);
+            unten += w.unten;
+            oben += w.oben;
+        }
+        double x = 0.0;
+        if (runde({unten, oben, bits - exponent}, x)) {
+            return x;
+        }
+    }
+}
+
 Kenngroessen berechneKenngroessen(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     Kenngroessen k;

@@ -4,6 +4,7 @@
 #define DREIECK_KENNGROESSEN_H
 
 #include "geometrie.h"
+#include "runden.h"
 
 enum class Seitenart { gleichseitig, gleichschenklig, unregelmaessig };
 
@@ -50,5 +51,10 @@ const char* name(Winkelart art);
 // perimeter, the medians, the centroid and the kind of sides have a value;
 // where a coordinate is not finite, no double has a value.
 Kenngroessen berechneKenngroessen(Eckpunkt A, Eckpunkt B, Eckpunkt C);
+
+// The double nearest (sqrt(q[0]) + ... + sqrt(q[n - 1])) * 2^exponent for
+// q[i] >= 0, as the perimeter is rounded; the pyramid's and the prism's
+// surfaces are such sums too.
+double gerundeteWurzelsumme(const Ganzzahl* q, int n, long exponent);
 
 #endif

@@ -11,7 +11,7 @@
 #include "rechenweg.h"
 
 // The doubles (punktwerte.def); where P lies in E, the foot and the
-// mirror image are P, and volume and angles are NaN.
+// mirror image are P, and the solids, their faces and angles are NaN.
 struct Punktmasse {
 #define IN_PUNKTMASSE(name, typ) typ name = Vorgabe<typ>::wert;
 #include "punktwerte.def"
@@ -36,7 +36,7 @@ struct Punktrechenweg {
 #include "punktwerte.def"
 };
 
-inline constexpr Eintrag<Punktrechenweg, bool, Exakt, ExakterVektor, int> punktrechenwegListe[] = {
+inline constexpr Eintrag<Punktrechenweg, bool, Exakt, ExakterVektor, int, std::vector<Exakt>> punktrechenwegListe[] = {
 #define IN_PUNKTRECHENWEG(name, form) {#name, &Punktrechenweg::name},
 #include "punktwerte.def"
 };

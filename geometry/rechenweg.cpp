@@ -81,14 +81,37 @@ void seiten(const Grundlage& b, Rechenweg& w)
     w.Vektor_AB = exakterVektor(b.u, b.D);
     w.Vektor_AC = exakterVektor(b.v, b.D);
     w.Vektor_BC = exakterVektor(b.s, b.D);
-    const Ganzzahl* g = b.g;
-    w.Punkt_D = exakterVektor({g[0] + g[6] - g[3], g[1] + g[7] - g[4], g[2] + g[8] - g[5]}, b.D);
     w.BC_Quadrat = exakt(bruch(b.q[0], b.D2));
     w.AC_Quadrat = exakt(bruch(b.q[1], b.D2));
     w.AB_Quadrat = exakt(bruch(b.q[2], b.D2));
     w.BC = exakt(b.seite[0]);
     w.AC = exakt(b.seite[1]);
     w.AB = exakt(b.seite[2]);
+}
+
+// What each vertex P shares with the other two, Q and R: the middle of
+// QR, the foot of the height from P (Q + t QR, t = QP . QR / |QR|^2), and
+// the fourth vertex Q + R - P of the parallelogram with the sides PQ and
+// PR; all three parallelograms have the area |AB x AC|.
+void mittenUndVierecke(const Grundlage& b, Rechenweg& w)
+{
+    ExakterVektor* const mitte[3] = {&w.Mittelpunkt_BC, &w.Mittelpunkt_AC, &w.Mittelpunkt_AB};
+    ExakterVektor* const fuss[3] = {&w.Hoehenfusspunkt_A, &w.Hoehenfusspunkt_B, &w.Hoehenfusspunkt_C};
+    ExakterVektor* const vierte[3] = {&w.Punkt_D_ABDC, &w.Punkt_D, &w.Punkt_D_ADBC};
+    Viereck* const art[3] = {&w.Art_ABDC, &w.Art_ABCD, &w.Art_ADBC};
+    for (int p = 0; p < 3; ++p) {
+        const Ganzzahl* P = b.ecke(p);
+        const Ganzzahl* Q = b.ecke((p + 1) % 3);
+        const Ganzzahl* R = b.ecke((p + 2) % 3);
+        *mitte[p] = exakterVektor({Q[0] + R[0], Q[1] + R[1], Q[2] + R[2]}, 2 * b.D);
+        *vierte[p] = exakterVektor({Q[0] + R[0] - P[0], Q[1] + R[1] - P[1], Q[2] + R[2] - P[2]}, b.D);
+        const Vektor qr = kante(Q, R);
+        const Ganzzahl& qq = b.q[p];
+        const Ganzzahl t = skalarprodukt(kante(Q, P), qr);
+        *fuss[p] = exakterVektor({Q[0] * qq + t * qr.x1, Q[1] * qq + t * qr.x2, Q[2] * qq + t * qr.x3}, qq * b.D);
+        *art[p] = viereck(p, kante(P, Q), kante(P, R), !b.nn.is_zero());
+    }
+    w.Flaeche_Parallelogramm = exakt(b.kreuzLaenge);
 }
 
 // Each angle through the dot product of its edges.
@@ -178,32 +201,10 @@ void ebene(const Grundlage& b, Rechenweg& w)
     }
 }
 
-// The perimeter: the sides' terms by radicand, equal roots added; no form
-// where a side or a combined term has none.
+// The perimeter: the sides' terms by radicand, equal roots added.
 void umfang(const Grundlage& b, Rechenweg& w)
 {
-    std::vector<Form> terme;
-    for (const Form& f : b.seite) {
-        if (!f.gibt) {
-            return;
-        }
-        auto stelle = terme.begin();
-        while (stelle != terme.end() && stelle->r < f.r) {
-            ++stelle;
-        }
-        if (stelle != terme.end() && stelle->r == f.r) {
-            *stelle = gekuerzt(stelle->z * f.n + f.z * stelle->n, stelle->n * f.n, f.r);
-        } else {
-            terme.insert(stelle, f);
-        }
-    }
-    for (const Form& t : terme) {
-        w.Umfang.push_back(exakt(t));
-        if (!w.Umfang.back().gibt) {
-            w.Umfang.clear();
-            return;
-        }
-    }
+    w.Umfang = wurzelsumme({b.seite[0], b.seite[1], b.seite[2]});
 }
 
 // The medians (twice a median from P is |Q + R - 2P|) and the centroid.
@@ -287,6 +288,7 @@ struct AlsText {
     void operator()(const char* name, const Exakt& x) { setze(name, exaktText(x)); }
     void operator()(const char* name, const ExakterVektor& v) { setze(name, vektorText(v)); }
     void operator()(const char* name, Grad g) { setze(name, g.wert < 0 ? std::string() : std::to_string(g.wert)); }
+    void operator()(const char* name, Viereck v) { setze(name, viereckText(v)); }
     void operator()(const char* name, const ExakteEbene& e)
     {
         setze(name, vektorText(e.n).empty() || !e.d.gibt ? std::string()
@@ -304,6 +306,33 @@ struct AlsText {
 };
 
 }  // namespace
+
+std::vector<Exakt> wurzelsumme(const std::vector<Form>& summanden)
+{
+    std::vector<Form> terme;
+    for (const Form& f : summanden) {
+        if (!f.gibt) {
+            return {};
+        }
+        auto stelle = terme.begin();
+        while (stelle != terme.end() && stelle->r < f.r) {
+            ++stelle;
+        }
+        if (stelle != terme.end() && stelle->r == f.r) {
+            *stelle = gekuerzt(stelle->z * f.n + f.z * stelle->n, stelle->n * f.n, f.r);
+        } else {
+            terme.insert(stelle, f);
+        }
+    }
+    std::vector<Exakt> summe;
+    for (const Form& t : terme) {
+        summe.push_back(exakt(t));
+        if (!summe.back().gibt) {
+            return {};
+        }
+    }
+    return summe;
+}
 
 ExakterVektor exakterVektor(const Vektor& v, const Ganzzahl& nenner)
 {
@@ -352,12 +381,14 @@ Rechenweg berechneRechenweg(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     Rechenweg w{};
     w.Winkel_BAC = w.Winkel_ABC = w.Winkel_BCA = -1;
     w.Winkel_E_x2x3 = w.Winkel_E_x1x3 = w.Winkel_E_x1x2 = -1;
+    w.Art_ABCD = w.Art_ABDC = w.Art_ADBC = Vorgabe<Viereck>::wert;
     if (!endlich(A) || !endlich(B) || !endlich(C) || mindestensZweiGleich(A, B, C)) {
         return w;
     }
     w.gibt = true;
     const Grundlage b = grundlage(A, B, C);
     seiten(b, w);
+    mittenUndVierecke(b, w);
     winkel(b, w);
     flaeche(b, w);
     ebene(b, w);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ebene.h"
 #include "exakt.h"
 #include "geometrie.h"
 
@@ -28,15 +29,15 @@ struct Rechenweg {
 // The one list of a worked solution's values by name, in the order a
 // school works them out, after its two facts. Whoever reads a solution by
 // name, text or page, goes through this list; nothing else names them.
-using Rechenwegeintrag = Eintrag<Rechenweg, bool, Exakt, ExakterVektor, int, ExakteEbene, std::vector<Exakt>>;
+using Rechenwegeintrag = Eintrag<Rechenweg, bool, Exakt, ExakterVektor, int, ExakteEbene, std::vector<Exakt>, Viereck>;
 inline constexpr Rechenwegeintrag rechenwegListe[] = {
 #define IN_RECHENWEG(name, form) {#name, &Rechenweg::name},
 #include "werte.def"
 };
 
 // f(name, value) for each, where the value is a fact (bool), an Exakt, an
-// ExakterVektor (a vector or a point), a Grad, an ExakteEbene or the
-// perimeter's terms (a std::vector<Exakt>).
+// ExakterVektor (a vector or a point), a Grad, an ExakteEbene, the
+// perimeter's terms (a std::vector<Exakt>) or a parallelogram's kind.
 template <class F>
 void jederWert(const Rechenweg& w, F&& f)
 {
@@ -48,6 +49,11 @@ Rechenweg berechneRechenweg(Eckpunkt A, Eckpunkt B, Eckpunkt C);
 
 // Pieces that the point P's worked solution shares.
 struct Vektor;
+
+// A sum of roots as the worked solution writes it: its terms by rising
+// radicand, the rational one first, equal roots added; none where a term
+// has no form.
+std::vector<Exakt> wurzelsumme(const std::vector<Form>& summanden);
 
 // v / nenner, each component exact.
 ExakterVektor exakterVektor(const Vektor& v, const Ganzzahl& nenner);

@@ -1,7 +1,9 @@
 """The plane of the triangle (Hesse's normal form, the origin's distance and
-foot, the points on the axes, the angles with the coordinate planes, the
-fourth point D) against sympy's own geometry, form for form and bit for
-bit, on a seeded corpus.
+foot, the points on the axes, the angles with the coordinate planes), the
+triangle's own points (the middles of the sides, the feet of the heights)
+and its three parallelograms (each fourth point, the area, the kinds)
+against sympy's own geometry, form for form and bit for bit, on a seeded
+corpus.
 
     python3 tests/ebene_referenz.py PROGRAM...
 
@@ -25,6 +27,7 @@ from dialogtexte import PROGRAMM, ueberspringe
 
 try:
     import sympy
+    from sympy import Matrix
     from sympy.geometry import Line3D, Plane, Point3D
 except ImportError:
     sys.exit(ueberspringe("the reference needs sympy (Debian: python3-sympy)"))
@@ -99,6 +102,41 @@ def schulnormale(E):
     return Point3D(*[k // teiler for k in ganz])
 
 
+# Each vertex, the other two, and the names of what they share: the middle
+# of the opposite side, the foot of the height, the parallelogram with the
+# two sides at the vertex, its right angle and its two sides.
+ECKEN = [(0, 1, 2, "Mittelpunkt_BC", "Hoehenfusspunkt_A", "Punkt_D_ABDC", "Art_ABDC", "Winkel_BAC", "AB AC"),
+         (1, 2, 0, "Mittelpunkt_AC", "Hoehenfusspunkt_B", "Punkt_D", "Art_ABCD", "Winkel_ABC", "AB BC"),
+         (2, 0, 1, "Mittelpunkt_AB", "Hoehenfusspunkt_C", "Punkt_D_ADBC", "Art_ADBC", "Winkel_BCA", "AC BC")]
+
+
+DREIECK = {n for e in ECKEN for n in e[3:7]} | {"Flaeche_Parallelogramm"}
+
+
+def dreieckspunkte(P):
+    """What sympy says of the triangle's own points and parallelograms, by
+    name: points, the area, and each kind as its text; no foot where two
+    vertices coincide."""
+    s = massstab(P)
+    Q = [p * s for p in P]
+    zwei = Q[0] == Q[1] or Q[0] == Q[2] or Q[1] == Q[2]
+    gerade = zwei or Point3D.are_collinear(*Q)
+    g = {"Flaeche_Parallelogramm": Matrix(list(Q[1] - Q[0])).cross(Matrix(list(Q[2] - Q[0]))).norm() / s**2}
+    for i, j, k, mitte, fuss, vierte, art, winkel, seiten in ECKEN:
+        g[mitte] = Q[j].midpoint(Q[k]) / s
+        g[vierte] = (2 * Q[j].midpoint(Q[k]) - Q[i]) / s
+        if not zwei:
+            g[fuss] = Line3D(Q[j], Q[k]).projection(Q[i]) / s
+        if gerade:
+            g[art] = "entartet"
+            continue
+        recht = Line3D(Q[i], Q[j]).is_perpendicular(Line3D(Q[i], Q[k]))
+        gleich = Q[i].distance(Q[j]) == Q[i].distance(Q[k])
+        wort = "Quadrat" if recht and gleich else "Rechteck" if recht else "Raute" if gleich else "Parallelogramm"
+        g[art] = " ".join([wort] + ([winkel] if recht else []) + ([seiten] if gleich else []))
+    return g
+
+
 def exakte_formen(A, B, C):
     """The forms by name; None where there is none."""
     if not all(math.isfinite(x) for x in A + B + C):
@@ -107,7 +145,9 @@ def exakte_formen(A, B, C):
     if P[0] == P[1] or P[0] == P[2] or P[1] == P[2]:
         return {}
     E, s = ebene_durch(P)
-    w = {"Punkt_D": vektor(2 * P[0].midpoint(P[2]) - P[1])}
+    w = {}
+    for name, x in dreieckspunkte(P).items():
+        w[name] = x if isinstance(x, str) else vektor(x) if isinstance(x, Point3D) else form(sympy.radsimp(x))
     if E is None:
         return w
     m = schulnormale(E)
@@ -172,8 +212,9 @@ def doubles(A, B, C):
     namen = (["Abstand_Ursprung"] + ["%s.x%d" % (p, k) for p in ("Lotfusspunkt_Ursprung", "Spurpunkt_1",
                                                                   "Spurpunkt_2", "Spurpunkt_3") for k in (1, 2, 3)]
              + ["cos_E_" + e for e in EBENEN] + ["Winkel_E_" + e for e in EBENEN]
-             + ["%s.x%d" % (p, k) for p in ("Punkt_D", "Hesse_Normale", "Normale") for k in (1, 2, 3)]
+             + ["%s.x%d" % (p, k) for p in ("Hesse_Normale", "Normale") for k in (1, 2, 3)]
              + ["Ebene_d"])
+    namen += ["%s.x%d" % (p, k) for e in ECKEN for p in e[3:6] for k in (1, 2, 3)] + ["Flaeche_Parallelogramm"]
     w = dict.fromkeys(namen, NAN)
     w["gibt"] = False
     if not all(math.isfinite(x) for x in A + B + C):
@@ -181,8 +222,14 @@ def doubles(A, B, C):
     # Without a plane, the normal of finite vertices is 0.
     w["Normale.x1"] = w["Normale.x2"] = w["Normale.x3"] = 0.0
     P = [Point3D(*[rational(Fraction(x)) for x in E]) for E in (A, B, C)]
-    for k, x in enumerate(2 * P[0].midpoint(P[2]) - P[1]):
-        w["Punkt_D.x%d" % (k + 1)] = naechster(x)
+    for name, x in dreieckspunkte(P).items():
+        if isinstance(x, str):
+            w[name] = x
+        elif isinstance(x, Point3D):
+            for k, y in enumerate(x):
+                w["%s.x%d" % (name, k + 1)] = naechster(y)
+        else:
+            w[name] = naechster(x)
     if P[0] == P[1] or P[0] == P[2] or P[1] == P[2]:
         return w
     E, s = ebene_durch(P)
@@ -251,6 +298,9 @@ def korpus(zufall):
     yield [0.0, 0.0, 0.0], [1.0, 0.0, 0.0], [0.0, 1.0, 1.0]  # 45 degrees
     yield [0.0, 0.0, 0.0], [2.0, 0.0, 0.0], [0.0, 1.0, 3.0]
     yield [0.1, 0.2, 0.3], [1.0, 1.0, 1.0], [2.0, 0.5, -1.0]
+    yield [0.0, 0.0, 0.0], [2.0, 0.0, 0.0], [0.0, 2.0, 0.0]  # ABDC a square
+    yield [0.0, 0.0, 0.0], [0.1, 0.3, 0.0], [0.9, -0.3, 0.0]  # right as typed, not as doubles
+    yield [0.5, 0.0, 0.0], [0.0, 1.5, 2.0], [0.0, -1.5, -2.0]  # isosceles at A, its foot the middle
     yield [3e300, 0.0, 0.0], [0.0, 4e300, 0.0], [0.0, 0.0, 5e300]
     yield [1e-300, 0.0, 0.0], [0.0, 2e-300, 0.0], [0.0, 0.0, 3e-300]
     yield [1e9, 7.0, 1.0], [3.0, 1e9, 11.0], [5.0, 2.0, 1e9]  # long radicands
@@ -306,12 +356,16 @@ def main():
             s, i = soll.get(name), ist.get(name)
             # Past 10^18 a radicand may be beyond certain reduction; a
             # normal without a form takes every further form with it.
-            frei = i is None and (wurzelhaft(s or "") >= SICHER or "Normale" not in ist and name != "Punkt_D")
+            frei = i is None and (wurzelhaft(s or "") >= SICHER or "Normale" not in ist and name not in DREIECK)
             if s != i and not frei:
                 fehler.append((name, s, i))
         gibt = zahlen.pop("gibt")
         if ist.get("d.gibt") != ("1" if gibt else "0"):
             fehler.append(("gibt", gibt, ist.get("d.gibt")))
+        for art in [e[6] for e in ECKEN]:
+            s, i = zahlen.pop(art, None), ist.pop("d." + art, None)
+            if s != i:
+                fehler.append(("d." + art, s, i))
         fehler += doubles_fehler(zahlen, ist, ("gibt",))
         if fehler:
             abweichend += 1

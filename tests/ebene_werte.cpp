@@ -28,7 +28,31 @@ const char* const formen[] = {"Normale",
                               "Winkel_E_x2x3",
                               "Winkel_E_x1x3",
                               "Winkel_E_x1x2",
-                              "Punkt_D"};
+                              "Mittelpunkt_AB",
+                              "Mittelpunkt_AC",
+                              "Mittelpunkt_BC",
+                              "Hoehenfusspunkt_A",
+                              "Hoehenfusspunkt_B",
+                              "Hoehenfusspunkt_C",
+                              "Punkt_D",
+                              "Punkt_D_ABDC",
+                              "Punkt_D_ADBC",
+                              "Flaeche_Parallelogramm",
+                              "Art_ABCD",
+                              "Art_ABDC",
+                              "Art_ADBC"};
+
+// A parallelogram's kind as d.name=its text (viereckText), where there is
+// one.
+struct AlsFeldMitViereck : AlsFeld {
+    using AlsFeld::operator();
+    void operator()(const char* n, Viereck v)
+    {
+        if (v.ecke >= 0) {
+            feld("d." + std::string(n), viereckText(v));
+        }
+    }
+};
 
 }  // namespace
 
@@ -43,7 +67,7 @@ int main()
                 }
             }
         }
-        jederWert(berechneEbenenmasse(A, B, C), AlsFeld{});
+        jederWert(berechneEbenenmasse(A, B, C), AlsFeldMitViereck{});
         std::printf("\n");
     });
 }

@@ -384,7 +384,11 @@ TEST(Berechne, RandomTrianglesKeepTheirProperties)
             C = {B.x1 + (B.x1 - A.x1) * 0.75 + C.x1 * 1e-12, B.x2 + (B.x2 - A.x2) * 0.75, B.x3 + (B.x3 - A.x3) * 0.75};
         }
         const int k = static_cast<int>(zufall() % 2001) - 1000;
-        const std::string fehler = masse_pruefung::pruefe(A, B, C, k);
+        std::string fehler = masse_pruefung::pruefe(A, B, C, k);
+        if (fehler.empty() && i % 10 == 0) {
+            // A point P of the same size beside it.
+            fehler = masse_pruefung::punktVertauschbar(A, B, C, {koordinate(exponent), A.x2, koordinate(exponent)});
+        }
         const std::int32_t a[3] = {static_cast<std::int32_t>(zufall() % (1 << 20)) - (1 << 19), 7, -3};
         const std::int32_t d[3] = {static_cast<std::int32_t>(zufall() % (1 << 20)) - (1 << 19), i % 5, 1};
         const int e = std::clamp(exponent, -1074, 950);

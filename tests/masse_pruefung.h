@@ -7,7 +7,8 @@
 //   side, halbesProdukt and the area exactly, where the values are normal
 //   doubles;
 // - swapping B and C swaps the measures at B and C exactly, where the
-//   coordinates are finite, and leaves the plane's as they are; the pairs
+//   coordinates are finite, and leaves the plane's and the point P's as they
+//   are but for what belongs to B and C; the pairs
 //   come from the records' lists by a rule on the names, and a value that
 //   the rule finds no partner for is a fault;
 // - three distinct collinear vertices give cosines of exactly -1 or 1;
@@ -30,6 +31,7 @@
 #include "ebene.h"
 #include "geometrie.h"
 #include "kenngroessen.h"
+#include "punkt.h"
 
 namespace masse_pruefung {
 
@@ -62,6 +64,8 @@ struct Sammler {
     Werte& werte;
     void operator()(const char* name, double x) { werte.push_back({name, 1, {x}}); }
     void operator()(const char* name, Eckpunkt P) { werte.push_back({name, 3, {P.x1, P.x2, P.x3}}); }
+    // A parallelogram by its kind: the vertex of its reason goes with its name.
+    void operator()(const char* name, Viereck v) { werte.push_back({name, 1, {static_cast<double>(v.art)}}); }
     template <class Art>
     void operator()(const char* name, Art art)
     {
@@ -173,38 +177,71 @@ inline std::string winkelImBereich(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     return "";
 }
 
+// A part of a name between underscores that names vertices: a side, an
+// angle, a face, a parallelogram, a solid; of the letters A, B, C, D and
+// P, with one of the triangle's among them. D and P keep their names.
+inline bool eckenteil(const std::string& teil)
+{
+    return teil.find_first_not_of("ABCDP") == std::string::npos && teil.find_first_of("ABC") != std::string::npos;
+}
+
+// The k-th way to read a part's vertices once renamed: as they stand and
+// backwards (the side CB is BC, the angle CAB is BAC), then each turn of
+// either (a face or a parallelogram is a cycle: CBP is BCP, ACDB is ABDC),
+// then sorted (a solid is its set of vertices).
+inline std::string gelesen(const std::string& teil, std::size_t k)
+{
+    const std::size_t n = teil.size();
+    if (k >= 2 * n) {
+        std::string sortiert = teil;
+        std::sort(sortiert.begin(), sortiert.end());
+        return sortiert;
+    }
+    std::string t = k % 2 == 0 ? teil : std::string(teil.rbegin(), teil.rend());
+    std::rotate(t.begin(), t.begin() + static_cast<long>(k / 2), t.end());
+    return t;
+}
+
 // The name of a value once the vertices A, B and C are called neu[0],
-// neu[1] and neu[2]: in each part of the name between underscores that is
-// made of those letters alone, each letter renamed; where that names no
-// value, those parts read backwards (the side CB is BC, the angle CAB is
-// BAC). "" where neither names one.
+// neu[1] and neu[2]: each part that names vertices renamed letter by
+// letter and read the first way (gelesen) that names a value. D alone is
+// that of ABCD. "" where no way names one.
 inline std::string umbenannt(const std::string& name, const char* neu, const Werte& w)
 {
-    std::string vorwaerts;
-    std::string rueckwaerts;
-    std::size_t anfang = 0;
-    while (anfang <= name.size()) {
-        const std::size_t ende = std::min(name.find('_', anfang), name.size());
-        std::string teil = name.substr(anfang, ende - anfang);
-        const bool ecken = !teil.empty() && teil.find_first_not_of("ABC") == std::string::npos;
-        for (char& c : teil) {
-            c = ecken ? neu[c - 'A'] : c;
+    const std::string voll = name == "Punkt_D" ? "Punkt_D_ABCD" : name;
+    std::vector<std::string> teile;
+    std::size_t laengste = 0;
+    for (std::size_t anfang = 0; anfang <= voll.size();) {
+        const std::size_t ende = std::min(voll.find('_', anfang), voll.size());
+        std::string teil = voll.substr(anfang, ende - anfang);
+        if (eckenteil(teil)) {
+            for (char& c : teil) {
+                c = c == 'D' || c == 'P' ? c : neu[c - 'A'];
+            }
+            laengste = std::max(laengste, teil.size());
         }
-        const std::string trenner = anfang > 0 ? "_" : "";
-        vorwaerts += trenner + teil;
-        rueckwaerts += trenner + (ecken ? std::string(teil.rbegin(), teil.rend()) : teil);
+        teile.push_back(teil);
         anfang = ende + 1;
     }
-    return stelle(w, vorwaerts) >= 0 ? vorwaerts : stelle(w, rueckwaerts) >= 0 ? rueckwaerts : "";
+    for (std::size_t k = 0; k <= 2 * laengste; ++k) {
+        std::string kandidat;
+        for (const std::string& teil : teile) {
+            kandidat += (kandidat.empty() ? "" : "_") + (eckenteil(teil) ? gelesen(teil, k) : teil);
+        }
+        kandidat = kandidat == "Punkt_D_ABCD" ? "Punkt_D" : kandidat;
+        if (stelle(w, kandidat) >= 0) {
+            return kandidat;
+        }
+    }
+    return "";
 }
 
 // Each value of the record `ist` bit for bit against its namesake in
 // `anders`, the same triangle's record with its vertices renamed by neu.
 // A value whose namesake the rule cannot find is a fault too, so that a
-// new value is checked or says why not; `ausser` names one that follows
-// the order of the vertices otherwise. The names are paired once.
+// new value is checked or says why not. The names are paired once.
 template <class Satz>
-std::string wieUmbenannt(const Satz& ist, const Satz& anders, const char* neu, const std::string& ausser = "")
+std::string wieUmbenannt(const Satz& ist, const Satz& anders, const char* neu)
 {
     const Werte w = werte(ist);
     const Werte v = werte(anders);
@@ -214,9 +251,6 @@ std::string wieUmbenannt(const Satz& ist, const Satz& anders, const char* neu, c
         partner.push_back(stelle(w, umbenannt(w[i].name, neu, w)));
     }
     for (std::size_t i = 0; i < w.size(); ++i) {
-        if (w[i].name == ausser) {
-            continue;
-        }
         if (partner[i] < 0) {
             return std::string(w[i].name) + ": the rule on names finds no partner once A, B, C are " + neu;
         }
@@ -246,13 +280,21 @@ inline std::string kenngroessenVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 
 // The plane's measures belong to the plane alone: the same bits whichever
 // order its vertices come in (A, C, B turns the cross product round, B, C,
-// A does not; the normal as a school writes it does not turn with it), but
-// for D = A + C - B.
+// A does not; the normal as a school writes it does not turn with it); the
+// triangle's own points and parallelograms go with their vertices.
 inline std::string ebeneVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     const Ebenenmasse k = berechneEbenenmasse(A, B, C);
-    const std::string fehler = wieUmbenannt(k, berechneEbenenmasse(A, C, B), "ACB", "Punkt_D");
-    return fehler.empty() ? wieUmbenannt(k, berechneEbenenmasse(B, C, A), "CAB", "Punkt_D") : fehler;
+    const std::string fehler = wieUmbenannt(k, berechneEbenenmasse(A, C, B), "ACB");
+    return fehler.empty() ? wieUmbenannt(k, berechneEbenenmasse(B, C, A), "CAB") : fehler;
+}
+
+// The point P's measures: swapping B and C swaps what belongs to them
+// (an edge, a face, a prism's vertex) and leaves the rest, the normal as a
+// school writes it included.
+inline std::string punktVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt P)
+{
+    return wieUmbenannt(berechnePunktmasse(A, B, C, P), berechnePunktmasse(A, C, B, P), "ACB");
 }
 
 // A, A + d and A + t * d, all times 2^e, for integers below 2^21: exact

@@ -57,7 +57,20 @@ const Fall faelle[] = {
       {"Winkel_AP_E", "90"},
       {"BP_Quadrat", "174"},
       {"sin_BP_E", "1/174*sqrt(25926)"},
-      {"Winkel_BP_E", "-"}}},
+      {"Winkel_BP_E", "-"},
+      {"Kreuzprodukt_ABP", "(28, -21, -50)"},
+      {"Flaeche_ABP", "5/2*sqrt(149)"},
+      {"Flaeche_ACP", "sqrt(894)"},
+      {"Oberflaeche", "7*sqrt(149) + sqrt(894)"},
+      {"cos_ABP_E", "0"},
+      {"Winkel_ABP_E", "90"},
+      {"cos_BCP_E", "2/7"},
+      {"Winkel_BCP_E", "-"},
+      {"Volumen_ABCDP", "298/3"},
+      {"Punkt_B_Prisma", "(12, 0, 10)"},
+      {"Punkt_C_Prisma", "(7, -2, 14)"},
+      {"Volumen_Prisma", "149"},
+      {"Oberflaeche_Prisma", "7*sqrt(149) + 3*sqrt(745) + 2*sqrt(894)"}}},
     {"its mirror image, on the other side",
      A,
      B,
@@ -94,7 +107,11 @@ const Fall faelle[] = {
       {"Spatprodukt", "-"},
       {"sin_AP_E", "-"},
       {"Winkel_AP_E", "-"},
-      {"AP", "3*sqrt(5)"}}},
+      {"AP", "3*sqrt(5)"},
+      {"Flaeche_ABP", "-"},
+      {"Oberflaeche", "-"},
+      {"Volumen_Prisma", "-"},
+      {"Punkt_B_Prisma", "-"}}},
     {"edges at 90 and 45 degrees to x3 = 0",
      {0, 0, 0},
      {4, 0, 0},
@@ -105,7 +122,12 @@ const Fall faelle[] = {
       {"Winkel_AP_E", "90"},
       {"sin_BP_E", "1/2*sqrt(2)"},
       {"Winkel_BP_E", "45"},
-      {"Winkel_CP_E", "45"}}},
+      {"Winkel_CP_E", "45"},
+      {"Oberflaeche", "24 + 8*sqrt(3)"},
+      {"cos_BCP_E", "1/3*sqrt(3)"},
+      {"Winkel_BCP_E", "-"},
+      {"Winkel_ACP_E", "90"},
+      {"Oberflaeche_Prisma", "48 + 16*sqrt(2)"}}},
     {"vertices on a line: P alone",
      {0, 0, 0},
      {1, 0, 0},
@@ -148,6 +170,54 @@ TEST(Punkt, ExactDegreesWhereTheSineSquaredIsAQuarterStep)
         Texte t = texte({0, 0, 0}, {1, -1, 0}, {0, 0, 1}, w.P);
         EXPECT_EQ(t["sin_AP_E"], w.sinus) << w.P.x1 << " " << w.P.x2 << " " << w.P.x3;
         EXPECT_EQ(t.count("Winkel_AP_E") ? t["Winkel_AP_E"] : "-", w.grad) << w.P.x1 << " " << w.P.x2 << " " << w.P.x3;
+    }
+}
+
+// The foot F named where it is a vertex, a side's middle or the centroid,
+// in both records alike: the triangle 0, 6 and 6i in the plane x3 = 0,
+// and B(0.1 | 0 | 0), C(0.7 | 1 | 0) as typed, the middle of whose side
+// the doubles miss.
+TEST(Punkt, FootNamedWhereItIsAVertexAMiddleOrTheCentroid)
+{
+    struct Lage {
+        Eckpunkt P;
+        const char* wo;
+        bool doppelt;  // the doubles' too
+    };
+    const Lage lagen[] = {
+        {{0, 0, 5}, "A", true},
+        {{6, 0, -1}, "B", true},
+        {{0, 6, 2}, "C", true},
+        {{3, 0, 1}, "Mittelpunkt_AB", true},
+        {{0, 3, 1}, "Mittelpunkt_AC", true},
+        {{3, 3, -4}, "Mittelpunkt_BC", true},
+        {{2, 2, 7}, "Schwerpunkt", true},
+        {{1, 2, 3}, "", true},
+        {{0.4, 0.5, 1}, "Mittelpunkt_BC", false},
+    };
+    for (const Lage& l : lagen) {
+        const bool dezimal = !l.doppelt;
+        const Eckpunkt B = dezimal ? Eckpunkt{0.1, 0, 0} : Eckpunkt{6, 0, 0};
+        const Eckpunkt C = dezimal ? Eckpunkt{0.7, 1, 0} : Eckpunkt{0, 6, 0};
+        const Punktrechenweg w = berechnePunktrechenweg({0, 0, 0}, B, C, l.P);
+        const Punktmasse m = berechnePunktmasse({0, 0, 0}, B, C, l.P);
+        const struct {
+            const char* name;
+            bool exakt;
+            bool doppelt;
+        } fakten[] = {{"A", w.F_ist_A, m.F_ist_A},
+                      {"B", w.F_ist_B, m.F_ist_B},
+                      {"C", w.F_ist_C, m.F_ist_C},
+                      {"Mittelpunkt_AB", w.F_ist_Mittelpunkt_AB, m.F_ist_Mittelpunkt_AB},
+                      {"Mittelpunkt_AC", w.F_ist_Mittelpunkt_AC, m.F_ist_Mittelpunkt_AC},
+                      {"Mittelpunkt_BC", w.F_ist_Mittelpunkt_BC, m.F_ist_Mittelpunkt_BC},
+                      {"Schwerpunkt", w.F_ist_Schwerpunkt, m.F_ist_Schwerpunkt}};
+        for (const auto& f : fakten) {
+            const bool dort = std::string(f.name) == l.wo;
+            EXPECT_EQ(f.exakt, dort) << l.wo << ": " << f.name;
+            EXPECT_EQ(f.doppelt, dort && l.doppelt) << l.wo << ": the doubles' " << f.name;
+        }
+        EXPECT_EQ(rechenweg_pruefung::pruefePunkt({0, 0, 0}, B, C, l.P), "") << l.wo;
     }
 }
 

@@ -8,7 +8,10 @@
 // rationals from the coordinates as typed; a signed value has its sign; the
 // plane holds all three vertices, the circumcentre is as far from each and
 // the orthocentre on each height; the plane's further values agree with
-// its equation, and D is A + C - B. Returns what went wrong, or "".
+// its equation; each midpoint is halfway along its side, each foot of a
+// height on its line below its vertex, each parallelogram's diagonals
+// halve each other and its kind is that of its angle and sides. Returns
+// what went wrong, or "".
 #ifndef DREIECK_RECHENWEG_PRUEFUNG_H
 #define DREIECK_RECHENWEG_PRUEFUNG_H
 
@@ -21,6 +24,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dezimal.h"
 #include "geometrie.h"
@@ -244,6 +248,7 @@ struct Formen {
             weiter(form(name, t));
         }
     }
+    void operator()(const char* /*name*/, Viereck /*art*/) {}
     void operator()(const char* name, Grad g)
     {
         const int grad[] = {-1, 0, 30, 45, 60, 90, 120, 135, 150, 180};
@@ -364,6 +369,71 @@ inline std::string normale(const Rechenweg& w, const Punkt& n, const Punkt (&P)[
     return ebene(w, N, d);
 }
 
+// For each vertex P and the other two, Q and R: the middle of QR halfway
+// along it; the foot of the height on the line QR, the height
+// perpendicular to it; the fourth vertex D of the parallelogram with the
+// sides PQ and PR where its diagonals PD and QR halve each other; its kind
+// from the dot product and the squared sides at P; and the parallelograms'
+// area squared, |AB x AC|^2.
+inline std::string mittenUndVierecke(const Rechenweg& w, const Punkt (&P)[3], const Bruch& nn)
+{
+    const ExakterVektor* mitte[3] = {&w.Mittelpunkt_BC, &w.Mittelpunkt_AC, &w.Mittelpunkt_AB};
+    const ExakterVektor* fuss[3] = {&w.Hoehenfusspunkt_A, &w.Hoehenfusspunkt_B, &w.Hoehenfusspunkt_C};
+    const ExakterVektor* vierte[3] = {&w.Punkt_D_ABDC, &w.Punkt_D, &w.Punkt_D_ADBC};
+    const Viereck* art[3] = {&w.Art_ABDC, &w.Art_ABCD, &w.Art_ADBC};
+    const char* namen[3] = {"BC", "AC", "AB"};
+    for (int p = 0; p < 3; ++p) {
+        const Punkt& Q = P[(p + 1) % 3];
+        const Punkt& R = P[(p + 2) % 3];
+        const Punkt qr = minus(R, Q);
+        const std::string seite = namen[p];
+        if (da(*mitte[p])) {
+            const Punkt M = punkt(*mitte[p]);
+            if (skalar(minus(M, Q), minus(M, Q)) * Bruch(4) != skalar(qr, qr) ||
+                skalar(minus(M, R), minus(M, R)) * Bruch(4) != skalar(qr, qr)) {
+                return "the middle of " + seite + " is not halfway along it";
+            }
+        } else {
+            Punkt M;
+            for (int k = 0; k < 3; ++k) {
+                M.x[k] = (Q.x[k] + R.x[k]) / Bruch(2);
+            }
+            const std::string f = rational(("Mittelpunkt_" + seite).c_str(), *mitte[p], M);
+            if (!f.empty()) {
+                return f;
+            }
+        }
+        if (da(*fuss[p])) {
+            const Punkt F = punkt(*fuss[p]);
+            const Punkt neben = kreuz(minus(F, Q), qr);
+            if (skalar(neben, neben) != Bruch(0) || skalar(minus(P[p], F), qr) != Bruch(0)) {
+                return "the foot of the height on " + seite + " is off its line or not below its vertex";
+            }
+        }
+        if (da(*vierte[p])) {
+            const Punkt D = punkt(*vierte[p]);
+            for (int k = 0; k < 3; ++k) {
+                if (P[p].x[k] + D.x[k] != Q.x[k] + R.x[k]) {
+                    return "the diagonals of the parallelogram with " + seite + " do not halve each other";
+                }
+            }
+        }
+        const Punkt u = minus(Q, P[p]);
+        const Punkt v = minus(R, P[p]);
+        const bool recht = skalar(u, v) == Bruch(0);
+        const bool gleich = skalar(u, u) == skalar(v, v);
+        const Viereckart soll = nn == Bruch(0)    ? Viereckart::entartet
+                                : recht && gleich ? Viereckart::quadrat
+                                : recht           ? Viereckart::rechteck
+                                : gleich          ? Viereckart::raute
+                                                  : Viereckart::parallelogramm;
+        if (art[p]->art != soll || art[p]->ecke != p) {
+            return "the parallelogram with " + seite + " is a " + name(soll) + ", not a " + name(art[p]->art);
+        }
+    }
+    return quadrat("Flaeche_Parallelogramm", w.Flaeche_Parallelogramm, nn);
+}
+
 inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 {
     const Rechenweg w = berechneRechenweg(A, B, C);
@@ -415,6 +485,7 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
         S.x[k] = (P[0].x[k] + P[1].x[k] + P[2].x[k]) / Bruch(3);
     }
     weiter(rational("Punkt_D", w.Punkt_D, D));
+    weiter(mittenUndVierecke(w, P, nn));
     weiter(rational("Schwerpunkt", w.Schwerpunkt, S));
     weiter(quadrat("AB", w.AB, ab));
     weiter(quadrat("AC", w.AC, ac));
@@ -503,10 +574,173 @@ void stichprobe(std::mt19937_64& zufall, int i, double (&x)[N])
     }
 }
 
+// Which residues modulo m squares have.
+inline std::vector<bool> quadratreste(unsigned long m)
+{
+    std::vector<bool> r(m);
+    for (unsigned long k = 0; k < m; ++k) {
+        r[k * k % m] = true;
+    }
+    return r;
+}
+
+// z n >= 0 is a square, and then its root in w; most that are not are told
+// by their residues first, without a root of thousands of digits.
+inline bool quadratisch(const Zahl& z, const Zahl& n, Zahl& w)
+{
+    static const unsigned long moduln[2] = {64UL * 63 * 65, 11UL * 13 * 17 * 19};
+    static const std::vector<bool> reste[2] = {quadratreste(moduln[0]), quadratreste(moduln[1])};
+    for (int i = 0; i < 2; ++i) {
+        const unsigned long m = moduln[i];
+        if (!reste[i][static_cast<unsigned long>(abs(z) % m * (abs(n) % m) % m)]) {
+            return false;
+        }
+    }
+    const Zahl zn = abs(z * n);
+    w = boost::multiprecision::sqrt(zn);
+    return w * w == zn;
+}
+
+// A sum of roots, its terms by strictly rising radicand, against the sum
+// of the roots of `quadrate`: each root is a rational multiple of exactly
+// one term's (roots of distinct square-free integers are independent),
+// and those multiples add up to that term's factor.
+inline std::string summe(const char* name, const std::vector<Exakt>& terme, const std::vector<Bruch>& quadrate)
+{
+    if (terme.empty()) {
+        return "";
+    }
+    std::vector<Bruch> faktor(terme.size());
+    for (std::size_t t = 0; t < terme.size(); ++t) {
+        if (t > 0 && Zahl(terme[t - 1].radikand) >= Zahl(terme[t].radikand)) {
+            return std::string(name) + ": terms not by rising radicand";
+        }
+    }
+    for (const Bruch& q : quadrate) {
+        bool gefunden = false;
+        for (std::size_t t = 0; t < terme.size() && !gefunden; ++t) {
+            // q / r = z / n is the square of sqrt(z n) / n where z n is a square.
+            const Bruch x = q / Bruch(Zahl(terme[t].radikand));
+            Zahl w;
+            if (quadratisch(x.z, x.n, w)) {
+                faktor[t] = faktor[t] + Bruch(w, x.n);
+                gefunden = true;
+            }
+        }
+        if (!gefunden) {
+            return std::string(name) + ": the root of " + q.str() + " is among none of its terms";
+        }
+    }
+    for (std::size_t t = 0; t < terme.size(); ++t) {
+        if (faktor[t] != wert(terme[t])) {
+            return std::string(name) + ": the term of sqrt(" + terme[t].radikand + ") is not " + faktor[t].str();
+        }
+    }
+    return "";
+}
+
+// Off E, the pyramid's faces afresh from the cross products of their
+// edges: each area squared, each cosine with E squared from the normals'
+// dot product, an exact angle where that square is a quarter step, the
+// surfaces as sums of those roots; ABCDP and the prism from the triple
+// product, the prism's top moved by AP.
+inline std::string koerper(const Punktrechenweg& w, const Punkt (&P)[4], const Punkt& n)
+{
+    std::string f;
+    auto weiter = [&f](const std::string& fehler) {
+        if (f.empty()) {
+            f = fehler;
+        }
+    };
+    const int von[3][2] = {{0, 1}, {1, 2}, {0, 2}};
+    const ExakterVektor* kreuzprodukt[3] = {&w.Kreuzprodukt_ABP, &w.Kreuzprodukt_BCP, &w.Kreuzprodukt_ACP};
+    const Exakt* flaeche[3] = {&w.Flaeche_ABP, &w.Flaeche_BCP, &w.Flaeche_ACP};
+    const Exakt* kosinus[3] = {&w.cos_ABP_E, &w.cos_BCP_E, &w.cos_ACP_E};
+    const int grad[3] = {w.Winkel_ABP_E, w.Winkel_BCP_E, w.Winkel_ACP_E};
+    const Bruch nn = skalar(n, n);
+    std::vector<Bruch> pyramide = {nn / Bruch(4)};
+    std::vector<Bruch> prisma = {nn};
+    for (int k = 0; k < 3; ++k) {
+        const Punkt c = kreuz(minus(P[von[k][1]], P[von[k][0]]), minus(P[3], P[von[k][0]]));
+        if (da(*kreuzprodukt[k])) {
+            weiter(rational("a face's cross product", *kreuzprodukt[k], c));
+        }
+        const Bruch cc = skalar(c, c);
+        const Bruch s = skalar(n, c);
+        const Bruch cos2 = s * s / (nn * cc);
+        weiter(quadrat("a face's area", *flaeche[k], cc / Bruch(4)));
+        weiter(quadrat("a face's cosine with E", *kosinus[k], cos2));
+        const int stufe[][2] = {{90, 0}, {60, 1}, {45, 2}, {30, 3}, {0, 4}};
+        for (const auto& [g, viertel] : stufe) {
+            if (grad[k] == g && cos2 * Bruch(4) != Bruch(viertel)) {
+                weiter("a face at " + std::to_string(g) + " degrees with the cosine squared " + cos2.str());
+            }
+        }
+        const Bruch vier = cos2 * Bruch(4);
+        if (grad[k] < 0 && vier.z % vier.n == 0) {
+            weiter("a face at a quarter step without its degrees");
+        }
+        pyramide.push_back(cc / Bruch(4));
+        if (k != 1) {
+            prisma.push_back(cc);
+        }
+    }
+    const Punkt ap = minus(P[3], P[0]);
+    const Punkt seite = kreuz(minus(P[2], P[1]), ap);
+    prisma.push_back(skalar(seite, seite));
+    weiter(summe("Oberflaeche", w.Oberflaeche, pyramide));
+    weiter(summe("Oberflaeche_Prisma", w.Oberflaeche_Prisma, prisma));
+    const Bruch spat = skalar(n, ap);
+    weiter(quadrat("Volumen_ABCDP", w.Volumen_ABCDP, spat * spat / Bruch(9)));
+    weiter(quadrat("Volumen_Prisma", w.Volumen_Prisma, spat * spat / Bruch(4)));
+    const ExakterVektor* oben[2] = {&w.Punkt_B_Prisma, &w.Punkt_C_Prisma};
+    for (int k = 0; k < 2; ++k) {
+        if (da(*oben[k])) {
+            const Punkt weg = minus(punkt(*oben[k]), P[k + 1]);
+            if (weg.x[0] != ap.x[0] || weg.x[1] != ap.x[1] || weg.x[2] != ap.x[2]) {
+                weiter("the prism's top is not moved by AP");
+            }
+        }
+    }
+    return f;
+}
+
+// Where the foot F is a vertex, a side's middle or the centroid: each fact
+// against F compared with that point.
+inline std::string lage(const Punktrechenweg& w, const Punkt (&P)[4], const Punkt& F)
+{
+    const struct {
+        bool fakt;
+        std::vector<int> ecken;
+    } lagen[] = {{w.F_ist_A, {0}},
+                 {w.F_ist_B, {1}},
+                 {w.F_ist_C, {2}},
+                 {w.F_ist_Mittelpunkt_AB, {0, 1}},
+                 {w.F_ist_Mittelpunkt_AC, {0, 2}},
+                 {w.F_ist_Mittelpunkt_BC, {1, 2}},
+                 {w.F_ist_Schwerpunkt, {0, 1, 2}}};
+    for (const auto& l : lagen) {
+        bool dort = true;
+        for (int k = 0; k < 3; ++k) {
+            Bruch mitte;
+            for (const int e : l.ecken) {
+                mitte = mitte + P[e].x[k];
+            }
+            dort = dort && F.x[k] * Bruch(static_cast<int>(l.ecken.size())) == mitte;
+        }
+        if (dort != l.fakt) {
+            return std::string("the foot is ") + (l.fakt ? "said" : "not said") + " to be a point it " +
+                   (dort ? "is" : "is not");
+        }
+    }
+    return "";
+}
+
 // The point P beside the triangle, afresh in exact rationals: the foot F
 // lies in E on the perpendicular through P, P' = 2F - P, the distance
 // squared is |PF|^2, the volume a sixth of |(AB x AC) . AP|, each edge's
-// sine squared (n . e)^2 / (|n|^2 |e|^2), the side of E that of n . (P - F).
+// sine squared (n . e)^2 / (|n|^2 |e|^2), the side of E that of n . (P - F);
+// where F lies (lage), and off E the faces and solids (koerper).
 inline std::string pruefePunkt(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt Q)
 {
     const Punktrechenweg w = berechnePunktrechenweg(A, B, C, Q);
@@ -588,8 +822,13 @@ inline std::string pruefePunkt(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt Q)
         const Bruch s = skalar(n, e);
         weiter(quadrat("the sine of an edge", *sinus[k], s * s / (skalar(n, n) * skalar(e, e))));
     }
-    if (w.in_E && (w.Volumen.gibt || w.sin_AP_E.gibt || w.Winkel_AP_E >= 0)) {
+    if (w.in_E && (w.Volumen.gibt || w.sin_AP_E.gibt || w.Winkel_AP_E >= 0 || w.Flaeche_ABP.gibt ||
+                   w.Volumen_Prisma.gibt || da(w.Punkt_B_Prisma) || !w.Oberflaeche.empty())) {
         weiter("a pyramid without height");
+    }
+    weiter(lage(w, P, F));
+    if (!w.in_E) {
+        weiter(koerper(w, P, n));
     }
     return f;
 }

@@ -36,7 +36,9 @@ SICHER = 10**18
 # geometry: ebene_referenz.py.
 EBENE = {"Normale_Betrag", "Hesse_Faktor", "Hesse", "Abstand_Ursprung", "Lotfusspunkt_Ursprung", "Spurpunkt_1",
          "Spurpunkt_2", "Spurpunkt_3", "cos_E_x2x3", "cos_E_x1x3", "cos_E_x1x2", "Winkel_E_x2x3", "Winkel_E_x1x3",
-         "Winkel_E_x1x2", "Punkt_D"}
+         "Winkel_E_x1x2", "Mittelpunkt_AB", "Mittelpunkt_AC", "Mittelpunkt_BC", "Hoehenfusspunkt_A",
+         "Hoehenfusspunkt_B", "Hoehenfusspunkt_C", "Punkt_D", "Punkt_D_ABDC", "Punkt_D_ADBC", "Flaeche_Parallelogramm",
+         "Art_ABCD", "Art_ABDC", "Art_ADBC"}
 
 
 def bits(x):
@@ -86,6 +88,19 @@ def wurzel(q, vorzeichen=1, gezeigt=True):
         aussen *= p ** (k // 2)
         innen *= p ** (k % 2)
     return Form(vorzeichen * Fraction(aussen, q.denominator), innen)
+
+
+def summentext(summe):
+    """A sum of roots as sympy adds it, equal roots combined, as the program
+    writes it: the rational term first, then by rising radicand; None past
+    the limit."""
+    terme = sorted(sympy.Add.make_args(sympy.expand(summe)), key=lambda t: t.as_coeff_Mul()[1].args[0]
+                   if t.as_coeff_Mul()[1] != 1 else 0)
+    texte = []
+    for t in terme:
+        k, rest = t.as_coeff_Mul()
+        texte.append(Form(Fraction(int(k.p), int(k.q)), 1 if rest == 1 else int(rest.args[0])).text())
+    return None if None in texte else " + ".join(texte)
 
 
 def minus(p, q):
@@ -146,14 +161,8 @@ def erwartet(A, B, C):
         ebene = [Form(k * x).text() for x in normale + [d]]
         w["Ebene"] = None if None in ebene else "(" + ", ".join(ebene) + ")"
     # The perimeter: sympy adds the three roots, equal ones combined.
-    summe = sum(sympy.Rational(f.q.numerator, f.q.denominator) * sympy.sqrt(f.r) for f in seiten.values())
-    terme = sorted(sympy.Add.make_args(sympy.expand(summe)), key=lambda t: t.as_coeff_Mul()[1].args[0]
-                   if t.as_coeff_Mul()[1] != 1 else 0)
-    texte = []
-    for t in terme:
-        k, rest = t.as_coeff_Mul()
-        texte.append(Form(Fraction(int(k.p), int(k.q)), 1 if rest == 1 else int(rest.args[0])).text())
-    w["Umfang"] = None if None in texte else " + ".join(texte)
+    w["Umfang"] = summentext(sum(sympy.Rational(f.q.numerator, f.q.denominator) * sympy.sqrt(f.r)
+                                 for f in seiten.values()))
     a2, b2, c2 = q["BC"], q["AC"], q["AB"]
     for ecke, seite in (("A", a2), ("B", b2), ("C", c2)):
         # A height is twice the area over the side; a median from the squares.

@@ -208,6 +208,14 @@ struct WieGelistet {
     void operator()(const char* name, bool fakt) { pruefe(name, fakt ? "true" : "false"); }
     void operator()(const char* n, Seitenart art) { pruefe(n, "\"" + std::string(name(art)) + "\""); }
     void operator()(const char* n, Winkelart art) { pruefe(n, "\"" + std::string(name(art)) + "\""); }
+    // Its word first; the reason's fields, table by table, in
+    // Seitendaten.ParallelogramsSayTheirKindAndWhy.
+    void operator()(const char* n, Viereck v)
+    {
+        const std::string text = feld(json, n);
+        const std::string anfang = std::string(R"({"art":")") + name(v.art) + "\"";
+        pruefe(n, v.ecke < 0 ? "" : text.rfind(anfang, 0) == 0 ? text : anfang + "...}");
+    }
     void operator()(const char* name, const Exakt& x) { pruefe(name, zahl(x)); }
     void operator()(const char* name, const ExakterVektor& v) { pruefe(name, drei(v.x1, v.x2, v.x3)); }
     void operator()(const char* name, Grad g) { pruefe(name, g.wert < 0 ? "" : std::to_string(g.wert)); }
@@ -260,6 +268,63 @@ void erwarteWieGelistet(const std::string& json, const Datensatz& d, const char*
         ADD_FAILURE() << wo << ": " << f;
     }
     EXPECT_EQ(w.namen.size(), static_cast<std::size_t>(w.gelistet)) << wo << ": fields beyond the list";
+}
+
+// Each parallelogram with two sides of the triangle says its kind, and
+// why: the right angle at the vertex where those sides meet, the sides
+// equal there; nothing where it is neither or where the vertices lie on
+// one line.
+TEST(Seitendaten, ParallelogramsSayTheirKindAndWhy)
+{
+    const struct {
+        Eckpunkt A, B, C;
+        const char* ABCD;
+        const char* ABDC;
+        const char* ADBC;
+    } faelle[] = {
+        // Right and isosceles at A: ABDC is a square; at B and C 45 degrees.
+        {{0, 0, 0},
+         {2, 0, 0},
+         {0, 2, 0},
+         R"({"art":"Parallelogramm"})",
+         R"({"art":"Quadrat","rechterWinkel":"Winkel_BAC","gleicheSeiten":["AB","AC"]})",
+         R"({"art":"Parallelogramm"})"},
+        // Right at B, the 3-4-5 triangle there: ABCD a rectangle.
+        {{3, 0, 0},
+         {0, 0, 0},
+         {0, 4, 0},
+         R"({"art":"Rechteck","rechterWinkel":"Winkel_ABC"})",
+         R"({"art":"Parallelogramm"})",
+         R"({"art":"Parallelogramm"})"},
+        // Isosceles at C, not right: ADBC a rhombus.
+        {{0, 0, 0},
+         {4, 0, 0},
+         {2, 3, 0},
+         R"({"art":"Parallelogramm"})",
+         R"({"art":"Parallelogramm"})",
+         R"({"art":"Raute","gleicheSeiten":["AC","BC"]})"},
+        // Equilateral: each a rhombus; on a line: none is one.
+        {{1, 0, 0},
+         {0, 1, 0},
+         {0, 0, 1},
+         R"({"art":"Raute","gleicheSeiten":["AB","BC"]})",
+         R"({"art":"Raute","gleicheSeiten":["AB","AC"]})",
+         R"({"art":"Raute","gleicheSeiten":["AC","BC"]})"},
+        {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, R"({"art":"entartet"})", R"({"art":"entartet"})", R"({"art":"entartet"})"},
+        // A right angle only in the doubles' exact values: 0.1 is not 1/10.
+        {{0.1, 0, 0},
+         {0, 0.3, 0},
+         {0.3, 0.0, 0},
+         R"({"art":"Parallelogramm"})",
+         R"({"art":"Parallelogramm"})",
+         R"({"art":"Parallelogramm"})"},
+    };
+    for (const auto& f : faelle) {
+        const std::string ebene = feld(seite(f.A, f.B, f.C), "ebene");
+        EXPECT_EQ(feld(ebene, "Art_ABCD"), f.ABCD);
+        EXPECT_EQ(feld(ebene, "Art_ABDC"), f.ABDC);
+        EXPECT_EQ(feld(ebene, "Art_ADBC"), f.ADBC);
+    }
 }
 
 TEST(Seitendaten, EachRecordAsItsListSaysIt)

@@ -1,7 +1,8 @@
 // Feeds nine raw doubles and a scale exponent to berechne and checks what
 // exact measures imply for any triangle: exact scaling by powers of two,
-// exact symmetry in B and C, angles in range, and, from the same bytes, a
-// straight line of vertices with cosines of exactly -1 or 1.
+// exact symmetry in B and C (of a point P's measures too), angles in
+// range, and, from the same bytes, a straight line of vertices with
+// cosines of exactly -1 or 1.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Eckpunkt B{x[3], x[4], x[5]};
     const Eckpunkt C{x[6], x[7], x[8]};
     std::string fehler = masse_pruefung::pruefe(A, B, C, skala);
+    // A point P: three more doubles where there are, else made from the others.
+    double p[3] = {x[1], x[5], x[6]};
+    if (groesse >= sizeof x + sizeof k + sizeof p) {
+        std::memcpy(p, daten + sizeof x + sizeof k, sizeof p);
+    }
+    if (fehler.empty()) {
+        fehler = masse_pruefung::punktVertauschbar(A, B, C, {p[0], p[1], p[2]});
+    }
 
     // The same bytes as integers below 2^20 for a point and a direction, a
     // multiple of the direction and a scale from 2^-1074 to 2^950.
