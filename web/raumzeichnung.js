@@ -45,6 +45,12 @@ var Raumzeichnung = (function () {
         orte.push(Bild.neben(p, Bild.gedreht(d, (j * Math.PI) / 16), weiter));
       }
     }
+    // Then farther out, for a label with a leader line.
+    for (weiter = abstand + 36; weiter < abstand + 100; weiter += 6) {
+      for (j = 0; j < 48; ++j) {
+        orte.push(Bild.neben(p, Bild.gedreht(d, (j * Math.PI) / 24), weiter));
+      }
+    }
     return orte;
   }
 
@@ -79,6 +85,7 @@ var Raumzeichnung = (function () {
         var strich = linie(Bild.plus(p, quer, -4), Bild.plus(p, quer, 4), "strich");
         strich.setAttribute("data-achse", i + 1);
         g.appendChild(strich);
+        linien.push([Bild.plus(p, quer, -4), Bild.plus(p, quer, 4)]);
         striche.push({ text: Schreibweise.kurz(t.ganz, t.hoch), p: p, quer: quer, achse: i });
       });
     });
@@ -105,9 +112,11 @@ var Raumzeichnung = (function () {
       return z.p;
     }));
     // A point's label nearer its own point than any other drawn point,
-    // within two label heights of it, over a line sooner than farther out.
+    // within two label heights of it, or within six with a leader line
+    // to it, off every line; over one only where it finds no such place.
     var punkt = function (text, klasse, rang, p, abstand) {
-      return { text: text, klasse: klasse, rang: rang, grenze: 2, ueberLinien: true, orte: rundum(p, mitte, abstand),
+      return { text: text, klasse: klasse, rang: rang, grenze: 2, fern: 6, ueberLinien: true,
+               orte: rundum(p, mitte, abstand),
                bei: [p].concat(alle.filter(function (q) {
                  return Math.abs(q[0] - p[0]) + Math.abs(q[1] - p[1]) > 0.5;
                })) };
@@ -131,18 +140,21 @@ var Raumzeichnung = (function () {
     }).map(function (s) {
       return punkt("S" + INDEX[s.i], "spurname", 3, s.p, 5);
     });
-    // A tick's number beside it, left out where there is no room; but each
-    // axis keeps one, where need be a little farther out.
+    // A tick's number beside it, all of an axis on one side, clear of its
+    // mark; left out where there is no room off the lines and the other
+    // labels, but an axis with none keeps one a little farther out where
+    // it can.
     var seitlich = function (s, abstaende) {
-      var gegen = [-s.quer[0], -s.quer[1]];
-      return [].concat.apply([], abstaende.map(function (a) {
-        return [Bild.neben(s.p, s.quer, a), Bild.neben(s.p, gegen, a)];
-      }));
+      return [s.quer, [-s.quer[0], -s.quer[1]]].map(function (u) {
+        return abstaende.map(function (a) {
+          return Bild.neben(s.p, u, a);
+        });
+      });
     };
     var zahlen = achsen.striche.map(function (s) {
       return { text: s.text, klasse: "skala", merkmale: { "data-achse": s.achse + 1 }, rang: 4, bei: [s.p],
-               orte: seitlich(s, [5, 16]), weglassbar: true, luft: 4, gruppe: s.achse,
-               nochmal: { rang: 5, orte: seitlich(s, [5, 16, 26, 36]), luft: 1, ueberLinien: true } };
+               seiten: seitlich(s, [6, 16]), reihe: s.achse, weglassbar: true, luft: 4, gruppe: s.achse,
+               nochmal: { rang: 5, seiten: seitlich(s, [6, 16, 26]), luft: 1 } };
     });
     return Bild.beschrifte(g, namen.concat(eckpunkte, kurz, weitere, spurnamen, zahlen),
                            { linien: linien, rahmen: rahmen, bekannt: bild.bekannt, belegt: achsen.spitzen });
@@ -248,7 +260,8 @@ var Raumzeichnung = (function () {
     var g = element("g", {});
     var kanten = pyramide(s);
     formen(g, s, kanten);
-    var linien = [[s.ecken[0], s.ecken[1]], [s.ecken[1], s.ecken[2]], [s.ecken[2], s.ecken[0]]].concat(kanten);
+    var linien = [[s.ecken[0], s.ecken[1]], [s.ecken[1], s.ecken[2]], [s.ecken[2], s.ecken[0]]].concat(kanten,
+                                                                                                    s.geraden, s.gestrichelt);
     var achsen = zeichneAchsen(g, bild, s, linien);
     punkte(g, s);
     bild.svg.replaceChild(g, bild.inhalt);
