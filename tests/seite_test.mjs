@@ -260,6 +260,9 @@ function raumbild() {
     spuren: Array.from(svg.querySelectorAll("line.spur")).map((l) =>
       ["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k)))),
     spurdreieck: svg.querySelector("polygon.spurdreieck") !== null,
+    // The leader lines, each with the text of its label.
+    fuehrungen: Array.from(svg.querySelectorAll("line.fuehrung")).map((l) =>
+      [l.getAttribute("data-fuer")].concat(["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k))))),
     pfeile: svg.querySelectorAll("polygon.pfeil").length,
     spitzen: Array.from(svg.querySelectorAll("polygon.pfeil")).map((p) =>
       p.getAttribute("points").trim().split(/\s+/).map((q) => q.split(",").map(Number))),
@@ -1304,8 +1307,9 @@ describe(ENGINE, () => {
   });
 
   // Each point's label by its point: nearer it than any other point drawn,
-  // within two label heights of it, in the school view and turned every
-  // 15° about both axes; and every axis with ticks keeps a number.
+  // within two label heights of it; or, with a leader line from its point
+  // to it, within six. In the school view and turned every 15° about both
+  // axes; and in the school view every axis with ticks keeps a number.
   function labelsBeiIhrenPunkten(r, wie) {
     const fehler = [];
     for (const [t, klasse, x, y, breite, hoehe] of r.texte) {
@@ -1313,6 +1317,14 @@ describe(ENGINE, () => {
       const eigen = t === "P′" ? "P'" : klasse === "name" ? t.charAt(0) : "S" + ("₁₂₃".indexOf(t.charAt(1)) + 1);
       const p = r.punkte[eigen];
       const weg = (q) => Math.hypot(Math.max(x - q[0], 0, q[0] - x - breite), Math.max(y - q[1], 0, q[1] - y - hoehe));
+      const fuehrung = r.fuehrungen.find(([fuer]) => fuer === t);
+      if (fuehrung) {
+        const [, x1, y1, x2, y2] = fuehrung;
+        const amRand = Math.hypot(Math.max(x - x2, 0, x2 - x - breite), Math.max(y - y2, 0, y2 - y - hoehe));
+        if (abstand([x1, y1], p) > 6 || amRand > 3) fehler.push(`${wie}: ${t}'s leader from ${[x1, y1]} to ${[x2, y2]}`);
+        if (weg(p) > 6 * hoehe) fehler.push(`${wie}: ${t} ${weg(p).toFixed(1)} from its point, with a leader`);
+        continue;
+      }
       if (weg(p) > 2 * hoehe) fehler.push(`${wie}: ${t} ${weg(p).toFixed(1)} from its point`);
       for (const [n, q] of Object.entries(r.punkte)) {
         if (n !== eigen && abstand(p, q) > 0.5 && weg(q) <= weg(p)) fehler.push(`${wie}: ${t} nearer ${n} than ${eigen}`);
@@ -1363,14 +1375,15 @@ describe(ENGINE, () => {
           assert.equal((await b.werte(() => document.querySelectorAll("#raumbild circle[data-punkt]").length)), 10);
         }
         await b.werte(() => document.getElementById("raumbild").focus());
-        // Every axis with ticks keeps a number, and only the one that must
-        // stands over a line.
+        // In the school view every axis with ticks keeps a number; turned,
+        // a number gives way where it finds no room. Only an axis's one
+        // number stands over a line.
         const ohneZahl = () => [1, 2, 3].filter((i) => document.querySelector(`#raumbild line.strich[data-achse="${i}"]`) &&
                                                        !document.querySelector(`#raumbild text[data-achse="${i}"]`));
-        const pruefe = async (wie) => labelsBeiIhrenPunkten(await b.werte(raumbild), wie).concat(
-          (await b.werte(ohneZahl)).map((i) => `${wie}: no number on x${i}`),
+        const pruefe = async (wie, schule) => labelsBeiIhrenPunkten(await b.werte(raumbild), wie).concat(
+          schule ? (await b.werte(ohneZahl)).map((i) => `${wie}: no number on x${i}`) : [],
           zahlenAbseits(await b.werte(zahlenUndLinien), wie));
-        const fehler = await pruefe(`${w}: the school view`);
+        const fehler = await pruefe(`${w}: the school view`, true);
         // The ticks' step found again for the points beside the triangle.
         const x2 = tickschritt(await b.werte(raumbild), 1);
         if (!(x2 >= 26 && x2 < 65)) fehler.push(`${w}: ticks on x2 ${x2} apart`);

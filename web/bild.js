@@ -95,8 +95,9 @@ var Bild = (function () {
   // place does not undo) goes before one nearer at all. `frei`, the first
   // off the lines but not near. With `fern`, only places farther out than
   // `fern.ab` pixels count as near, and only where a leader line from the
-  // point to the box crosses no box taken and no line; one nearer another
-  // point too, unless `fern.naeher`: there the leader tells whose it is.
+  // point to the box crosses no box taken and, unless `fern.ueber`, no
+  // line; one nearer another point too where `fern.naeher`: there the
+  // leader tells whose it is.
   function suche(label, belegt, umgebung, grenze, fern) {
     var mass = label.mass;
     var rahmen = umgebung.rahmen;
@@ -120,13 +121,13 @@ var Bild = (function () {
           return eigen + vorsprung < abstandZurBox(k, p);
         }));
     }
-    // A leader line that crosses no box taken and no line.
+    // A leader line that crosses no box taken and, unless `fern.ueber`, no line.
     function fuehrungFrei(f) {
       return !belegt.some(function (b) {
         return kreuzt(b, f[0], f[1]);
-      }) && !umgebung.linien.some(function (s) {
+      }) && (fern.ueber || !umgebung.linien.some(function (s) {
         return abstandDerStrecken(f[0], f[1], s[0], s[1]) < 2;
-      });
+      }));
     }
     var wahl = null;
     var knapp = null;
@@ -204,13 +205,15 @@ var Bild = (function () {
   }
 
   // Puts a label at its first place near its point and off the lines
-  // (see suche), or as its shorter form `label.kurz` there; failing that,
+  // (see suche), or as its shorter form `label.kurz` there. Failing that,
   // where it has `label.fern`, within that many of its heights with a
-  // leader line to its point (label.fuehrung); failing that, with
-  // `label.ueberLinien`, near over a line; failing that, at its first
-  // place apart and off the lines; failing that, at its first, or nowhere
-  // where `label.weglassbar`. Returns its box, which `belegt` now holds,
-  // or null. `label.grenze` of its heights is how near it must stand; a
+  // leader line to its point (label.fuehrung): the leader off the lines
+  // and the label nearer its point than the others first, then the leader
+  // off the lines, then over them. Failing that, with `label.ueberLinien`,
+  // near over a line; failing that, at its first place apart and off the
+  // lines; failing that, at its first, or nowhere where
+  // `label.weglassbar`. Returns its box, which `belegt` now holds, or
+  // null. `label.grenze` of its heights is how near it must stand; a
   // shorter form keeps its label's.
   function setze(label, belegt, umgebung) {
     var hoehe = label.mass.height;
@@ -219,7 +222,8 @@ var Bild = (function () {
                                                                           mass: label.kurz.mass, kurz: null })] : []);
     var weiter = label.fern * hoehe;
     var wege = [[grenze, null, false]].concat(
-      label.fern ? [[weiter, { ab: grenze, naeher: false }, false], [weiter, { ab: grenze, naeher: true }, false]] : [],
+      label.fern ? [[weiter, { ab: grenze, naeher: false }, false], [weiter, { ab: grenze, naeher: true }, false],
+                    [weiter, { ab: 8, naeher: true, ueber: true }, false]] : [],
       label.ueberLinien ? [[grenze, null, true]] : []);
     var wahl = null;
     var form = label;

@@ -103,7 +103,7 @@ var Raumzeichnung = (function () {
       return { text: a.text, klasse: "achsenname", rang: 0, bei: [a.ende], orte: [
         Bild.neben(a.ende, a.d, 4), Bild.neben(a.ende, quer, 6), Bild.neben(a.ende, gegen, 6),
         Bild.neben(a.ende, quer, 20), Bild.neben(a.ende, gegen, 20), Bild.neben(a.ende, a.d, 18),
-      ] };
+      ].concat(rundum(a.ende, Bild.plus(a.ende, a.d, -1), 6).slice(0, 5 * 17)) };
     });
     var mitte = [(ecken[0][0] + ecken[1][0] + ecken[2][0]) / 3, (ecken[0][1] + ecken[1][1] + ecken[2][1]) / 3];
     var alle = ecken.concat(o ? [o] : [], spur.map(function (s) {
@@ -142,8 +142,8 @@ var Raumzeichnung = (function () {
     });
     // A tick's number beside it, all of an axis on one side, clear of its
     // mark; left out where there is no room off the lines and the other
-    // labels, but an axis with none keeps one a little farther out where
-    // it can.
+    // labels, but an axis with none keeps one, on either side and a little
+    // farther out, where it can.
     var seitlich = function (s, abstaende) {
       return [s.quer, [-s.quer[0], -s.quer[1]]].map(function (u) {
         return abstaende.map(function (a) {
@@ -154,7 +154,7 @@ var Raumzeichnung = (function () {
     var zahlen = achsen.striche.map(function (s) {
       return { text: s.text, klasse: "skala", merkmale: { "data-achse": s.achse + 1 }, rang: 4, bei: [s.p],
                seiten: seitlich(s, [6, 16]), reihe: s.achse, weglassbar: true, luft: 4, gruppe: s.achse,
-               nochmal: { rang: 5, seiten: seitlich(s, [6, 16, 26]), luft: 1 } };
+               nochmal: { rang: 5, seiten: null, orte: [].concat.apply([], seitlich(s, [6, 16, 26, 36])), luft: 1 } };
     });
     return Bild.beschrifte(g, namen.concat(eckpunkte, kurz, weitere, spurnamen, zahlen),
                            { linien: linien, rahmen: rahmen, bekannt: bild.bekannt, belegt: achsen.spitzen });
