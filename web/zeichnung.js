@@ -216,12 +216,29 @@ var Zeichnung = (function () {
       orte.push(neben(mitte, [-normale[0], -normale[1]], 6));
       return { text: m.seiten[s.gegenueber], klasse: "laenge", rang: 2, bei: [mitte, p, q], orte: orte };
     });
-    var belegt = Bild.beschrifte(svg, ecken.concat(grade, laengen), { linien: kanten });
+    var labels = ecken.concat(grade, laengen);
+    var belegt = Bild.beschrifte(svg, labels, { linien: kanten });
     // Each arc out to its degrees.
     grade.forEach(function (l) {
       bogenZu(g, l.ecke, boegen[l.ecke], l.box);
     });
-    return belegt;
+    return { belegt: belegt, labels: labels };
+  }
+
+  // Whether a label's text is now larger than it was measured: WebKit
+  // sets SVG text in a font of the size it has on the screen, rounded, so
+  // that the drawing's scale changes the text's width.
+  function gewachsen(labels) {
+    return labels.some(function (l) {
+      var b = l.element.getBBox();
+      return b.width > l.mass.width + 0.5 || b.height > l.mass.height + 0.5;
+    });
+  }
+
+  function ohneTexte(svg) {
+    Array.prototype.slice.call(svg.querySelectorAll("text")).forEach(function (t) {
+      svg.removeChild(t);
+    });
   }
 
   var bereit = null;
@@ -273,8 +290,8 @@ var Zeichnung = (function () {
     punkte.forEach(function (p) {
       svg.appendChild(element("circle", { class: "ecke", cx: p[0], cy: p[1], r: 3 }));
     });
-    var belegt = beschrifte(svg, g, m, boegen);
-    var rahmen = Bild.umfang(ausdehnung, belegt, RAND);
+    var gesetzt = beschrifte(svg, g, m, boegen);
+    var rahmen = Bild.umfang(ausdehnung, gesetzt.belegt, RAND);
     // Where the labels took more room than allowed for (a wide, flat
     // triangle on a phone), again with the size they then need, at most
     // twice: each time they take a little more room.
@@ -283,15 +300,21 @@ var Zeichnung = (function () {
       if (!(pixel < 12.5 && schrift > SCHRIFT)) {
         break;
       }
-      Array.prototype.slice.call(svg.querySelectorAll("text")).forEach(function (t) {
-        svg.removeChild(t);
-      });
+      ohneTexte(svg);
       schrift = (schrift * 13) / pixel;
       svg.setAttribute("font-size", schrift);
-      belegt = beschrifte(svg, g, m, boegen);
-      rahmen = Bild.umfang(ausdehnung, belegt, RAND);
+      gesetzt = beschrifte(svg, g, m, boegen);
+      rahmen = Bild.umfang(ausdehnung, gesetzt.belegt, RAND);
     }
     svg.setAttribute("viewBox", rahmen.join(" "));
+    // Where the drawing's scale made the text wider than it was measured,
+    // placed again as the scale now draws it, at most twice.
+    for (mal = 0; mal < 2 && gewachsen(gesetzt.labels); ++mal) {
+      ohneTexte(svg);
+      gesetzt = beschrifte(svg, g, m, boegen);
+      rahmen = Bild.umfang(ausdehnung, gesetzt.belegt, RAND);
+      svg.setAttribute("viewBox", rahmen.join(" "));
+    }
   }
 
   return { bereite: bereite, zeige: zeige, entferne: entferne };
