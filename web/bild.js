@@ -60,9 +60,9 @@ var Bild = (function () {
   // Each label's text as a text element in the picture, with its box
   // measured from its anchor (label.element, label.mass). All are added
   // before any is measured, so that the page is laid out once; a size
-  // already known from `bekannt` (class and text to box) is not measured
-  // again.
-  function texte(svg, labels, bekannt) {
+  // already known from `bekannt` (class, text and the frame `massstab`
+  // that scales it, to box) is not measured again.
+  function texte(svg, labels, bekannt, massstab) {
     labels.forEach(function (l) {
       var eigenschaften = { class: l.klasse, x: 0, y: 0 };
       for (var k in l.merkmale) {
@@ -72,7 +72,7 @@ var Bild = (function () {
       svg.appendChild(l.element);
     });
     labels.forEach(function (l) {
-      var schluessel = l.klasse + "\n" + l.text;
+      var schluessel = l.klasse + "\n" + l.text + "\n" + (massstab || "");
       var mass = bekannt && bekannt.get(schluessel);
       if (!mass) {
         var b = l.element.getBBox();
@@ -89,7 +89,8 @@ var Bild = (function () {
   // from the boxes in `belegt` (and, with `label.luft`, that much room
   // around it, so that two numbers side by side do not read as one) and
   // inside `umgebung.rahmen` where given: `nah`, the first nearer its own
-  // point (label.bei[0]) than the others and within `grenze` pixels of it,
+  // point (label.bei[0]) than the others and within `grenze` pixels of it
+  // (by a pixel, which an engine's rounding does not undo),
   // off the lines, or with `label.ueberLinien` over one; the first clearly
   // nearer (by a pixel at least, which an engine's rounding of a glyph's
   // place does not undo) goes before one nearer at all. `frei`, the first
@@ -116,7 +117,7 @@ var Bild = (function () {
     // Nearer its point than every other by `vorsprung` pixels.
     function nah(k, vorsprung) {
       var eigen = abstandZurBox(k, label.bei[0]);
-      return eigen <= grenze && (!fern || (eigen > fern.ab && fuehrungFrei(fuehrung(label.bei[0], k)))) &&
+      return eigen <= grenze - 1 && (!fern || (eigen > fern.ab && fuehrungFrei(fuehrung(label.bei[0], k)))) &&
         ((fern && fern.naeher) || label.bei.slice(1).every(function (p) {
           return eigen + vorsprung < abstandZurBox(k, p);
         }));
@@ -155,7 +156,7 @@ var Bild = (function () {
         erstesFreies = erstesFreies || k;
       }
     }
-    return { nah: wahl || ueberLinie || knapp || knappUeberLinie, frei: erstesFreies };
+    return { nah: wahl || ueberLinie || knapp || knappUeberLinie, klar: wahl || ueberLinie, frei: erstesFreies };
   }
 
   // How far apart the segments pq and rs are: 0 where they cross.
@@ -221,17 +222,21 @@ var Bild = (function () {
     var formen = [label].concat(label.kurz ? [Object.assign({}, label, { element: label.kurz.element,
                                                                           mass: label.kurz.mass, kurz: null })] : []);
     var weiter = label.fern * hoehe;
-    var wege = [[grenze, null, false]].concat(
-      label.fern ? [[weiter, { ab: grenze, naeher: false }, false], [weiter, { ab: grenze, naeher: true }, false],
-                    [weiter, { ab: 8, naeher: true, ueber: true }, false]] : [],
-      label.ueberLinien ? [[grenze, null, true]] : []);
+    // Each way: how near, how far out with a leader, over lines, and
+    // whether only a place clearly nearer its point counts. Where a leader
+    // may be drawn, one goes before a place only just nearer.
+    var wege = (label.fern ? [[grenze, null, false, true], [weiter, { ab: grenze, naeher: false }, false, true],
+                              [weiter, { ab: grenze, naeher: true }, false, true],
+                              [weiter, { ab: 8, naeher: true, ueber: true }, false, true]] : []).concat(
+      [[grenze, null, false, false]], label.ueberLinien ? [[grenze, null, true, false]] : []);
     var wahl = null;
     var form = label;
     var fern = null;
     for (var i = 0; i < wege.length && !wahl; ++i) {
       for (var j = 0; j < formen.length && !wahl; ++j) {
-        wahl = suche(Object.assign({}, formen[j], { ueberLinien: wege[i][2] }), belegt, umgebung, wege[i][0],
-                     wege[i][1]).nah;
+        var ort = suche(Object.assign({}, formen[j], { ueberLinien: wege[i][2] }), belegt, umgebung, wege[i][0],
+                        wege[i][1]);
+        wahl = wege[i][3] ? ort.klar : ort.nah;
         form = formen[j];
         fern = wege[i][1];
       }
@@ -247,6 +252,7 @@ var Bild = (function () {
       }
     });
     label.element = form.element;
+    label.mass = form.mass;
     if (!wahl) {
       if (label.weglassbar) {
         entferne(label);
@@ -294,7 +300,7 @@ var Bild = (function () {
   // and off `umgebung.linien`; each label's box, or null, in label.box.
   // Returns the boxes taken.
   function beschrifte(svg, labels, umgebung) {
-    texte(svg, labels, umgebung.bekannt);
+    texte(svg, labels, umgebung.bekannt, umgebung.massstab);
     // The leader lines drawn are lines the labels after keep off.
     umgebung = Object.assign({}, umgebung, { linien: umgebung.linien.slice() });
     var seiten = {};
@@ -345,6 +351,20 @@ var Bild = (function () {
       }
     }
     return belegt;
+  }
+
+  // Whether a label placed is drawn larger or smaller than it was
+  // measured: an engine sets SVG text in a font of the size it has on the
+  // screen, hinted or rounded (WebKit by as much as a tenth), so that a
+  // frame's scale changes the text's size.
+  function veraendert(labels) {
+    return labels.some(function (l) {
+      if (!l.box) {
+        return false;
+      }
+      var b = l.element.getBBox();
+      return Math.abs(b.width - l.mass.width) > 0.5 || Math.abs(b.height - l.mass.height) > 0.5;
+    });
   }
 
   // How far point p lies from the box: 0 inside it.
@@ -418,6 +438,7 @@ var Bild = (function () {
     plus: plus,
     gedreht: gedreht,
     beschrifte: beschrifte,
+    veraendert: veraendert,
     neben: neben,
     umfang: umfang,
   };

@@ -95,8 +95,9 @@ var Raumzeichnung = (function () {
   // The labels, measured at once and placed in turn: the axes' names, the
   // vertices, the points beside the triangle, the points on the axes, then
   // the ticks' numbers where there is room; each apart from the others,
-  // and inside `rahmen` where given. Returns the boxes they took.
-  function beschrifte(g, bild, ecken, o, linien, achsen, spur, rahmen, zusatz) {
+  // and inside `rahmen` where given; measured as drawn in the frame
+  // `massstab` names. Returns them and the boxes they took.
+  function beschrifte(g, bild, ecken, o, linien, achsen, spur, rahmen, zusatz, massstab) {
     var namen = achsen.namen.map(function (a) {
       var quer = [-a.d[1], a.d[0]];
       var gegen = [-quer[0], -quer[1]];
@@ -156,8 +157,9 @@ var Raumzeichnung = (function () {
                seiten: seitlich(s, [6, 16]), reihe: s.achse, weglassbar: true, luft: 4, gruppe: s.achse,
                nochmal: { rang: 5, seiten: null, orte: [].concat.apply([], seitlich(s, [6, 16, 26, 36])), luft: 1 } };
     });
-    return Bild.beschrifte(g, namen.concat(eckpunkte, kurz, weitere, spurnamen, zahlen),
-                           { linien: linien, rahmen: rahmen, bekannt: bild.bekannt, belegt: achsen.spitzen });
+    var labels = namen.concat(eckpunkte, kurz, weitere, spurnamen, zahlen);
+    return { labels: labels, belegt: Bild.beschrifte(g, labels, { linien: linien, rahmen: rahmen, bekannt: bild.bekannt,
+                                                                   massstab: massstab, belegt: achsen.spitzen }) };
   }
 
   // The small axis cross left of the triangle large: each axis's
@@ -267,23 +269,48 @@ var Raumzeichnung = (function () {
     bild.svg.replaceChild(g, bild.inhalt);
     bild.inhalt = g;
     var rahmen = s.schule ? null : { x: 0, y: 0, width: bild.breite, height: bild.hoehe };
-    var belegt = beschrifte(g, bild, s.ecken, s.nah ? null : s.O, linien, achsen, s.spur, rahmen, s.zusatz);
+    var setze = function (massstab) {
+      return beschrifte(g, bild, s.ecken, s.nah ? null : s.O, linien, achsen, s.spur, rahmen, s.zusatz, massstab);
+    };
     if (!s.schule) {
+      // The frame first, so that the labels are measured at the scale they are drawn.
+      bild.svg.setAttribute("viewBox", "0 0 " + bild.breite + " " + bild.hoehe);
+      var belegt = setze(bild.svg.getAttribute("viewBox")).belegt;
       if (s.nah) {
         // In the corner the sphere's margin keeps free.
         achsenkreuz(g, [[95, bild.hoehe - 5]], [], s.proj);
       }
-      bild.svg.setAttribute("viewBox", "0 0 " + bild.breite + " " + bild.hoehe);
       return belegt;
     }
     var ausdehnung = s.ecken.concat(s.zusatz.map(function (z) {
       return z.p;
     }), s.nah ? [] : [s.O], G.flach(s.achsenenden), G.flach(s.geraden));
-    if (s.nah) {
-      ausdehnung = ausdehnung.concat(achsenkreuz(g, s.ecken, belegt, s.proj));
+    // The school view's frame fits its labels, whose size as an engine
+    // draws them changes a little with the frame's scale: measured within
+    // a frame as wide as the labels will likely make it, and placed again
+    // where the frame they took drew them larger or smaller, at most twice.
+    var rand = Bild.umfang(ausdehnung, [], RAND + 20);
+    for (var mal = 0; ; ++mal) {
+      bild.svg.setAttribute("viewBox", rand.join(" "));
+      var gesetzt = setze(bild.svg.getAttribute("viewBox"));
+      var kreuz = s.nah ? element("g", {}) : null;
+      var punkteKreuz = [];
+      if (kreuz) {
+        g.appendChild(kreuz);
+        punkteKreuz = achsenkreuz(kreuz, s.ecken, gesetzt.belegt, s.proj);
+      }
+      rand = Bild.umfang(ausdehnung.concat(punkteKreuz), gesetzt.belegt, RAND);
+      bild.svg.setAttribute("viewBox", rand.join(" "));
+      if (mal === 2 || !Bild.veraendert(gesetzt.labels)) {
+        return gesetzt.belegt;
+      }
+      Array.prototype.slice.call(g.querySelectorAll("text, line.fuehrung")).forEach(function (e) {
+        e.parentNode.removeChild(e);
+      });
+      if (kreuz) {
+        g.removeChild(kreuz);
+      }
     }
-    bild.svg.setAttribute("viewBox", Bild.umfang(ausdehnung, belegt, RAND).join(" "));
-    return belegt;
   }
 
   return { zeichne: zeichne };

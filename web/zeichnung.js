@@ -225,16 +225,6 @@ var Zeichnung = (function () {
     return { belegt: belegt, labels: labels };
   }
 
-  // Whether a label's text is now larger than it was measured: WebKit
-  // sets SVG text in a font of the size it has on the screen, rounded, so
-  // that the drawing's scale changes the text's width.
-  function gewachsen(labels) {
-    return labels.some(function (l) {
-      var b = l.element.getBBox();
-      return b.width > l.mass.width + 0.5 || b.height > l.mass.height + 0.5;
-    });
-  }
-
   function ohneTexte(svg) {
     Array.prototype.slice.call(svg.querySelectorAll("text")).forEach(function (t) {
       svg.removeChild(t);
@@ -307,9 +297,10 @@ var Zeichnung = (function () {
       rahmen = Bild.umfang(ausdehnung, gesetzt.belegt, RAND);
     }
     svg.setAttribute("viewBox", rahmen.join(" "));
-    // Where the drawing's scale made the text wider than it was measured,
-    // placed again as the scale now draws it, at most twice.
-    for (mal = 0; mal < 2 && gewachsen(gesetzt.labels); ++mal) {
+    // Where the drawing's scale drew the text larger or smaller than it was
+    // measured (see Bild.veraendert), placed again as the scale now draws
+    // it, at most twice.
+    for (mal = 0; mal < 2 && Bild.veraendert(gesetzt.labels); ++mal) {
       ohneTexte(svg);
       gesetzt = beschrifte(svg, g, m, boegen);
       rahmen = Bild.umfang(ausdehnung, gesetzt.belegt, RAND);
