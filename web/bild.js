@@ -333,9 +333,10 @@ var Bild = (function () {
       label.box = setze(label, belegt, umgebung);
       if (label.fuehrung) {
         var f = label.fuehrung;
-        svg.insertBefore(element("line", { class: "fuehrung", "data-fuer": label.element.textContent, x1: f[0][0], y1: f[0][1], x2: f[1][0],
-                                           y2: f[1][1], stroke: "currentColor", "stroke-width": 0.75,
-                                           "vector-effect": "non-scaling-stroke" }), label.element);
+        svg.insertBefore(element("line", { class: "fuehrung", "data-fuer": label.element.textContent,
+                                           x1: f[0][0], y1: f[0][1], x2: f[1][0], y2: f[1][1], stroke: "currentColor",
+                                           "stroke-width": 0.75, "vector-effect": "non-scaling-stroke" }),
+                         label.element);
         umgebung.linien.push(f);
       }
       if (label.box && label.gruppe !== undefined) {

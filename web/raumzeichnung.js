@@ -262,8 +262,8 @@ var Raumzeichnung = (function () {
     var g = element("g", {});
     var kanten = pyramide(s);
     formen(g, s, kanten);
-    var linien = [[s.ecken[0], s.ecken[1]], [s.ecken[1], s.ecken[2]], [s.ecken[2], s.ecken[0]]].concat(kanten,
-                                                                                                    s.geraden, s.gestrichelt);
+    var linien = [[s.ecken[0], s.ecken[1]], [s.ecken[1], s.ecken[2]], [s.ecken[2], s.ecken[0]]];
+    linien = linien.concat(kanten, s.geraden, s.gestrichelt);
     var achsen = zeichneAchsen(g, bild, s, linien);
     punkte(g, s);
     bild.svg.replaceChild(g, bild.inhalt);
