@@ -90,16 +90,17 @@ var Bild = (function () {
   // around it, so that two numbers side by side do not read as one) and
   // inside `umgebung.rahmen` where given: `nah`, the first nearer its own
   // point (label.bei[0]) than the others and within `grenze` pixels of it
-  // (by a pixel, which an engine's rounding does not undo),
+  // (less a tenth, which an engine's hinting of the text at another scale
+  // does not undo),
   // off the lines, or with `label.ueberLinien` over one; the first clearly
   // nearer (by a pixel at least, which an engine's rounding of a glyph's
   // place does not undo) goes before one nearer at all. `frei`, the first
-  // off the lines but not near. With `fern`, only places farther out than
+  // off the lines but not near, sought only with `alle`. With `fern`, only places farther out than
   // `fern.ab` pixels count as near, and only where a leader line from the
   // point to the box crosses no box taken and, unless `fern.ueber`, no
   // line; one nearer another point too where `fern.naeher`: there the
   // leader tells whose it is.
-  function suche(label, belegt, umgebung, grenze, fern) {
+  function suche(label, belegt, umgebung, grenze, fern, alle) {
     var mass = label.mass;
     var rahmen = umgebung.rahmen;
     var luft = label.luft || 0;
@@ -117,7 +118,7 @@ var Bild = (function () {
     // Nearer its point than every other by `vorsprung` pixels.
     function nah(k, vorsprung) {
       var eigen = abstandZurBox(k, label.bei[0]);
-      return eigen <= grenze - 1 && (!fern || (eigen > fern.ab && fuehrungFrei(fuehrung(label.bei[0], k)))) &&
+      return eigen <= 0.9 * grenze && (!fern || (eigen > fern.ab && fuehrungFrei(fuehrung(label.bei[0], k)))) &&
         ((fern && fern.naeher) || label.bei.slice(1).every(function (p) {
           return eigen + vorsprung < abstandZurBox(k, p);
         }));
@@ -137,7 +138,9 @@ var Bild = (function () {
     var erstesFreies = null;
     for (var i = 0; i < label.orte.length && !wahl; ++i) {
       var k = kandidat(label.orte[i], mass);
-      if (!apart(k)) {
+      // (Only a place near counts, unless `alle`.)
+      var eigen = label.bei ? abstandZurBox(k, label.bei[0]) : 0;
+      if ((!alle && (eigen > 0.9 * grenze || (fern && eigen <= fern.ab))) || !apart(k)) {
         continue;
       }
       var frei = !umgebung.linien.some(function (s) {
@@ -232,10 +235,13 @@ var Bild = (function () {
     var wahl = null;
     var form = label;
     var fern = null;
+    // (A way sought again for a place only just nearer is not searched again.)
+    var gesucht = {};
     for (var i = 0; i < wege.length && !wahl; ++i) {
       for (var j = 0; j < formen.length && !wahl; ++j) {
-        var ort = suche(Object.assign({}, formen[j], { ueberLinien: wege[i][2] }), belegt, umgebung, wege[i][0],
-                        wege[i][1]);
+        var schluessel = [j, wege[i][0], JSON.stringify(wege[i][1]), wege[i][2]].join();
+        var ort = gesucht[schluessel] = gesucht[schluessel] ||
+          suche(Object.assign({}, formen[j], { ueberLinien: wege[i][2] }), belegt, umgebung, wege[i][0], wege[i][1]);
         wahl = wege[i][3] ? ort.klar : ort.nah;
         form = formen[j];
         fern = wege[i][1];
@@ -244,7 +250,7 @@ var Bild = (function () {
     if (!wahl) {
       form = label;
       fern = null;
-      wahl = suche(label, belegt, umgebung, grenze).frei;
+      wahl = suche(label, belegt, umgebung, grenze, null, true).frei;
     }
     formen.forEach(function (f) {
       if (f !== form) {
@@ -354,17 +360,18 @@ var Bild = (function () {
     return belegt;
   }
 
-  // Whether a label placed is drawn larger or smaller than it was
-  // measured: an engine sets SVG text in a font of the size it has on the
-  // screen, hinted or rounded (WebKit by as much as a tenth), so that a
-  // frame's scale changes the text's size.
-  function veraendert(labels) {
+  // Whether a label placed is drawn larger than it was measured, by more
+  // than the pixel of room each side keeps: an engine sets SVG text in a
+  // font of the size it has on the screen, hinted or rounded (WebKit by as
+  // much as a tenth), so that a frame's scale changes the text's size.
+  // (Smaller, it stays inside its box.)
+  function gewachsen(labels) {
     return labels.some(function (l) {
       if (!l.box) {
         return false;
       }
       var b = l.element.getBBox();
-      return Math.abs(b.width - l.mass.width) > 0.5 || Math.abs(b.height - l.mass.height) > 0.5;
+      return b.width > l.mass.width + 1 || b.height > l.mass.height + 1;
     });
   }
 
@@ -439,7 +446,7 @@ var Bild = (function () {
     plus: plus,
     gedreht: gedreht,
     beschrifte: beschrifte,
-    veraendert: veraendert,
+    gewachsen: gewachsen,
     neben: neben,
     umfang: umfang,
   };

@@ -288,7 +288,7 @@ var Raumzeichnung = (function () {
     // The school view's frame fits its labels, whose size as an engine
     // draws them changes a little with the frame's scale: measured within
     // a frame as wide as the labels will likely make it, and placed again
-    // where the frame they took drew them larger or smaller, at most twice.
+    // where the frame they took drew them larger, at most twice.
     var rand = Bild.umfang(ausdehnung, [], RAND + 20);
     for (var mal = 0; ; ++mal) {
       bild.svg.setAttribute("viewBox", rand.join(" "));
@@ -301,7 +301,7 @@ var Raumzeichnung = (function () {
       }
       rand = Bild.umfang(ausdehnung.concat(punkteKreuz), gesetzt.belegt, RAND);
       bild.svg.setAttribute("viewBox", rand.join(" "));
-      if (mal === 2 || !Bild.veraendert(gesetzt.labels)) {
+      if (mal === 2 || !Bild.gewachsen(gesetzt.labels)) {
         return gesetzt.belegt;
       }
       Array.prototype.slice.call(g.querySelectorAll("text, line.fuehrung")).forEach(function (e) {

@@ -154,7 +154,7 @@ var Zeichnung = (function () {
   function gradOrte(p, bogen, winkel) {
     var w = bogen.halbierende;
     var orte = [];
-    [4, 16, 32, 56, 90].forEach(function (weiter) {
+    [4, 16, 32, 56, 90, 96, 104, 112, 124, 140, 160, 180].forEach(function (weiter) {
       [0, 0.2, -0.2, 0.4, -0.4].forEach(function (anteil) {
         orte.push(neben(p, gedreht(w, anteil * winkel), bogen.radius + weiter));
       });
@@ -297,10 +297,10 @@ var Zeichnung = (function () {
       rahmen = Bild.umfang(ausdehnung, gesetzt.belegt, RAND);
     }
     svg.setAttribute("viewBox", rahmen.join(" "));
-    // Where the drawing's scale drew the text larger or smaller than it was
-    // measured (see Bild.veraendert), placed again as the scale now draws
+    // Where the drawing's scale drew the text larger than it was
+    // measured (see Bild.gewachsen), placed again as the scale now draws
     // it, at most twice.
-    for (mal = 0; mal < 2 && Bild.veraendert(gesetzt.labels); ++mal) {
+    for (mal = 0; mal < 2 && Bild.gewachsen(gesetzt.labels); ++mal) {
       ohneTexte(svg);
       gesetzt = beschrifte(svg, g, m, boegen);
       rahmen = Bild.umfang(ausdehnung, gesetzt.belegt, RAND);
