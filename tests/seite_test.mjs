@@ -260,6 +260,9 @@ function raumbild() {
     spuren: Array.from(svg.querySelectorAll("line.spur")).map((l) =>
       ["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k)))),
     spurdreieck: svg.querySelector("polygon.spurdreieck") !== null,
+    // The leader lines, each with the text of its label.
+    fuehrungen: Array.from(svg.querySelectorAll("line.fuehrung")).map((l) =>
+      [l.getAttribute("data-fuer")].concat(["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k))))),
     pfeile: svg.querySelectorAll("polygon.pfeil").length,
     spitzen: Array.from(svg.querySelectorAll("polygon.pfeil")).map((p) =>
       p.getAttribute("points").trim().split(/\s+/).map((q) => q.split(",").map(Number))),
@@ -291,6 +294,67 @@ function raumbild() {
 function rahmen(id) {
   const r = document.getElementById(id).getBoundingClientRect();
   return [r.left, r.top, r.right, r.bottom];
+}
+
+// In the page: what the labels of both pictures are drawn over, as the
+// engine drew them, in the screen's pixels: each label's text by its client
+// rectangle (less half a pixel each way, an engine's rounding), each line
+// segment (axes, sides and edges, traces, helper lines, the height, the
+// perpendicular, leader lines) by its ends through its element's CTM. A
+// label over a line or over another label, a tick's numbers on both sides
+// of their axis; a leader line only crosses its own label.
+function kreuzungen() {
+  const fehler = [];
+  const schneidet = (box, p, q) => {
+    const d = [q[0] - p[0], q[1] - p[1]];
+    const richtung = [-d[0], d[0], -d[1], d[1]];
+    const abstaende = [p[0] - box[0], box[2] - p[0], p[1] - box[1], box[3] - p[1]];
+    let [t0, t1] = [0, 1];
+    for (let i = 0; i < 4; ++i) {
+      if (richtung[i] === 0) {
+        if (abstaende[i] < 0) return false;
+      } else if (richtung[i] < 0) {
+        t0 = Math.max(t0, abstaende[i] / richtung[i]);
+      } else {
+        t1 = Math.min(t1, abstaende[i] / richtung[i]);
+      }
+    }
+    return t0 <= t1;
+  };
+  for (const id of ["zeichnung", "raumbild"]) {
+    const svg = document.getElementById(id);
+    if (!svg) continue;
+    const schirm = (e, x, y) => {
+      const p = new DOMPoint(x, y).matrixTransform(e.getScreenCTM());
+      return [p.x, p.y];
+    };
+    const ende = (l, i) => schirm(l, Number(l.getAttribute("x" + i)), Number(l.getAttribute("y" + i)));
+    const linien = Array.from(svg.querySelectorAll("line.achse, line.kante, line.hoehe, line.lot, line.spur, line.hilfslinie, line.fuehrung"),
+                              (l) => [l.getAttribute("class"), ende(l, 1), ende(l, 2), l.getAttribute("data-fuer")]);
+    const dreieck = svg.querySelector("polygon.dreieck");
+    const ecken = dreieck.getAttribute("points").trim().split(/\s+/).map((p) => schirm(dreieck, ...p.split(",").map(Number)));
+    ecken.forEach((p, i) => linien.push(["side", p, ecken[(i + 1) % 3], null]));
+    const labels = Array.from(svg.querySelectorAll("text"), (t) => {
+      const r = t.getBoundingClientRect();
+      return [t.textContent, [r.left + 0.5, r.top + 0.5, r.right - 0.5, r.bottom - 0.5], t.getAttribute("data-achse")];
+    });
+    labels.forEach(([t, box], i) => {
+      for (const [art, p, q, fuer] of linien) {
+        if (fuer !== t && schneidet(box, p, q)) fehler.push(`${id}: ${t} over a line (${art})`);
+      }
+      for (const [u, andere] of labels.slice(i + 1)) {
+        if (box[0] < andere[2] && andere[0] < box[2] && box[1] < andere[3] && andere[1] < box[3]) fehler.push(`${id}: ${t} over ${u}`);
+      }
+    });
+    // Each axis's numbers on one side of it.
+    Array.from(svg.querySelectorAll("line.achse")).forEach((l, i) => {
+      const [p, q] = [ende(l, 1), ende(l, 2)];
+      const seiten = new Set(labels.filter(([, , achse]) => achse === String(i + 1)).map(([, box]) =>
+        Math.sign((q[0] - p[0]) * ((box[1] + box[3]) / 2 - p[1]) - (q[1] - p[1]) * ((box[0] + box[2]) / 2 - p[0]))));
+      if (seiten.size > 1) fehler.push(`${id}: the numbers on x${i + 1} on both sides of it`);
+    });
+  }
+  return fehler;
 }
 
 // Shown: laid out, and not hidden by the page's styles.
@@ -1451,8 +1515,9 @@ describe(ENGINE, () => {
   });
 
   // Each point's label by its point: nearer it than any other point drawn,
-  // within two label heights of it, in the school view and turned every
-  // 15° about both axes; and every axis with ticks keeps a number.
+  // within two label heights of it; or, with a leader line from its point
+  // to it, within six. In the school view and turned every 15° about both
+  // axes; and in the school view every axis with ticks keeps a number.
   function labelsBeiIhrenPunkten(r, wie) {
     const fehler = [];
     for (const [t, klasse, x, y, breite, hoehe] of r.texte) {
@@ -1460,6 +1525,14 @@ describe(ENGINE, () => {
       const eigen = t === "P′" ? "P'" : klasse === "name" ? t.charAt(0) : "S" + ("₁₂₃".indexOf(t.charAt(1)) + 1);
       const p = r.punkte[eigen];
       const weg = (q) => Math.hypot(Math.max(x - q[0], 0, q[0] - x - breite), Math.max(y - q[1], 0, q[1] - y - hoehe));
+      const fuehrung = r.fuehrungen.find(([fuer]) => fuer === t);
+      if (fuehrung) {
+        const [, x1, y1, x2, y2] = fuehrung;
+        const amRand = Math.hypot(Math.max(x - x2, 0, x2 - x - breite), Math.max(y - y2, 0, y2 - y - hoehe));
+        if (abstand([x1, y1], p) > 6 || amRand > 3) fehler.push(`${wie}: ${t}'s leader from ${[x1, y1]} to ${[x2, y2]}`);
+        if (weg(p) > 6 * hoehe) fehler.push(`${wie}: ${t} ${weg(p).toFixed(1)} from its point, with a leader`);
+        continue;
+      }
       if (weg(p) > 2 * hoehe) fehler.push(`${wie}: ${t} ${weg(p).toFixed(1)} from its point`);
       for (const [n, q] of Object.entries(r.punkte)) {
         if (n !== eigen && abstand(p, q) > 0.5 && weg(q) <= weg(p)) fehler.push(`${wie}: ${t} nearer ${n} than ${eigen}`);
@@ -1512,14 +1585,15 @@ describe(ENGINE, () => {
         // A triangle of a fifth of the picture or more is not offered large.
         assert.equal(await b.werte(() => document.getElementById("nah").hidden), true, `${w}: "Dreieck groß" offered`);
         await b.werte(() => document.getElementById("raumbild").focus());
-        // Every axis with ticks keeps a number, and only the one that must
-        // stands over a line.
+        // In the school view every axis with ticks keeps a number; turned,
+        // a number gives way where it finds no room. Only an axis's one
+        // number stands over a line.
         const ohneZahl = () => [1, 2, 3].filter((i) => document.querySelector(`#raumbild line.strich[data-achse="${i}"]`) &&
                                                        !document.querySelector(`#raumbild text[data-achse="${i}"]`));
-        const pruefe = async (wie) => labelsBeiIhrenPunkten(await b.werte(raumbild), wie).concat(
-          (await b.werte(ohneZahl)).map((i) => `${wie}: no number on x${i}`),
+        const pruefe = async (wie, schule) => labelsBeiIhrenPunkten(await b.werte(raumbild), wie).concat(
+          schule ? (await b.werte(ohneZahl)).map((i) => `${wie}: no number on x${i}`) : [],
           zahlenAbseits(await b.werte(zahlenUndLinien), wie));
-        const fehler = await pruefe(`${w}: the school view`);
+        const fehler = await pruefe(`${w}: the school view`, true);
         // The ticks' step found again for the points beside the triangle.
         const x2 = tickschritt(await b.werte(raumbild), 1);
         if (!(x2 >= 26 && x2 < 65)) fehler.push(`${w}: ticks on x2 ${x2} apart`);
@@ -1535,7 +1609,47 @@ describe(ENGINE, () => {
     });
   }
 
+  // No label over a line or another, in both pictures, in the school view
+  // and turned once, on a phone and a desktop: each point's label by its
+  // point (or with a leader to it), a tick's number left out where it
+  // finds no room, the numbers of an axis on one side of it.
+  for (const [name, adresse] of [
+    ["the school triangle with P", "1,2,3;4,6,3;-1,4,7;2,3,6"],
+    ["A and C on the traces", "1,1,1;3,2,3;2,1,0"],
+    ["a plane through O", "0,0,0;1,2,3;3,1,2"],
+    ["a right angle", "0,0,0;3,0,0;0,4,0"],
+    ["decimals", "0.5,1.25,-2;3.1,0,4;-1.5,2,0.75"],
+    ["a small triangle far out", "10,10,10;10.5,10,10;10,10.5,10"],
+  ]) {
+    it(`draws no label over a line or another label: ${name}`, async () => {
+      const fehler = [];
+      for (const [breite, hoehe] of [[1280, 800], [360, 640]]) {
+        await b.fenster(breite, hoehe);
+        await b.oeffne("about:blank");
+        await b.oeffne(URL_SEITE + "#" + adresse);
+        await warteAuf(ENDE);
+        const punkte = adresse.split(";").length === 4 ? 10 : 0;
+        if (punkte) {
+          for (const bis = Date.now() + FRIST; (await b.werte(() => document.querySelectorAll("#raumbild circle[data-punkt]").length)) < punkte;) {
+            assert.ok(Date.now() < bis, "P not drawn");
+            await schlafe(20);
+          }
+        }
+        const pruefe = async (wie) => {
+          fehler.push(...(await b.werte(kreuzungen)).map((f) => `${breite}, ${wie}: ${f}`));
+          fehler.push(...labelsBeiIhrenPunkten(await b.werte(raumbild), `${breite}, ${wie}`));
+        };
+        await pruefe("the school view");
+        await b.werte(() => document.getElementById("raumbild").focus());
+        for (const taste of ["ArrowRight", "ArrowRight", "ArrowRight", "ArrowDown", "ArrowDown"]) await b.taste(taste);
+        await pruefe("turned");
+      }
+      assert.deepEqual(fehler, []);
+    });
+  }
+
   // The page's dark rules put in force as the system's setting would, or
+  // back out of force.  // The page's dark rules put in force as the system's setting would, or
   // back out of force.
   function dunkel(an) {
     for (const blatt of document.styleSheets) {

@@ -60,9 +60,9 @@ var Bild = (function () {
   // Each label's text as a text element in the picture, with its box
   // measured from its anchor (label.element, label.mass). All are added
   // before any is measured, so that the page is laid out once; a size
-  // already known from `bekannt` (class and text to box) is not measured
-  // again.
-  function texte(svg, labels, bekannt) {
+  // already known from `bekannt` (class, text and the frame `massstab`
+  // that scales it, to box) is not measured again.
+  function texte(svg, labels, bekannt, massstab) {
     labels.forEach(function (l) {
       var eigenschaften = { class: l.klasse, x: 0, y: 0 };
       for (var k in l.merkmale) {
@@ -72,7 +72,7 @@ var Bild = (function () {
       svg.appendChild(l.element);
     });
     labels.forEach(function (l) {
-      var schluessel = l.klasse + "\n" + l.text;
+      var schluessel = l.klasse + "\n" + l.text + "\n" + (massstab || "");
       var mass = bekannt && bekannt.get(schluessel);
       if (!mass) {
         var b = l.element.getBBox();
@@ -89,12 +89,18 @@ var Bild = (function () {
   // from the boxes in `belegt` (and, with `label.luft`, that much room
   // around it, so that two numbers side by side do not read as one) and
   // inside `umgebung.rahmen` where given: `nah`, the first nearer its own
-  // point (label.bei[0]) than the others and within `grenze` pixels of it,
+  // point (label.bei[0]) than the others and within `grenze` pixels of it
+  // (less a tenth, which an engine's hinting of the text at another scale
+  // does not undo),
   // off the lines, or with `label.ueberLinien` over one; the first clearly
   // nearer (by a pixel at least, which an engine's rounding of a glyph's
   // place does not undo) goes before one nearer at all. `frei`, the first
-  // off the lines but not near.
-  function suche(label, belegt, umgebung, grenze) {
+  // off the lines but not near, sought only with `alle`. With `fern`, only places farther out than
+  // `fern.ab` pixels count as near, and only where a leader line from the
+  // point to the box crosses no box taken and, unless `fern.ueber`, no
+  // line; one nearer another point too where `fern.naeher`: there the
+  // leader tells whose it is.
+  function suche(label, belegt, umgebung, grenze, fern, alle) {
     var mass = label.mass;
     var rahmen = umgebung.rahmen;
     var luft = label.luft || 0;
@@ -112,9 +118,18 @@ var Bild = (function () {
     // Nearer its point than every other by `vorsprung` pixels.
     function nah(k, vorsprung) {
       var eigen = abstandZurBox(k, label.bei[0]);
-      return eigen <= grenze && label.bei.slice(1).every(function (p) {
-        return eigen + vorsprung < abstandZurBox(k, p);
-      });
+      return eigen <= 0.9 * grenze && (!fern || (eigen > fern.ab && fuehrungFrei(fuehrung(label.bei[0], k)))) &&
+        ((fern && fern.naeher) || label.bei.slice(1).every(function (p) {
+          return eigen + vorsprung < abstandZurBox(k, p);
+        }));
+    }
+    // A leader line that crosses no box taken and, unless `fern.ueber`, no line.
+    function fuehrungFrei(f) {
+      return !belegt.some(function (b) {
+        return kreuzt(b, f[0], f[1]);
+      }) && (fern.ueber || !umgebung.linien.some(function (s) {
+        return abstandDerStrecken(f[0], f[1], s[0], s[1]) < 2;
+      }));
     }
     var wahl = null;
     var knapp = null;
@@ -123,7 +138,9 @@ var Bild = (function () {
     var erstesFreies = null;
     for (var i = 0; i < label.orte.length && !wahl; ++i) {
       var k = kandidat(label.orte[i], mass);
-      if (!apart(k)) {
+      // (Only a place near counts, unless `alle`.)
+      var eigen = label.bei ? abstandZurBox(k, label.bei[0]) : 0;
+      if ((!alle && (eigen > 0.9 * grenze || (fern && eigen <= fern.ab))) || !apart(k)) {
         continue;
       }
       var frei = !umgebung.linien.some(function (s) {
@@ -142,7 +159,43 @@ var Bild = (function () {
         erstesFreies = erstesFreies || k;
       }
     }
-    return { nah: wahl || ueberLinie || knapp || knappUeberLinie, frei: erstesFreies };
+    return { nah: wahl || ueberLinie || knapp || knappUeberLinie, klar: wahl || ueberLinie, frei: erstesFreies };
+  }
+
+  // How far apart the segments pq and rs are: 0 where they cross.
+  function abstandDerStrecken(p, q, r, s) {
+    function seite(a, b, c) {
+      return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+    }
+    if (seite(p, q, r) * seite(p, q, s) < 0 && seite(r, s, p) * seite(r, s, q) < 0) {
+      return 0;
+    }
+    function zurStrecke(a, b, c) {
+      var d = [b[0] - a[0], b[1] - a[1]];
+      var dd = d[0] * d[0] + d[1] * d[1];
+      var t = dd > 0 ? Math.max(0, Math.min(1, ((c[0] - a[0]) * d[0] + (c[1] - a[1]) * d[1]) / dd)) : 0;
+      var x = c[0] - a[0] - t * d[0];
+      var y = c[1] - a[1] - t * d[1];
+      return Math.sqrt(x * x + y * y);
+    }
+    return Math.min(zurStrecke(p, q, r), zurStrecke(p, q, s), zurStrecke(r, s, p), zurStrecke(r, s, q));
+  }
+
+  // A leader line from point p towards the middle of the box k: from
+  // beside the point's dot to a little short of the box's edge.
+  function fuehrung(p, k) {
+    var c = [k.x + k.width / 2, k.y + k.height / 2];
+    var d = [c[0] - p[0], c[1] - p[1]];
+    var t = 0;
+    [[k.x, k.width], [k.y, k.height]].forEach(function (seite, i) {
+      if (p[i] < seite[0]) {
+        t = Math.max(t, (seite[0] - p[i]) / d[i]);
+      } else if (p[i] > seite[0] + seite[1]) {
+        t = Math.max(t, (seite[0] + seite[1] - p[i]) / d[i]);
+      }
+    });
+    var l = Math.sqrt(d[0] * d[0] + d[1] * d[1]) || 1;
+    return [plus(p, d, 5 / l), plus(p, d, t - 2 / l)];
   }
 
   // The box of the label's size centred on the place `ort` gives for it.
@@ -155,28 +208,57 @@ var Bild = (function () {
     label.element.parentNode.removeChild(label.element);
   }
 
-  // Puts a label at its first place near its point (see suche); failing
-  // that, as its shorter form `label.kurz` where given, with the same
-  // places and ways; failing that, at its first place apart and off the
-  // lines; failing that, at its first, or nowhere where `label.weglassbar`.
-  // Returns its box, which `belegt` now holds, or null. `grenze` is
-  // `label.grenze` of its heights, within which its place must lie; a
+  // Puts a label at its first place near its point and off the lines
+  // (see suche), or as its shorter form `label.kurz` there. Failing that,
+  // where it has `label.fern`, within that many of its heights with a
+  // leader line to its point (label.fuehrung): the leader off the lines
+  // and the label nearer its point than the others first, then the leader
+  // off the lines, then over them. Failing that, with `label.ueberLinien`,
+  // near over a line; failing that, at its first place apart and off the
+  // lines; failing that, at its first, or nowhere where
+  // `label.weglassbar`. Returns its box, which `belegt` now holds, or
+  // null. `label.grenze` of its heights is how near it must stand; a
   // shorter form keeps its label's.
-  function setze(label, belegt, umgebung, grenze) {
-    if (grenze === undefined) {
-      grenze = label.grenze !== undefined ? label.grenze * label.mass.height : Infinity;
-    }
-    var ort = suche(label, belegt, umgebung, grenze);
-    var wahl = ort.nah;
-    if (label.kurz) {
-      entferne(wahl ? label.kurz : label);
-      if (!wahl) {
-        var kurz = label.kurz;
-        return setze(Object.assign({}, label, { element: kurz.element, mass: kurz.mass, kurz: null }), belegt, umgebung,
-                     grenze);
+  function setze(label, belegt, umgebung) {
+    var hoehe = label.mass.height;
+    var grenze = label.grenze !== undefined ? label.grenze * hoehe : Infinity;
+    var formen = [label].concat(label.kurz ? [Object.assign({}, label, { element: label.kurz.element,
+                                                                          mass: label.kurz.mass, kurz: null })] : []);
+    var weiter = label.fern * hoehe;
+    // Each way: how near, how far out with a leader, over lines, and
+    // whether only a place clearly nearer its point counts. Where a leader
+    // may be drawn, one goes before a place only just nearer.
+    var wege = (label.fern ? [[grenze, null, false, true], [weiter, { ab: grenze, naeher: false }, false, true],
+                              [weiter, { ab: grenze, naeher: true }, false, true],
+                              [weiter, { ab: 8, naeher: true, ueber: true }, false, true]] : []).concat(
+      [[grenze, null, false, false]], label.ueberLinien ? [[grenze, null, true, false]] : []);
+    var wahl = null;
+    var form = label;
+    var fern = null;
+    // (A way sought again for a place only just nearer is not searched again.)
+    var gesucht = {};
+    for (var i = 0; i < wege.length && !wahl; ++i) {
+      for (var j = 0; j < formen.length && !wahl; ++j) {
+        var schluessel = [j, wege[i][0], JSON.stringify(wege[i][1]), wege[i][2]].join();
+        var ort = gesucht[schluessel] = gesucht[schluessel] ||
+          suche(Object.assign({}, formen[j], { ueberLinien: wege[i][2] }), belegt, umgebung, wege[i][0], wege[i][1]);
+        wahl = wege[i][3] ? ort.klar : ort.nah;
+        form = formen[j];
+        fern = wege[i][1];
       }
     }
-    wahl = wahl || ort.frei;
+    if (!wahl) {
+      form = label;
+      fern = null;
+      wahl = suche(label, belegt, umgebung, grenze, null, true).frei;
+    }
+    formen.forEach(function (f) {
+      if (f !== form) {
+        entferne(f);
+      }
+    });
+    label.element = form.element;
+    label.mass = form.mass;
     if (!wahl) {
       if (label.weglassbar) {
         entferne(label);
@@ -185,17 +267,36 @@ var Bild = (function () {
       wahl = kandidat(label.orte[0], label.mass);
     }
     // The box's corner where it was measured from the text's anchor.
-    label.element.setAttribute("x", wahl.x - label.mass.x);
-    label.element.setAttribute("y", wahl.y - label.mass.y);
+    label.element.setAttribute("x", wahl.x - form.mass.x);
+    label.element.setAttribute("y", wahl.y - form.mass.y);
+    label.fuehrung = fern ? fuehrung(label.bei[0], wahl) : null;
     belegt.push(wahl);
     return wahl;
+  }
+
+  // The side of a row of labels (`label.reihe`: a tick's numbers along
+  // their axis, all on one side, not zig-zag across it): of the places
+  // `label.seiten` gives each, the side where most of the row find room.
+  function seiteDerReihe(reihe, belegt, umgebung) {
+    var beste = 0;
+    var meiste = -1;
+    reihe[0].seiten.forEach(function (x, seite) {
+      var platz = reihe.filter(function (l) {
+        return suche(Object.assign({}, l, { orte: l.seiten[seite] }), belegt, umgebung, Infinity).nah;
+      }).length;
+      if (platz > meiste) {
+        meiste = platz;
+        beste = seite;
+      }
+    });
+    return beste;
   }
 
   // A picture's labels, each a record: its `text` and `klasse` (and
   // `merkmale`, further attributes), its point and the others it must
   // stand nearer its own than (`bei`), its places to try (`orte`, each
   // giving a centre for a box of half size (hb, hh)), how it may stand
-  // (`grenze`, `ueberLinien`, `luft`, `weglassbar`, `kurz`: see setze and
+  // (`grenze`, `fern`, `ueberLinien`, `luft`, `weglassbar`, `kurz`: see setze and
   // suche) and its rank: lower first, equal ranks in the list's order.
   // A label that finds no place and has `nochmal` is tried again in the
   // rank it gives, with the places and ways it gives, unless a label of
@@ -205,7 +306,10 @@ var Bild = (function () {
   // and off `umgebung.linien`; each label's box, or null, in label.box.
   // Returns the boxes taken.
   function beschrifte(svg, labels, umgebung) {
-    texte(svg, labels, umgebung.bekannt);
+    texte(svg, labels, umgebung.bekannt, umgebung.massstab);
+    // The leader lines drawn are lines the labels after keep off.
+    umgebung = Object.assign({}, umgebung, { linien: umgebung.linien.slice() });
+    var seiten = {};
     var belegt = (umgebung.belegt || []).slice();
     var kurzformen = labels.map(function (l) {
       return l.kurz;
@@ -224,7 +328,23 @@ var Bild = (function () {
         }
         svg.appendChild(label.element);
       }
+      if (label.seiten) {
+        if (!(label.reihe in seiten)) {
+          seiten[label.reihe] = seiteDerReihe(reihe.filter(function (l) {
+            return l.seiten && l.reihe === label.reihe && !l.wieder;
+          }), belegt, umgebung);
+        }
+        label.orte = label.seiten[seiten[label.reihe]];
+      }
       label.box = setze(label, belegt, umgebung);
+      if (label.fuehrung) {
+        var f = label.fuehrung;
+        svg.insertBefore(element("line", { class: "fuehrung", "data-fuer": label.element.textContent,
+                                           x1: f[0][0], y1: f[0][1], x2: f[1][0], y2: f[1][1], stroke: "currentColor",
+                                           "stroke-width": 0.75, "vector-effect": "non-scaling-stroke" }),
+                         label.element);
+        umgebung.linien.push(f);
+      }
       if (label.box && label.gruppe !== undefined) {
         gruppen[label.gruppe] = true;
       }
@@ -238,6 +358,21 @@ var Bild = (function () {
       }
     }
     return belegt;
+  }
+
+  // Whether a label placed is drawn larger than it was measured, by more
+  // than the pixel of room each side keeps: an engine sets SVG text in a
+  // font of the size it has on the screen, hinted or rounded (WebKit by as
+  // much as a tenth), so that a frame's scale changes the text's size.
+  // (Smaller, it stays inside its box.)
+  function gewachsen(labels) {
+    return labels.some(function (l) {
+      if (!l.box) {
+        return false;
+      }
+      var b = l.element.getBBox();
+      return b.width > l.mass.width + 1 || b.height > l.mass.height + 1;
+    });
   }
 
   // How far point p lies from the box: 0 inside it.
@@ -311,6 +446,7 @@ var Bild = (function () {
     plus: plus,
     gedreht: gedreht,
     beschrifte: beschrifte,
+    gewachsen: gewachsen,
     neben: neben,
     umfang: umfang,
   };

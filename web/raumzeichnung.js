@@ -45,6 +45,12 @@ var Raumzeichnung = (function () {
         orte.push(Bild.neben(p, Bild.gedreht(d, (j * Math.PI) / 16), weiter));
       }
     }
+    // Then farther out, for a label with a leader line.
+    for (weiter = abstand + 36; weiter < abstand + 100; weiter += 6) {
+      for (j = 0; j < 48; ++j) {
+        orte.push(Bild.neben(p, Bild.gedreht(d, (j * Math.PI) / 24), weiter));
+      }
+    }
     return orte;
   }
 
@@ -79,6 +85,7 @@ var Raumzeichnung = (function () {
         var strich = linie(Bild.plus(p, quer, -4), Bild.plus(p, quer, 4), "strich");
         strich.setAttribute("data-achse", i + 1);
         g.appendChild(strich);
+        linien.push([Bild.plus(p, quer, -4), Bild.plus(p, quer, 4)]);
         striche.push({ text: Schreibweise.kurz(t.ganz, t.hoch), p: p, quer: quer, achse: i });
       });
     });
@@ -88,15 +95,16 @@ var Raumzeichnung = (function () {
   // The labels, measured at once and placed in turn: the axes' names, the
   // vertices, the points beside the triangle, the points on the axes, then
   // the ticks' numbers where there is room; each apart from the others,
-  // and inside `rahmen` where given. Returns the boxes they took.
-  function beschrifte(g, bild, ecken, o, linien, achsen, spur, rahmen, zusatz) {
+  // and inside `rahmen` where given; measured as drawn in the frame
+  // `massstab` names. Returns them and the boxes they took.
+  function beschrifte(g, bild, ecken, o, linien, achsen, spur, rahmen, zusatz, massstab) {
     var namen = achsen.namen.map(function (a) {
       var quer = [-a.d[1], a.d[0]];
       var gegen = [-quer[0], -quer[1]];
       return { text: a.text, klasse: "achsenname", rang: 0, bei: [a.ende], orte: [
         Bild.neben(a.ende, a.d, 4), Bild.neben(a.ende, quer, 6), Bild.neben(a.ende, gegen, 6),
         Bild.neben(a.ende, quer, 20), Bild.neben(a.ende, gegen, 20), Bild.neben(a.ende, a.d, 18),
-      ] };
+      ].concat(rundum(a.ende, Bild.plus(a.ende, a.d, -1), 6).slice(0, 5 * 17)) };
     });
     var mitte = [(ecken[0][0] + ecken[1][0] + ecken[2][0]) / 3, (ecken[0][1] + ecken[1][1] + ecken[2][1]) / 3];
     var alle = ecken.concat(o ? [o] : [], spur.map(function (s) {
@@ -105,9 +113,11 @@ var Raumzeichnung = (function () {
       return z.p;
     }));
     // A point's label nearer its own point than any other drawn point,
-    // within two label heights of it, over a line sooner than farther out.
+    // within two label heights of it, or within six with a leader line
+    // to it, off every line; over one only where it finds no such place.
     var punkt = function (text, klasse, rang, p, abstand) {
-      return { text: text, klasse: klasse, rang: rang, grenze: 2, ueberLinien: true, orte: rundum(p, mitte, abstand),
+      return { text: text, klasse: klasse, rang: rang, grenze: 2, fern: 6, ueberLinien: true,
+               orte: rundum(p, mitte, abstand),
                bei: [p].concat(alle.filter(function (q) {
                  return Math.abs(q[0] - p[0]) + Math.abs(q[1] - p[1]) > 0.5;
                })) };
@@ -131,21 +141,25 @@ var Raumzeichnung = (function () {
     }).map(function (s) {
       return punkt("S" + INDEX[s.i], "spurname", 3, s.p, 5);
     });
-    // A tick's number beside it, left out where there is no room; but each
-    // axis keeps one, where need be a little farther out.
+    // A tick's number beside it, all of an axis on one side, clear of its
+    // mark; left out where there is no room off the lines and the other
+    // labels, but an axis with none keeps one, on either side and a little
+    // farther out, where it can.
     var seitlich = function (s, abstaende) {
-      var gegen = [-s.quer[0], -s.quer[1]];
-      return [].concat.apply([], abstaende.map(function (a) {
-        return [Bild.neben(s.p, s.quer, a), Bild.neben(s.p, gegen, a)];
-      }));
+      return [s.quer, [-s.quer[0], -s.quer[1]]].map(function (u) {
+        return abstaende.map(function (a) {
+          return Bild.neben(s.p, u, a);
+        });
+      });
     };
     var zahlen = achsen.striche.map(function (s) {
       return { text: s.text, klasse: "skala", merkmale: { "data-achse": s.achse + 1 }, rang: 4, bei: [s.p],
-               orte: seitlich(s, [5, 16]), weglassbar: true, luft: 4, gruppe: s.achse,
-               nochmal: { rang: 5, orte: seitlich(s, [5, 16, 26, 36]), luft: 1, ueberLinien: true } };
+               seiten: seitlich(s, [6, 16]), reihe: s.achse, weglassbar: true, luft: 4, gruppe: s.achse,
+               nochmal: { rang: 5, seiten: null, orte: [].concat.apply([], seitlich(s, [6, 16, 26, 36])), luft: 1 } };
     });
-    return Bild.beschrifte(g, namen.concat(eckpunkte, kurz, weitere, spurnamen, zahlen),
-                           { linien: linien, rahmen: rahmen, bekannt: bild.bekannt, belegt: achsen.spitzen });
+    var labels = namen.concat(eckpunkte, kurz, weitere, spurnamen, zahlen);
+    return { labels: labels, belegt: Bild.beschrifte(g, labels, { linien: linien, rahmen: rahmen, bekannt: bild.bekannt,
+                                                                   massstab: massstab, belegt: achsen.spitzen }) };
   }
 
   // The small axis cross left of the triangle large: each axis's
@@ -248,29 +262,55 @@ var Raumzeichnung = (function () {
     var g = element("g", {});
     var kanten = pyramide(s);
     formen(g, s, kanten);
-    var linien = [[s.ecken[0], s.ecken[1]], [s.ecken[1], s.ecken[2]], [s.ecken[2], s.ecken[0]]].concat(kanten);
+    var linien = [[s.ecken[0], s.ecken[1]], [s.ecken[1], s.ecken[2]], [s.ecken[2], s.ecken[0]]];
+    linien = linien.concat(kanten, s.geraden, s.gestrichelt);
     var achsen = zeichneAchsen(g, bild, s, linien);
     punkte(g, s);
     bild.svg.replaceChild(g, bild.inhalt);
     bild.inhalt = g;
     var rahmen = s.schule ? null : { x: 0, y: 0, width: bild.breite, height: bild.hoehe };
-    var belegt = beschrifte(g, bild, s.ecken, s.nah ? null : s.O, linien, achsen, s.spur, rahmen, s.zusatz);
+    var setze = function (massstab) {
+      return beschrifte(g, bild, s.ecken, s.nah ? null : s.O, linien, achsen, s.spur, rahmen, s.zusatz, massstab);
+    };
     if (!s.schule) {
+      // The frame first, so that the labels are measured at the scale they are drawn.
+      bild.svg.setAttribute("viewBox", "0 0 " + bild.breite + " " + bild.hoehe);
+      var belegt = setze(bild.svg.getAttribute("viewBox")).belegt;
       if (s.nah) {
         // In the corner the sphere's margin keeps free.
         achsenkreuz(g, [[95, bild.hoehe - 5]], [], s.proj);
       }
-      bild.svg.setAttribute("viewBox", "0 0 " + bild.breite + " " + bild.hoehe);
       return belegt;
     }
     var ausdehnung = s.ecken.concat(s.zusatz.map(function (z) {
       return z.p;
     }), s.nah ? [] : [s.O], G.flach(s.achsenenden), G.flach(s.geraden));
-    if (s.nah) {
-      ausdehnung = ausdehnung.concat(achsenkreuz(g, s.ecken, belegt, s.proj));
+    // The school view's frame fits its labels, whose size as an engine
+    // draws them changes a little with the frame's scale: measured within
+    // a frame as wide as the labels will likely make it, and placed again
+    // where the frame they took drew them larger, at most twice.
+    var rand = Bild.umfang(ausdehnung, [], RAND + 20);
+    for (var mal = 0; ; ++mal) {
+      bild.svg.setAttribute("viewBox", rand.join(" "));
+      var gesetzt = setze(bild.svg.getAttribute("viewBox"));
+      var kreuz = s.nah ? element("g", {}) : null;
+      var punkteKreuz = [];
+      if (kreuz) {
+        g.appendChild(kreuz);
+        punkteKreuz = achsenkreuz(kreuz, s.ecken, gesetzt.belegt, s.proj);
+      }
+      rand = Bild.umfang(ausdehnung.concat(punkteKreuz), gesetzt.belegt, RAND);
+      bild.svg.setAttribute("viewBox", rand.join(" "));
+      if (mal === 2 || !Bild.gewachsen(gesetzt.labels)) {
+        return gesetzt.belegt;
+      }
+      Array.prototype.slice.call(g.querySelectorAll("text, line.fuehrung")).forEach(function (e) {
+        e.parentNode.removeChild(e);
+      });
+      if (kreuz) {
+        g.removeChild(kreuz);
+      }
     }
-    bild.svg.setAttribute("viewBox", Bild.umfang(ausdehnung, belegt, RAND).join(" "));
-    return belegt;
   }
 
   return { zeichne: zeichne };

@@ -154,7 +154,7 @@ var Zeichnung = (function () {
   function gradOrte(p, bogen, winkel) {
     var w = bogen.halbierende;
     var orte = [];
-    [4, 16, 32, 56, 90].forEach(function (weiter) {
+    [4, 16, 32, 56, 90, 96, 104, 112, 124, 140, 160, 180].forEach(function (weiter) {
       [0, 0.2, -0.2, 0.4, -0.4].forEach(function (anteil) {
         orte.push(neben(p, gedreht(w, anteil * winkel), bogen.radius + weiter));
       });
@@ -216,12 +216,19 @@ var Zeichnung = (function () {
       orte.push(neben(mitte, [-normale[0], -normale[1]], 6));
       return { text: m.seiten[s.gegenueber], klasse: "laenge", rang: 2, bei: [mitte, p, q], orte: orte };
     });
-    var belegt = Bild.beschrifte(svg, ecken.concat(grade, laengen), { linien: kanten });
+    var labels = ecken.concat(grade, laengen);
+    var belegt = Bild.beschrifte(svg, labels, { linien: kanten });
     // Each arc out to its degrees.
     grade.forEach(function (l) {
       bogenZu(g, l.ecke, boegen[l.ecke], l.box);
     });
-    return belegt;
+    return { belegt: belegt, labels: labels };
+  }
+
+  function ohneTexte(svg) {
+    Array.prototype.slice.call(svg.querySelectorAll("text")).forEach(function (t) {
+      svg.removeChild(t);
+    });
   }
 
   var bereit = null;
@@ -273,8 +280,8 @@ var Zeichnung = (function () {
     punkte.forEach(function (p) {
       svg.appendChild(element("circle", { class: "ecke", cx: p[0], cy: p[1], r: 3 }));
     });
-    var belegt = beschrifte(svg, g, m, boegen);
-    var rahmen = Bild.umfang(ausdehnung, belegt, RAND);
+    var gesetzt = beschrifte(svg, g, m, boegen);
+    var rahmen = Bild.umfang(ausdehnung, gesetzt.belegt, RAND);
     // Where the labels took more room than allowed for (a wide, flat
     // triangle on a phone), again with the size they then need, at most
     // twice: each time they take a little more room.
@@ -283,15 +290,22 @@ var Zeichnung = (function () {
       if (!(pixel < 12.5 && schrift > SCHRIFT)) {
         break;
       }
-      Array.prototype.slice.call(svg.querySelectorAll("text")).forEach(function (t) {
-        svg.removeChild(t);
-      });
+      ohneTexte(svg);
       schrift = (schrift * 13) / pixel;
       svg.setAttribute("font-size", schrift);
-      belegt = beschrifte(svg, g, m, boegen);
-      rahmen = Bild.umfang(ausdehnung, belegt, RAND);
+      gesetzt = beschrifte(svg, g, m, boegen);
+      rahmen = Bild.umfang(ausdehnung, gesetzt.belegt, RAND);
     }
     svg.setAttribute("viewBox", rahmen.join(" "));
+    // Where the drawing's scale drew the text larger than it was
+    // measured (see Bild.gewachsen), placed again as the scale now draws
+    // it, at most twice.
+    for (mal = 0; mal < 2 && Bild.gewachsen(gesetzt.labels); ++mal) {
+      ohneTexte(svg);
+      gesetzt = beschrifte(svg, g, m, boegen);
+      rahmen = Bild.umfang(ausdehnung, gesetzt.belegt, RAND);
+      svg.setAttribute("viewBox", rahmen.join(" "));
+    }
   }
 
   return { bereite: bereite, zeige: zeige, entferne: entferne };
