@@ -729,6 +729,11 @@ describe(ENGINE, () => {
           assert.ok(weg <= radius + 2 * hoehe, `${z.texte[3 + i][0]} ${weg} from its vertex, its arc ${radius}`);
           // Its arc stops short of it, never running through its digits.
           assert.ok(radius <= weg, `the arc at ${"ABC"[i]} ${radius} from its vertex, into ${z.texte[3 + i][0]} ${weg} from it`);
+          // And reaches out to it, so that they read as its own: a few units
+          // short of them, or as far as its shorter side runs.
+          const kuerzer = Math.min(abstand(v, p), abstand(v, q));
+          assert.ok(weg - radius <= 5 || radius >= kuerzer - 1e-6,
+                    `the arc at ${"ABC"[i]} ${radius} from its vertex, ${weg - radius} short of ${z.texte[3 + i][0]}`);
         }
         // The name straight out from its vertex, away from the angle.
         const aussen = [2 * v[0] - (p[0] + q[0]) / 2, 2 * v[1] - (p[1] + q[1]) / 2];
@@ -1737,12 +1742,17 @@ describe(ENGINE, () => {
     assert.equal(ganz.texte.Spurpunkt_1, "([17/8]|0|0)");
     assert.equal(ganz.texte.Umkreismittelpunkt, "([437/298]|[1423/298]|[722/149])");
     // Twelve digits stand, thirteen do not: cos γ = 89√18165/18165, and
-    // 105√22261/22261 as its decimal alone.
-    for (const [zahlen, form] of [["1 2 3 4 6 3 -1 4.5 7", "89/18165*sqrt(18165)"], ["1 2 3 4 6 3 -1 4 7.5", undefined]]) {
+    // 105√22261/22261 as its decimal alone; a fraction of twelve digits,
+    // without a root, stands too.
+    for (const [zahlen, name, form] of [
+      ["1 2 3 4 6 3 -1 4.5 7", "cos_BCA", "89/18165*sqrt(18165)"],
+      ["1 2 3 4 6 3 -1 4 7.5", "cos_BCA", undefined],
+      ["39 39 16 -24 -24 -40 -40 -14 -13", "Lotfusspunkt_Ursprung", "(-355992/109483, 810264/109483, -511056/109483)"],
+    ]) {
       await b.oeffne(URL_SEITE);
       await zeile(zahlen);
       await warteAuf(ENDE);
-      assert.equal((await b.werte(angaben, "rechenweg")).werte.cos_BCA, form, zahlen);
+      assert.equal((await b.werte(angaben, "rechenweg")).werte[name], form, zahlen);
     }
   });
 
