@@ -1969,7 +1969,7 @@ describe(ENGINE, () => {
             gehe(k);
           } else if (k.localName !== "mspace") {
             const r = k.getBoundingClientRect();
-            if (r.width > 0) glyphen.push({ t: k.textContent, r, mo: k.localName === "mo" });
+            if (r.width > 0) glyphen.push({ t: k.textContent, r, mo: k.localName === "mo", e: k });
           }
         }
       };
@@ -1999,6 +1999,13 @@ describe(ENGINE, () => {
         if (!(ist(anfang, RELATION) || (ist(anfang, ["+", "−"]) && (!ende.mo || [")", "|"].includes(ende.t))) ||
               (ist(ende, [","]) && !ist(anfang, RELATION)))) {
           fehler.push(`${bild}: a line starts with ${anfang.t} after ${ende.t}`);
+        }
+        // A line that goes on with a sum or a list stands in by an em
+        // from where its column starts.
+        const zelle = anfang.e.closest("mtd");
+        if (zelle && !ist(anfang, RELATION)) {
+          const ein = anfang.r.left - zelle.getBoundingClientRect().left - parseFloat(getComputedStyle(zelle).paddingLeft);
+          if (Math.abs(ein - schrift) > schrift / 4) fehler.push(`${bild}: ${anfang.t} starts a line ${Math.round(ein)} pixels in`);
         }
         const nach = vorher.slice(vorher.findLastIndex((g) => ist(g, RELATION)) + 1);
         const name = nach.length === vorher.length ? i === 1 : ist(vorher[vorher.length - nach.length - 1], ["⇒"]) &&
