@@ -1279,6 +1279,23 @@ describe(ENGINE, () => {
     assert.equal(r.spuren.length, 0);
   });
 
+  // The ticks on each axis at least 6 units apart, to be told apart (an
+  // axis seen end on has none).
+  function strichAbstaende(wie) {
+    const fehler = [];
+    for (const i of [1, 2, 3]) {
+      const mitten = Array.from(document.querySelectorAll(`#raumbild line.strich[data-achse="${i}"]`), (l) =>
+        [(+l.getAttribute("x1") + +l.getAttribute("x2")) / 2, (+l.getAttribute("y1") + +l.getAttribute("y2")) / 2]);
+      if (mitten.length < 2) continue;
+      // (Along the axis from its first tick.)
+      const [a] = mitten;
+      const weg = mitten.map((p) => Math.hypot(p[0] - a[0], p[1] - a[1])).sort((u, v) => u - v);
+      const eng = Math.min(...weg.slice(1).map((x, k) => x - weg[k]));
+      if (eng < 6) fehler.push(`${wie}: ticks on x${i} ${eng} apart`);
+    }
+    return fehler;
+  }
+
   it("keeps every label apart and inside the picture at every 15 degrees about both axes", async () => {
     await zeile("-1.25 2.5 0.75 3.125 -0.5 2 0.5 3.75 -1.5");
     await warteAuf(ENDE);
@@ -1305,6 +1322,16 @@ describe(ENGINE, () => {
         pruefe(await b.werte(raumbild), `${grad}° by ${taste}`);
       }
       await b.werte(() => document.getElementById("schraegbild").click());
+    }
+    // Seen from the horizon, with x2 and then x1 10° off end on: their
+    // ticks, where they have any, not crowded.
+    for (let i = 0; i < 4; ++i) await b.taste("ArrowUp");
+    let gedreht = 0;
+    for (const grad of [50, 140]) {
+      for (; gedreht < grad; gedreht += 5) await b.taste("ArrowRight");
+      const wie = `${grad}° from the horizon`;
+      pruefe(await b.werte(raumbild), wie);
+      assert.deepEqual(await b.werte(strichAbstaende, wie), []);
     }
   });
 
