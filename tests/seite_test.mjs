@@ -2607,6 +2607,30 @@ describe(ENGINE, () => {
     });
     assert.ok(kommas[0] > 10, `${kommas[0]} formulas in the table`);
     assert.deepEqual(kommas[1], []);
+    // A formula of the Rechenweg broken into lines and selected, to be
+    // copied, stays selected while the page scrolls on and back: what is
+    // broken once for a width is not broken again.
+    const abschnitte = await b.werte(() => document.querySelectorAll("#rechenweg > section").length);
+    let gewaehlt = null;
+    for (let i = 1; i <= abschnitte && !gewaehlt; ++i) {
+      await b.werte((i) => document.querySelector(`#rechenweg > section:nth-of-type(${i})`).scrollIntoView(), i);
+      await schlafe(200);
+      gewaehlt = await b.werte((i) => {
+        const m = document.querySelector(`#rechenweg > section:nth-of-type(${i}) math > mtable.zeilen`);
+        if (!m) return null;
+        const bereich = document.createRange();
+        bereich.selectNodeContents(m.parentNode);
+        getSelection().removeAllRanges();
+        getSelection().addRange(bereich);
+        return [i, getSelection().toString()];
+      }, i);
+    }
+    assert.ok(gewaehlt && gewaehlt[1].length > 10, `selected ${JSON.stringify(gewaehlt)}`);
+    for (const i of [gewaehlt[0] + 1, gewaehlt[0] + 2, gewaehlt[0]]) {
+      await b.werte((i) => document.querySelector(`#rechenweg > section:nth-of-type(${i})`).scrollIntoView(), Math.min(i, abschnitte));
+      await schlafe(200);
+    }
+    assert.equal(await b.werte(() => getSelection().toString()), gewaehlt[1]);
   });
 
   it("has a labelled live screen and fits a phone, drawing included", async () => {
