@@ -800,6 +800,11 @@ describe(ENGINE, () => {
           assert.ok(weg <= radius + 2 * hoehe, `${z.texte[3 + i][0]} ${weg} from its vertex, its arc ${radius}`);
           // Its arc stops short of it, never running through its digits.
           assert.ok(radius <= weg, `the arc at ${"ABC"[i]} ${radius} from its vertex, into ${z.texte[3 + i][0]} ${weg} from it`);
+          // And reaches out to it, so that they read as its own: a few units
+          // short of them, or as far as its shorter side runs.
+          const kuerzer = Math.min(abstand(v, p), abstand(v, q));
+          assert.ok(weg - radius <= 5 || radius >= kuerzer - 1e-6,
+                    `the arc at ${"ABC"[i]} ${radius} from its vertex, ${weg - radius} short of ${z.texte[3 + i][0]}`);
         }
         // The name straight out from its vertex, away from the angle.
         const aussen = [2 * v[0] - (p[0] + q[0]) / 2, 2 * v[1] - (p[1] + q[1]) / 2];
@@ -1485,6 +1490,23 @@ describe(ENGINE, () => {
     assert.equal(r.spuren.length, 0);
   });
 
+  // The ticks on each axis at least 6 units apart, to be told apart (an
+  // axis seen end on has none).
+  function strichAbstaende(wie) {
+    const fehler = [];
+    for (const i of [1, 2, 3]) {
+      const mitten = Array.from(document.querySelectorAll(`#raumbild line.strich[data-achse="${i}"]`), (l) =>
+        [(+l.getAttribute("x1") + +l.getAttribute("x2")) / 2, (+l.getAttribute("y1") + +l.getAttribute("y2")) / 2]);
+      if (mitten.length < 2) continue;
+      // (Along the axis from its first tick.)
+      const [a] = mitten;
+      const weg = mitten.map((p) => Math.hypot(p[0] - a[0], p[1] - a[1])).sort((u, v) => u - v);
+      const eng = Math.min(...weg.slice(1).map((x, k) => x - weg[k]));
+      if (eng < 6) fehler.push(`${wie}: ticks on x${i} ${eng} apart`);
+    }
+    return fehler;
+  }
+
   it("keeps every label apart and inside the picture at every 15 degrees about both axes", async () => {
     await zeile("-1.25 2.5 0.75 3.125 -0.5 2 0.5 3.75 -1.5");
     await warteAuf(ENDE);
@@ -1511,6 +1533,16 @@ describe(ENGINE, () => {
         pruefe(await b.werte(raumbild), `${grad}° by ${taste}`);
       }
       await b.werte(() => document.getElementById("schraegbild").click());
+    }
+    // Seen from the horizon, with x2 and then x1 10° off end on: their
+    // ticks, where they have any, not crowded.
+    for (let i = 0; i < 4; ++i) await b.taste("ArrowUp");
+    let gedreht = 0;
+    for (const grad of [50, 140]) {
+      for (; gedreht < grad; gedreht += 5) await b.taste("ArrowRight");
+      const wie = `${grad}° from the horizon`;
+      pruefe(await b.werte(raumbild), wie);
+      assert.deepEqual(await b.werte(strichAbstaende, wie), []);
     }
   });
 
@@ -2000,12 +2032,17 @@ describe(ENGINE, () => {
     assert.equal(ganz.texte.Spurpunkt_1, "([17/8]|0|0)");
     assert.equal(ganz.texte.Umkreismittelpunkt, "([437/298]|[1423/298]|[722/149])");
     // Twelve digits stand, thirteen do not: cos γ = 89√18165/18165, and
-    // 105√22261/22261 as its decimal alone.
-    for (const [zahlen, form] of [["1 2 3 4 6 3 -1 4.5 7", "89/18165*sqrt(18165)"], ["1 2 3 4 6 3 -1 4 7.5", undefined]]) {
+    // 105√22261/22261 as its decimal alone; a fraction of twelve digits,
+    // without a root, stands too.
+    for (const [zahlen, name, form] of [
+      ["1 2 3 4 6 3 -1 4.5 7", "cos_BCA", "89/18165*sqrt(18165)"],
+      ["1 2 3 4 6 3 -1 4 7.5", "cos_BCA", undefined],
+      ["39 39 16 -24 -24 -40 -40 -14 -13", "Lotfusspunkt_Ursprung", "(-355992/109483, 810264/109483, -511056/109483)"],
+    ]) {
       await b.oeffne(URL_SEITE);
       await zeile(zahlen);
       await warteAuf(ENDE);
-      assert.equal((await b.werte(angaben, "rechenweg")).werte.cos_BCA, form, zahlen);
+      assert.equal((await b.werte(angaben, "rechenweg")).werte[name], form, zahlen);
     }
   });
 
@@ -2223,7 +2260,7 @@ describe(ENGINE, () => {
             gehe(k);
           } else if (k.localName !== "mspace") {
             const r = k.getBoundingClientRect();
-            if (r.width > 0) glyphen.push({ t: k.textContent, r, mo: k.localName === "mo" });
+            if (r.width > 0) glyphen.push({ t: k.textContent, r, mo: k.localName === "mo", e: k });
           }
         }
       };
@@ -2253,6 +2290,13 @@ describe(ENGINE, () => {
         if (!(ist(anfang, RELATION) || (ist(anfang, ["+", "−"]) && (!ende.mo || [")", "|"].includes(ende.t))) ||
               (ist(ende, [","]) && !ist(anfang, RELATION)))) {
           fehler.push(`${bild}: a line starts with ${anfang.t} after ${ende.t}`);
+        }
+        // A line that goes on with a sum or a list stands in by an em
+        // from where its column starts.
+        const zelle = anfang.e.closest("mtd");
+        if (zelle && !ist(anfang, RELATION)) {
+          const ein = anfang.r.left - zelle.getBoundingClientRect().left - parseFloat(getComputedStyle(zelle).paddingLeft);
+          if (Math.abs(ein - schrift) > schrift / 4) fehler.push(`${bild}: ${anfang.t} starts a line ${Math.round(ein)} pixels in`);
         }
         const nach = vorher.slice(vorher.findLastIndex((g) => ist(g, RELATION)) + 1);
         const name = nach.length === vorher.length ? i === 1 : ist(vorher[vorher.length - nach.length - 1], ["⇒"]) &&
@@ -2979,6 +3023,30 @@ describe(ENGINE, () => {
     });
     assert.ok(kommas[0] > 10, `${kommas[0]} formulas in the table`);
     assert.deepEqual(kommas[1], []);
+    // A formula of the Rechenweg broken into lines and selected, to be
+    // copied, stays selected while the page scrolls on and back: what is
+    // broken once for a width is not broken again.
+    const abschnitte = await b.werte(() => document.querySelectorAll("#rechenweg > section").length);
+    let gewaehlt = null;
+    for (let i = 1; i <= abschnitte && !gewaehlt; ++i) {
+      await b.werte((i) => document.querySelector(`#rechenweg > section:nth-of-type(${i})`).scrollIntoView(), i);
+      await schlafe(200);
+      gewaehlt = await b.werte((i) => {
+        const m = document.querySelector(`#rechenweg > section:nth-of-type(${i}) math > mtable.zeilen`);
+        if (!m) return null;
+        const bereich = document.createRange();
+        bereich.selectNodeContents(m.parentNode);
+        getSelection().removeAllRanges();
+        getSelection().addRange(bereich);
+        return [i, getSelection().toString()];
+      }, i);
+    }
+    assert.ok(gewaehlt && gewaehlt[1].length > 10, `selected ${JSON.stringify(gewaehlt)}`);
+    for (const i of [gewaehlt[0] + 1, gewaehlt[0] + 2, gewaehlt[0]]) {
+      await b.werte((i) => document.querySelector(`#rechenweg > section:nth-of-type(${i})`).scrollIntoView(), Math.min(i, abschnitte));
+      await schlafe(200);
+    }
+    assert.equal(await b.werte(() => getSelection().toString()), gewaehlt[1]);
   });
 
   it("has a labelled live screen and fits a phone, drawing included", async () => {
