@@ -49,6 +49,9 @@ target_link_options(dreieck PRIVATE
   -sMODULARIZE -sEXPORT_NAME=Dreieck
   -sENVIRONMENT=web,node
   -sALLOW_MEMORY_GROWTH
+  # The page and the probe hand the program only onAbort of emscripten's
+  # own options, and every engine here has TextDecoder: 2 KB less script.
+  "SHELL:-sINCOMING_MODULE_JS_API=[onAbort]" -sTEXTDECODER=2
   # Started as `node dreieck.js`, the script runs the program.
   "SHELL:--extern-post-js ${CMAKE_CURRENT_SOURCE_DIR}/web/node-start.js")
 set_property(TARGET dreieck APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/node-start.js)
@@ -79,9 +82,15 @@ foreach(name IN LISTS dreieck_skriptnamen)
   file(READ ${dreieck_skriptordner}/${name} inhalt)
   string(APPEND DREIECK_SKRIPTE "<script>${inhalt}</script>\n")
 endforeach()
-configure_file(web/dreieck.html dreieck.html @ONLY)
+execute_process(
+  COMMAND ${dreieck_node} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/stil.js ${CMAKE_CURRENT_SOURCE_DIR}/web/dreieck.html
+          ${CMAKE_CURRENT_BINARY_DIR}/dreieck.html.in
+  COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${CMAKE_CURRENT_BINARY_DIR}/dreieck.html.in dreieck.html @ONLY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dreieck_skripte} ${CMAKE_CURRENT_SOURCE_DIR}/web/skripte.txt
-                                                               ${CMAKE_CURRENT_SOURCE_DIR}/cmake/skripte.js)
+                                                               ${CMAKE_CURRENT_SOURCE_DIR}/cmake/skripte.js
+                                                               ${CMAKE_CURRENT_SOURCE_DIR}/cmake/stil.js
+                                                               ${CMAKE_CURRENT_SOURCE_DIR}/web/dreieck.html)
 
 # emcc runs acorn under node at link time. Debian installs it in
 # /usr/share/nodejs, which a node from elsewhere does not search.
