@@ -1322,6 +1322,21 @@ describe(ENGINE, () => {
         const vorher = await b.werte(knoepfe);
         await b.werte(klick);
         const nachher = await b.werte(knoepfe);
+        // Large, and whole in the picture.
+        const g = await b.werte(raumbild);
+        const [x0, y0, bw, bh] = g.viewBox;
+        const breit = Math.max(...g.dreieck.map((p) => p[0])) - Math.min(...g.dreieck.map((p) => p[0]));
+        assert.ok(g.dreieck.every(([x, y]) => x >= x0 && x <= x0 + bw && y >= y0 && y <= y0 + bh) && breit > bw / 3,
+                  `the triangle large: ${JSON.stringify(g.dreieck)} in ${g.viewBox}`);
+        // The small axis cross's names whole in the picture.
+        const kreuz = await b.werte(() => {
+          const svg = document.getElementById("raumbild").getBoundingClientRect();
+          return Array.from(document.querySelectorAll("#raumbild .achsenname")).map((t) => {
+            const r = t.getBoundingClientRect();
+            return [t.textContent, r.left >= svg.left - 0.5 && r.right <= svg.right + 0.5 && r.top >= svg.top - 0.5 && r.bottom <= svg.bottom + 0.5];
+          });
+        });
+        assert.deepEqual(kreuz, [["x1", true], ["x2", true], ["x3", true]].map(([n, w]) => [n.replace(/\d/, (z) => "₀₁₂₃"[z]), w]));
         await pruefeLegende(["dreieck", "achse"], `the triangle large, ${wie}`);
         await b.werte(klick);
         assert.deepEqual(vorher.map((k) => k.gedrueckt), ["false", "true"]);
@@ -3365,6 +3380,10 @@ describe(ENGINE, () => {
       }
       const folge = ["g:", "OF→=", "d(P;E)=", "OP′→="].map(stelle);
       assert.ok(folge.every((i, k) => i > (k ? folge[k - 1] : 1)), `${punkt}: ${zeilen.join(" / ")}`);
+      // Each edge's angle through its numbers: |n→∘XP→| over |n→| = √149 times |XP→|.
+      const sinus = zeilen.filter((z) => z.startsWith("sin"));
+      assert.equal(sinus.length, 3, `${punkt}: ${zeilen.join(" / ")}`);
+      for (const z of sinus) assert.match(z, /\|[ABC]P→\|=[\d.]+149·/, `${punkt}: no step with the numbers: ${z}`);
       const vertex = zeilen.filter((z) => /^F ist/.test(z));
       assert.deepEqual(vertex, ecke ? [`F ist der Eckpunkt ${ecke}.`] : [], punkt);
       if (ecke) assert.equal(stelle("F ist"), stelle("OF→=") + 1, punkt);
@@ -3390,6 +3409,9 @@ describe(ENGINE, () => {
       ["1|2 3", "\u201e2 3\u201c ist keine Zahl. "], ["1||2|3", "Vor oder nach einem | fehlt eine Zahl. "],
       ["1-2 3 4", "\u201e1-2\u201c ist keine Zahl. "], ["- 2 3", "\u201e-\u201c ist keine Zahl. "],
       ["P = (2,5|3|6)", "\u201eP = (2,5\u201c ist keine Zahl. "],
+      // A word of 40 characters stands whole, a longer one cut.
+      ["x".repeat(40) + " 2 3", "\u201e" + "x".repeat(40) + "\u201c ist keine Zahl. "],
+      ["x".repeat(41) + " 2 3", "\u201e" + "x".repeat(40) + "\u2026\u201c ist keine Zahl. "],
     ]) {
       await b.werte(() => {
         document.getElementById("punkt").value = "";
