@@ -2781,6 +2781,20 @@ describe(ENGINE, () => {
     for (const t of ["name A", "name B", "name C", "name A(1 | 2 | 3)", "name P P", "punkt P", "kante"]) {
       assert.ok(gezeigt.gegeben.includes(t), `${t} not in ${gezeigt.gegeben}`);
     }
+    // Printed so, the plane is not drawn at all: no tick number gives way
+    // to a point of it, as on the solution, to hint where it is.
+    const gedruckt = async (art) => {
+      await b.werte((art) => {
+        document.getElementById("druckart").value = art;
+        dispatchEvent(new Event("beforeprint"));
+      }, art);
+      return b.werte(() => [document.querySelectorAll("#raumbild :is(.spur, .spurpunkt)").length,
+        Array.from(document.querySelectorAll("#raumbild .skala")).map((t) => t.getAttribute("data-achse") + ":" + t.textContent)]);
+    };
+    const [mitEbene, loesung] = await gedruckt("loesung");
+    const [ohneEbene, aufgabe] = await gedruckt("aufgabe");
+    assert.ok(mitEbene > 0 && ohneEbene === 0, `the plane's lines and points: ${mitEbene}, ${ohneEbene}`);
+    assert.deepEqual(loesung.filter((n) => !aufgabe.includes(n)), [], `numbers ${aufgabe} beside ${loesung}`);
     await b.werte(() => dispatchEvent(new Event("afterprint")));
     gleicheAbbildung(abbildung(await b.werte(raumbild), ecken), gedreht, 1e-6, "after print");
   });

@@ -253,10 +253,13 @@ var Raumbild = (function () {
     }
   });
 
-  // On paper, the school's view of the whole.
+  // On paper, the school's view of the whole; on the task sheet without
+  // the plane, whose points are for the student to find: no tick number
+  // gives way to them there.
   window.addEventListener("beforeprint", function () {
     if (bild) {
-      zeichne({ schule: true, nah: false, ebene: bild.ansicht.ebene });
+      var aufgabe = document.getElementById("druckart").value === "aufgabe";
+      zeichne({ schule: true, nah: false, ebene: bild.ansicht.ebene && !aufgabe });
     }
   });
   window.addEventListener("afterprint", function () {
