@@ -58,15 +58,14 @@
     "Normalenvektor und Ebene": ["Bestimme einen Normalenvektor der Ebene E durch A, B und C und eine Koordinatengleichung von E."],
     "Hessesche Normalform und Abstand vom Ursprung":
       ["Gib die Hessesche Normalform von E an und berechne den Abstand des Ursprungs von E."],
-    "Spurpunkte": ["Bestimme die Spurpunkte von E, in denen E die Koordinatenachsen schneidet."],
+    "Spurpunkte": ["Bestimme die Spurpunkte der Ebene E."],
     "Winkel zwischen E und den Koordinatenebenen": ["Berechne die Winkel, unter denen E die drei Koordinatenebenen schneidet."],
     "Parallelogramm ABCD": ["Bestimme den Punkt D so, dass ABCD ein Parallelogramm ist."],
     "Weitere Größen": ["Berechne den Umfang, die Höhen und die Seitenhalbierenden des Dreiecks; bestimme Umkreis und " +
                        "Inkreis (Mittelpunkt und Radius), den Schwerpunkt und den Höhenschnittpunkt."],
-    "Punkt P und Pyramide ABCP": ["Prüfe, ob P in E liegt. Wenn nicht: Bestimme den Lotfußpunkt F von P auf E, den " +
-                                  "Abstand von P zu E, auf welcher Seite von E P liegt, und den Spiegelpunkt P\u2032 " +
-                                  "von P an E; berechne das Volumen der Pyramide ABCP und die Winkel der " +
-                                  "Seitenkanten AP, BP und CP mit E."],
+    "Punkt P und Pyramide ABCP": ["Prüfe, ob P in E liegt. Bestimme den Lotfußpunkt F des Lotes von P auf E, den " +
+                                  "Abstand des Punktes P von E und den Spiegelpunkt P\u2032 von P an E. Berechne " +
+                                  "das Volumen der Pyramide ABCP und die Winkel der Seitenkanten AP, BP und CP mit E."],
   };
   // The room to write, by how much the Rechenweg writes there.
   var PLATZ = { "Winkel": 3, "Weitere Größen": 3, "Punkt P und Pyramide ABCP": 3, "Art des Dreiecks": 1, "Parallelogramm ABCD": 1 };
