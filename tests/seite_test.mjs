@@ -1170,6 +1170,18 @@ describe(ENGINE, () => {
     assert.equal(r.pfeile, 3);
     pruefeSpitzen(r);
     pruefeKreuzNamen(r);
+    // A triangle drawn symmetric in the picture has its vertices' names
+    // symmetric too, each straight out from its centre.
+    const [A, B, C] = r.dreieck;
+    const achse = (A[0] + B[0]) / 2;
+    if (Math.abs(A[1] - B[1]) < 1e-6 && Math.abs(C[0] - achse) < 1e-6) {
+      const m = ["A", "B", "C"].map((n) => {
+        const [, , x, y, breite, hoehe] = r.texte.find(([t, k]) => k === "name" && t.startsWith(n));
+        return [x + breite / 2, y + hoehe / 2];
+      });
+      assert.ok(Math.abs(m[0][0] + m[1][0] - 2 * achse) < 1 && Math.abs(m[0][1] - m[1][1]) < 1, `A's and B's names at ${m[0]}, ${m[1]}`);
+      assert.ok(Math.abs(m[2][0] - achse) < 1 && m[2][1] < C[1], `C's name at ${m[2]}, C at ${C}`);
+    }
     const schule = [[1, 0, 0], [0, 1, 0], [0, 0, 1]].map((q) => SCHRAEGBILD(q).map((x, _, v) => x / Math.hypot(...v)));
     richtungen(r).forEach((d, i) => assert.ok(abstand(d, schule[i]) < 1e-9, `x${i + 1} points along ${d}`));
     const feld = [r.viewBox[0], r.viewBox[1], r.viewBox[0] + r.viewBox[2], r.viewBox[1] + r.viewBox[3]];
