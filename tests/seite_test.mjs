@@ -1577,8 +1577,18 @@ describe(ENGINE, () => {
   // within two label heights of it; or, with a leader line from its point
   // to it, within six. In the school view and turned every 15° about both
   // axes; and in the school view every axis with ticks keeps a number.
+  // Any two labels as drawn a clear gap apart, so that they do not read as
+  // one: measured at another scale than drawn (WebKit sets text at its
+  // size on the screen), a label takes too little room.
   function labelsBeiIhrenPunkten(r, wie) {
     const fehler = [];
+    const boxen = r.texte.map(([t, , x, y, breite, hoehe]) => [t, x, y, x + breite, y + hoehe]);
+    boxen.forEach(([t, x0, y0, x1, y1], i) => {
+      for (const [u, a0, b0, a1, b1] of boxen.slice(i + 1)) {
+        const luecke = Math.max(a0 - x1, x0 - a1, b0 - y1, y0 - b1);
+        if (luecke < 1.75) fehler.push(`${wie}: ${t} and ${u} ${luecke.toFixed(2)} apart`);
+      }
+    });
     for (const [t, klasse, x, y, breite, hoehe] of r.texte) {
       if (klasse !== "name" && klasse !== "spurname") continue;
       const eigen = t === "P′" ? "P'" : klasse === "name" ? t.charAt(0) : "S" + ("₁₂₃".indexOf(t.charAt(1)) + 1);
