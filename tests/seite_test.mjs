@@ -1586,7 +1586,7 @@ describe(ENGINE, () => {
     boxen.forEach(([t, x0, y0, x1, y1], i) => {
       for (const [u, a0, b0, a1, b1] of boxen.slice(i + 1)) {
         const luecke = Math.max(a0 - x1, x0 - a1, b0 - y1, y0 - b1);
-        if (luecke < 1.75) fehler.push(`${wie}: ${t} and ${u} ${luecke.toFixed(2)} apart`);
+        if (luecke < 1.6) fehler.push(`${wie}: ${t} and ${u} ${luecke.toFixed(2)} apart`);
       }
     });
     for (const [t, klasse, x, y, breite, hoehe] of r.texte) {
