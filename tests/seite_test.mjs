@@ -832,9 +832,12 @@ describe(ENGINE, () => {
       const radius = abstand(v, von);
       assert.ok([mitte, bis].every((x) => Math.abs(abstand(v, x) - radius) <= 1e-3 * radius),
                 `the arc at ${"ABC"[i]} is not round its vertex`);
+      // Wide enough to see at once, with the triangle: a tenth of its
+      // shorter side at least.
+      const kuerzer = Math.min(abstand(v, p), abstand(v, q));
+      assert.ok(radius >= kuerzer / 10 - 1e-6, `the arc at ${"ABC"[i]} ${radius} round, by a side ${kuerzer} long`);
       // Within both sides, where they are long enough for an arc of the
       // least radius.
-      const kuerzer = Math.min(abstand(v, p), abstand(v, q));
       if (kuerzer >= 20) {
         assert.ok(abstand(v, von) <= kuerzer + 1e-6 && abstand(v, bis) <= kuerzer + 1e-6,
                   `the arc at ${"ABC"[i]} runs past the end of a side ${kuerzer} long`);
