@@ -104,6 +104,14 @@ function zeichnung() {
         return [p.x, p.y];
       });
     }),
+    // And each arc as 48 points along it.
+    bogenpunkte: Array.from(svg.querySelectorAll(".bogen")).map((bogen) => {
+      const laenge = bogen.getTotalLength();
+      return Array.from({ length: 48 }, (_, k) => {
+        const p = bogen.getPointAtLength((laenge * k) / 47);
+        return [p.x, p.y];
+      });
+    }),
     ecken: svg.querySelectorAll(".ecke").length,
     rechte: Array.from(svg.querySelectorAll(".rechter-winkel")).map((c) => [
       c.getAttribute("data-ecke"), +c.getAttribute("cx"), +c.getAttribute("cy"),
@@ -764,6 +772,12 @@ describe(ENGINE, () => {
         for (const [p, q] of [[A, B], [B, C], [C, A]]) {
           assert.ok(!schneidet(boxen[i], p, q), `${z.texte[i][0]} crosses a side`);
         }
+        // Nor does an arc run through it, where no side is too short for arcs apart.
+        const [x0, y0, x1, y1] = boxen[i];
+        (Math.min(...gezeichnet) > 40 ? z.bogenpunkte : []).forEach((bogen, k) => {
+          assert.ok(!bogen.some(([x, y]) => x > x0 + 0.5 && x < x1 - 0.5 && y > y0 + 0.5 && y < y1 - 0.5),
+                    `the arc at ${"ABC"[k]} runs through ${z.texte[i][0]}`);
+        });
       }
       const innen = (m) => [[A, B], [B, C], [C, A]].every(([p, q]) => kreuzprodukt(p, q, m) < 0);
       // The labels in the order drawn: names, degrees, lengths of AB, BC, CA.
