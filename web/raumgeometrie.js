@@ -6,7 +6,6 @@
 // drawn, placed in the picture's pixels. Runs under node as in the page.
 "use strict";
 var Raumgeometrie = (function () {
-  var WINZIG = 0.05; // below this share of the picture, the triangle can be seen large
   var WEIT = 3; // a point on an axis further out than this many times the largest coordinate is not drawn
   // The first turned view: from 30 degrees round from x1 towards x2 and 20
   // degrees up, near the school's view.
@@ -68,7 +67,7 @@ var Raumgeometrie = (function () {
         return weit > 0 ? x / weit : 0;
       });
     });
-    return { gross: gross, ganz: ganz, nah: nah, winzig: weit / gross < WINZIG / 2 };
+    return { gross: gross, ganz: ganz, nah: nah };
   }
 
   // The school's step between ticks: 1, 2 or 5 times a power of ten, at
