@@ -54,8 +54,12 @@ var Rechenweg = (function () {
   // Each part in a section of its own, laid out (and its formulas broken)
   // once it comes near the view.
   var ziel = feld;
-  function abschnitt(titel) {
+  // (P's sections marked, to be replaced with a new P.)
+  function abschnitt(titel, vonP) {
     ziel = document.createElement("section");
+    if (vonP) {
+      ziel.setAttribute("data-punkt", "P");
+    }
     var h = document.createElement("h3");
     h.textContent = titel;
     ziel.appendChild(h);
@@ -81,6 +85,27 @@ var Rechenweg = (function () {
     ABC: { name: "\u03b2", p: ["B", "A"], q: ["B", "C"], s: ["AB", "BC"] },
     BCA: { name: "\u03b3", p: ["C", "A"], q: ["C", "B"], s: ["AC", "BC"] },
   };
+
+  // √(x₁² + x₂² + x₃²) of a vector's exact components.
+  function quadratsumme(v) {
+    return S.wurzel(S.summe(v.map(function (x) {
+      return { negativ: false, inhalt: m("msup", [S.faktor(x), mn("2")]) };
+    })));
+  }
+  // A step that ends with a point or a measure: "⇒ M_AB = (…)".
+  function ergibt(stuecke, symbol, name, w, e) {
+    setze(stuecke.concat(["\u21d2", symbol], S.ergebnis(name, w[name], e[name])));
+  }
+  // "⇒ φ = 45°", or its decimal where not whole.
+  function grad(stuecke, symbol, name, w, x) {
+    stuecke.push("\u21d2", symbol);
+    if (w[name] !== undefined) {
+      stuecke.push("=", S.exakt(name, w[name]));
+    } else {
+      ungefaehr(stuecke, null, x, "\u00b0");
+    }
+    setze(stuecke);
+  }
 
   // The vector from one vertex to another, from the three the program
   // names: BA is AB negated.
@@ -123,10 +148,7 @@ var Rechenweg = (function () {
       var v = vektor(w, s[0], s[1]);
       var stuecke = [betrag(pfeil(s[0], s[1]))];
       if (v) {
-        var quadrate = v.map(function (x) {
-          return { negativ: false, inhalt: m("msup", [S.faktor(x), mn("2")]) };
-        });
-        stuecke.push("=", S.wurzel(S.summe(quadrate)));
+        stuecke.push("=", quadratsumme(v));
       }
       if (w[name + "_Quadrat"]) {
         stuecke.push("=", S.wurzel(S.exakt(name + "_Quadrat", w[name + "_Quadrat"])));
@@ -166,14 +188,7 @@ var Rechenweg = (function () {
     if (w["cos_" + ecke]) {
       stuecke.push("=", S.exakt("cos_" + ecke, w["cos_" + ecke]));
     }
-    var grad = w["Winkel_" + ecke];
-    stuecke.push("\u21d2", mi(d.name));
-    if (grad !== undefined) {
-      stuecke.push("=", S.exakt("Winkel_" + ecke, grad));
-    } else {
-      ungefaehr(stuecke, null, b["Winkel_" + ecke], "\u00b0");
-    }
-    setze(stuecke);
+    grad(stuecke, mi(d.name), "Winkel_" + ecke, w, b["Winkel_" + ecke]);
   }
 
   function flaeche(w, b) {
@@ -246,10 +261,7 @@ var Rechenweg = (function () {
   function abstandVomUrsprung(w, e) {
     abschnitt("Hessesche Normalform und Abstand vom Ursprung");
     if (w.Normale_Betrag) {
-      var quadrate = w.Normale.map(function (x) {
-        return { negativ: false, inhalt: m("msup", [S.faktor(x), mn("2")]) };
-      });
-      setze([betrag(vek("n")), "=", S.wurzel(S.summe(quadrate)), "=", S.exakt("Normale_Betrag", w.Normale_Betrag)]);
+      setze([betrag(vek("n")), "=", quadratsumme(w.Normale), "=", S.exakt("Normale_Betrag", w.Normale_Betrag)]);
     }
     // E: n · x = d, with the normal as it stands above.
     var ebene = w.Ebene && { n: w.Normale, d: w.Ebene_d };
@@ -327,21 +339,90 @@ var Rechenweg = (function () {
         stuecke.push("=", S.bruch(S.zahl(S.betrag(w.Normale[i])), S.zahl(w.Normale_Betrag)));
       }
       stuecke = stuecke.concat(S.ergebnis("cos_E_" + ebene, w["cos_E_" + ebene], e["cos_E_" + ebene]));
-      stuecke.push("\u21d2", phi());
-      var grad = w["Winkel_E_" + ebene];
-      if (grad !== undefined) {
-        stuecke.push("=", S.exakt("Winkel_E_" + ebene, grad));
-      } else {
-        ungefaehr(stuecke, null, e["Winkel_E_" + ebene], "\u00b0");
-      }
-      setze(stuecke);
+      grad(stuecke, phi(), "Winkel_E_" + ebene, w, e["Winkel_E_" + ebene]);
     });
   }
 
-  // The fourth vertex of the parallelogram ABCD: D = A + BC.
-  function punktD(w, e) {
-    abschnitt("Parallelogramm ABCD");
-    setze([pfeil("O", "D"), "=", pfeil("O", "A"), mo("+"), pfeil("B", "C"), "\u21d2", mi("D")].concat(S.ergebnis("Punkt_D", w.Punkt_D, e.Punkt_D)));
+  // The middle of each side.
+  function mittelpunkte(w, e) {
+    abschnitt("Seitenmittelpunkte");
+    SEITEN.forEach(function (s) {
+      var M = S.symbol("M", s.join(""));
+      ergibt([ueberpfeil(zeile(mi("O"), M)), "=", zeile(halb(), mal(), S.klammer(zeile(pfeil("O", s[0]), mo("+"),
+             pfeil("O", s[1]))))], S.symbol("M", s.join("")), "Mittelpunkt_" + s.join(""), w, e);
+    });
+  }
+
+  // The foot of each height on the line through the other two vertices:
+  // from the first of them along the side, t = (its way to the vertex ∘
+  // the side) / |side|², so that the height is ⟂ the side.
+  var FUESSE = { A: ["B", "C", "ABC"], B: ["A", "C", "BAC"], C: ["A", "B", "BAC"] };
+  function hoehenfusspunkte(w, e) {
+    abschnitt("Höhenfußpunkte");
+    ECKEN.forEach(function (x) {
+      var von = FUESSE[x][0];
+      var bis = FUESSE[x][1];
+      var H = function () {
+        return S.symbol("H", x.toLowerCase());
+      };
+      var stuecke = [zeile(ueberpfeil(zeile(mi(x), H())), mo("\u27c2"), pfeil(von, bis)), "\u21d2",
+                     ueberpfeil(zeile(mi("O"), H())), "=", zeile(pfeil("O", von), mo("+"),
+                     S.bruch(zeile(pfeil(von, x), mo("\u2218"), pfeil(von, bis)), m("msup", [betrag(pfeil(von, bis)), mn("2")])),
+                     mal(), pfeil(von, bis))];
+      var skalar = w["Skalar_" + FUESSE[x][2]];
+      var quadrat = w[von + bis + "_Quadrat"];
+      if (skalar && quadrat && skalar.r === "1" && quadrat.r === "1") {
+        var t = S.quotient(String(BigInt(skalar.z) * BigInt(quadrat.n)), String(BigInt(skalar.n) * BigInt(quadrat.z)));
+        stuecke.push("=", zeile(pfeil("O", von), mo("+"), S.faktor(t), mal(), pfeil(von, bis)));
+      }
+      ergibt(stuecke, H(), "Hoehenfusspunkt_" + x, w, e);
+    });
+  }
+
+  // The three parallelograms with two sides of the triangle, D the fourth
+  // vertex of each (named D only in its own step, so that D names one
+  // point: ABCD's), each kind with its reason, and their one area.
+  var VIERECKE = [["ABCD", "", "A", "B", "C"], ["ABDC", "_ABDC", "B", "A", "C"], ["ADBC", "_ADBC", "A", "C", "B"]];
+  var ARTIKEL = { Rechteck: "ein", Raute: "eine", Quadrat: "ein" };
+  function parallelogramme(w, e) {
+    abschnitt("Parallelogramme");
+    VIERECKE.forEach(function (v) {
+      var name = "Punkt_D" + v[1];
+      var stuecke = [pfeil("O", "D"), "=", pfeil("O", v[2]), mo("+"), pfeil(v[3], v[4])];
+      if (v[1]) {
+        setze([S.worte(v[0] + ":")].concat(stuecke, ["\u21d2", zeile(mi("D"), w[name] ? S.exakt(name, w[name])
+          : S.dezimalpunkt(e[name]))]));
+      } else {
+        ergibt(stuecke, mi("D"), name, w, e);
+      }
+      var art = w["Art_" + v[0]];
+      if (ARTIKEL[art.art]) {
+        var grund = [S.worte(v[0] + " ist " + ARTIKEL[art.art] + " " + art.art + ", da")];
+        if (art.rechterWinkel) {
+          var d = WINKEL[art.rechterWinkel.slice(7)];
+          grund.push(pfeil(d.p[0], d.p[1]), mo("\u2218"), pfeil(d.q[0], d.q[1]), mo("="), mn("0"));
+        }
+        if (art.gleicheSeiten) {
+          var g = art.gleicheSeiten;
+          grund.push.apply(grund, (art.rechterWinkel ? [S.worte("und", true)] : []).concat([seite(g[0]), mo("="),
+            seite(g[1]), mo("="), laenge(w, g[0])]));
+        }
+        setze(grund);
+      }
+    });
+    var stuecke = [S.symbol("A", "\u25b1"), "=", betrag(kreuz()), "=", zeile(mn("2"), mal(), Groessen.flaeche()), "="];
+    if (w.Flaeche_Parallelogramm) {
+      stuecke.push(S.exakt("Flaeche_Parallelogramm", w.Flaeche_Parallelogramm));
+    }
+    ungefaehr(stuecke, w.Flaeche_Parallelogramm, e.Flaeche_Parallelogramm);
+    setze(stuecke);
+  }
+
+  function seite(s) {
+    return betrag(pfeil(s.charAt(0), s.charAt(1)));
+  }
+  function laenge(w, s) {
+    return w[s] ? S.zahl(w[s]) : S.wurzel(S.zahl(w[s + "_Quadrat"]));
   }
 
   // The kind of triangle where a value shows it exactly: a right angle by
@@ -364,19 +445,13 @@ var Rechenweg = (function () {
     var gleich = function (a, b) {
       return w[a + "_Quadrat"] && w[b + "_Quadrat"] && S.gleich(w[a + "_Quadrat"], w[b + "_Quadrat"]);
     };
-    var seite = function (s) {
-      return betrag(pfeil(s.charAt(0), s.charAt(1)));
-    };
-    var laenge = function (s) {
-      return w[s] ? S.zahl(w[s]) : S.wurzel(S.zahl(w[s + "_Quadrat"]));
-    };
     if (gleich("AB", "AC") && gleich("AC", "BC")) {
       gruende.push([S.worte("gleichseitig, da"), seite("AB"), mo("="), seite("AC"), mo("="), seite("BC"), mo("="),
-                    laenge("AB")]);
+                    laenge(w, "AB")]);
     } else {
       [["AB", "AC"], ["AB", "BC"], ["AC", "BC"]].forEach(function (p) {
         if (gleich(p[0], p[1])) {
-          gruende.push([S.worte("gleichschenklig, da"), seite(p[0]), mo("="), seite(p[1]), mo("="), laenge(p[0])]);
+          gruende.push([S.worte("gleichschenklig, da"), seite(p[0]), mo("="), seite(p[1]), mo("="), laenge(w, p[0])]);
         }
       });
     }
@@ -407,10 +482,9 @@ var Rechenweg = (function () {
   // pyramid's volume and its edges' angles with E. In place of the section
   // for a point before.
   function punktUndPyramide(b, p) {
-    var alt = document.getElementById("punkt-abschnitt");
-    if (alt) {
-      alt.parentNode.removeChild(alt);
-    }
+    Array.prototype.slice.call(feld.querySelectorAll(":scope > section[data-punkt]")).forEach(function (alt) {
+      feld.removeChild(alt);
+    });
     S.mitPunkt(p.masse.Punkt_P);
     var w = S.lesbar(b.rechenweg);
     var q = S.lesbar(p.rechenweg, w);
@@ -418,7 +492,7 @@ var Rechenweg = (function () {
     if (feld.hidden || !q.gibt) {
       return;
     }
-    abschnitt("Punkt P und Pyramide ABCP");
+    abschnitt("Punkt P und Pyramide ABCP", true);
     ziel.id = "punkt-abschnitt";
     setze([zeile(mi("P"), q.Punkt_P ? S.exakt("Punkt_P", q.Punkt_P) : S.dezimalpunkt(e.Punkt_P))]);
     if (q.kollinear) {
@@ -459,6 +533,76 @@ var Rechenweg = (function () {
     ["A", "B", "C"].forEach(function (x) {
       kantenwinkel(w, q, e, x);
     });
+    seitenflaechen(w, q, e);
+    pyramideUndPrisma(w, q, e);
+  }
+
+  // The lateral faces XYP, each by the cross product of its edges from X:
+  // its area, the pyramid's surface, and each face's angle with E through
+  // the normals.
+  var FLAECHEN = [["ABP", "A", "B"], ["BCP", "B", "C"], ["ACP", "A", "C"]];
+  function seitenflaechen(w, q, e) {
+    abschnitt("Seitenflächen und Oberfläche der Pyramide ABCP", true);
+    var kreuzVon = function (f) {
+      return zeile(pfeil(f[1], f[2]), mo("\u00d7"), pfeil(f[1], "P"));
+    };
+    FLAECHEN.forEach(function (f) {
+      var k = q["Kreuzprodukt_" + f[0]];
+      if (k) {
+        setze([kreuzVon(f), "=", S.exakt("Kreuzprodukt_" + f[0], k, true)]);
+      }
+      var stuecke = [S.symbol("A", f[0]), "=", zeile(halb(), mal(), betrag(kreuzVon(f)))];
+      if (k) {
+        stuecke.push("=", zeile(halb(), mal(), quadratsumme(k)));
+      }
+      setze(stuecke.concat(S.ergebnis("Flaeche_" + f[0], q["Flaeche_" + f[0]], e["Flaeche_" + f[0]])));
+    });
+    var summe = [Groessen.flaeche()].concat(FLAECHEN.map(function (f) {
+      return S.symbol("A", f[0]);
+    }));
+    setze([S.symbol("A", "ABCP"), "=", plus(summe)].concat(S.ergebnis("Oberflaeche", q.Oberflaeche, e.Oberflaeche)));
+    satz("Die Winkel der Seitenflächen mit E, über die Normalenvektoren:");
+    FLAECHEN.forEach(function (f) {
+      var psi = function () {
+        return S.symbol("\u03c8", f[0]);
+      };
+      var name = f[0] + "_E";
+      var stuecke = [funktion("cos", psi()), "=", S.bruch(betrag(zeile(vek("n"), mo("\u2218"), S.klammer(kreuzVon(f)))),
+                                                     zeile(betrag(vek("n")), mal(), betrag(kreuzVon(f))))];
+      grad(stuecke.concat(S.ergebnis("cos_" + name, q["cos_" + name], e["cos_" + name])), psi(), "Winkel_" + name, q,
+           e["Winkel_" + name]);
+    });
+  }
+
+  function plus(liste) {
+    return S.summe(liste.map(function (a) {
+      return { negativ: false, inhalt: a };
+    }));
+  }
+
+  // The pyramid over the parallelogram ABCD, twice ABCP; the prism with
+  // A′ = P, its other vertices moved along AP.
+  function pyramideUndPrisma(w, q, e) {
+    abschnitt("Pyramide ABCDP und Prisma ABCPB\u2032C\u2032", true);
+    var spat = function (k) {
+      var stuecke = [zeile(S.bruch(mn("1"), mn(k)), mal(), betrag(zeile(S.klammer(kreuz()), mo("\u2218"), pfeil("A", "P"))))];
+      return q.Spatprodukt ? stuecke.concat(["=", zeile(S.bruch(mn("1"), mn(k)), mal(), betrag(S.zahl(q.Spatprodukt)))])
+        : stuecke;
+    };
+    setze([S.symbol("V", "ABCDP"), "="].concat(spat("3"), S.ergebnis("Volumen_ABCDP", q.Volumen_ABCDP, e.Volumen_ABCDP)));
+    ["B", "C"].forEach(function (x) {
+      var strich = function () {
+        return zeile(mi(x), mi("\u2032"));
+      };
+      ergibt([ueberpfeil(zeile(mi("O"), strich())), "=", pfeil("O", x), mo("+"), pfeil("A", "P")], strich(),
+             "Punkt_" + x + "_Prisma", q, e);
+    });
+    setze([S.symbol("V", "Prisma"), "=", zeile(Groessen.flaeche(), mal(), S.abstandZuE("P")), "="].concat(spat("2"),
+          S.ergebnis("Volumen_Prisma", q.Volumen_Prisma, e.Volumen_Prisma)));
+    var mantel = [zeile(mn("2"), mal(), Groessen.flaeche())].concat(["AB", "AC", "BC"].map(function (s) {
+      return betrag(zeile(pfeil(s.charAt(0), s.charAt(1)), mo("\u00d7"), pfeil("A", "P")));
+    }));
+    setze([S.symbol("A", "Prisma"), "=", plus(mantel)].concat(S.ergebnis("Oberflaeche_Prisma", q.Oberflaeche_Prisma, e.Oberflaeche_Prisma)));
   }
 
   var IN_E = "P liegt in E: Es gibt keine Pyramide ABCP.";
@@ -494,13 +638,19 @@ var Rechenweg = (function () {
            mi("t"), "=", S.exakt("Lotparameter_P", q.Lotparameter_P)]);
     setze([pfeil("O", "F"), "=", pfeil("O", "P"), mo("+"), zeile(S.faktor(q.Lotparameter_P), mal(), vek("n")),
            "\u21d2", mi("F")].concat(S.ergebnis("Lotfusspunkt_P", q.Lotfusspunkt_P, e.Lotfusspunkt_P)));
-    var ecke = ECKEN.filter(function (x) {
-      return w[x] && q.Lotfusspunkt_P && w[x].every(function (k, i) {
-        return S.gleich(k, q.Lotfusspunkt_P[i]);
-      });
-    })[0];
-    if (ecke) {
-      satz("F ist der Eckpunkt " + ecke + ".");
+    // Where F is a vertex, the middle of a side or the centroid, as the
+    // program decides it exactly.
+    var lage = ECKEN.filter(function (x) {
+      return q["F_ist_" + x];
+    }).map(function (x) {
+      return "der Eckpunkt " + x;
+    }).concat(SEITEN.filter(function (s) {
+      return q["F_ist_Mittelpunkt_" + s.join("")];
+    }).map(function (s) {
+      return "der Mittelpunkt von " + s.join("");
+    }), q.F_ist_Schwerpunkt ? ["der Schwerpunkt des Dreiecks ABC"] : []);
+    if (lage.length) {
+      satz("F ist " + lage[0] + ".");
     }
     // The right side as its number: d names only the distance.
     var minus = function (x) {
@@ -553,14 +703,7 @@ var Rechenweg = (function () {
       stuecke.push("=", S.bruch(S.zahl(S.betrag(s)), zeile(S.faktor(w.Normale_Betrag), mal(), S.faktor(q[kante]))));
     }
     stuecke = stuecke.concat(S.ergebnis("sin_" + kante + "_E", q["sin_" + kante + "_E"], e["sin_" + kante + "_E"]));
-    stuecke.push("\u21d2", phi());
-    var grad = q["Winkel_" + kante + "_E"];
-    if (grad !== undefined) {
-      stuecke.push("=", S.exakt("Winkel_" + kante + "_E", grad));
-    } else {
-      ungefaehr(stuecke, null, e["Winkel_" + kante + "_E"], "\u00b0");
-    }
-    setze(stuecke);
+    grad(stuecke, phi(), "Winkel_" + kante + "_E", q, e["Winkel_" + kante + "_E"]);
   }
 
   function zeige(b) {
@@ -584,6 +727,11 @@ var Rechenweg = (function () {
     });
     art(w);
     flaeche(w, b);
+    mittelpunkte(w, b.ebene);
+    // (A height of three points on a line has no foot of its own.)
+    if (!w.kollinear) {
+      hoehenfusspunkte(w, b.ebene);
+    }
     normaleUndEbene(w);
     // Three points on a line span no plane: said once, above.
     if (!w.kollinear) {
@@ -593,7 +741,7 @@ var Rechenweg = (function () {
     }
     // (ABCD is a parallelogram only where ABC is a triangle.)
     if (!w.kollinear) {
-      punktD(w, b.ebene);
+      parallelogramme(w, b.ebene);
     }
     weitereGroessen(w, b.kenngroessen);
     feld.hidden = false;

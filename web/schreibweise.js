@@ -431,9 +431,13 @@ var Schreibweise = (function () {
   function abstandZuE(punkt) {
     return zeile(mi("d"), klammer(zeile(mi(punkt), mo(";"), mi("E"))));
   }
-  // A measure's symbol: h with index a, r with index U.
+  // A measure's symbol: h with index a, r with index U, A with index ABP
+  // (a letter each, italic as points' names are), V with index Prisma (a
+  // word, upright).
   function symbol(grund, unten) {
-    return m("msub", [mi(grund), mi(unten)]);
+    var index = unten.length < 2 ? mi(unten) : /^[A-Z]+$/.test(unten) ? zeile.apply(null, unten.split("").map(mi))
+      : m("mtext", [unten]);
+    return m("msub", [mi(grund), index]);
   }
 
   // An exact number: p/q as a fraction, p·√r over q with the root in the
@@ -607,14 +611,18 @@ var Schreibweise = (function () {
   // Rechenweg: "= exact ≈ decimal" for a number, "= exact" or
   // "≈ (decimals)" for a point, ": existiert nicht" where there is none;
   // a whole number without a decimal.
-  function ergebnis(name, w, x) {
+  // (An angle: its whole degrees where exact, else the decimal in degrees.)
+  function ergebnis(name, w, x, einheit) {
     var punktartig = Array.isArray(x);
     if (punktartig ? x.some(isNaN) : isNaN(x)) {
       return [m("mtext", [": existiert nicht"])];
     }
     var stuecke = [];
-    if (w) {
+    if (w !== undefined && w !== null) {
       stuecke.push(mo("="), exakt(name, w));
+    }
+    if (einheit) {
+      return w === undefined ? naeherung(null, x, einheit) : stuecke;
     }
     if (punktartig) {
       return w ? stuecke : x.every(isFinite) ? stuecke.concat([mo("\u2248"), dezimalpunkt(x)]) : [zuGross()];

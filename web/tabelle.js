@@ -70,7 +70,30 @@ var Tabelle = (function () {
     // (Three points on a line have no kind of triangle: equal distances
     // make none isosceles.)
     var art = w.kollinear ? KEIN_DREIECK : k.Art_Winkel + ", " + (ARTEN[k.Art_Seiten] || k.Art_Seiten);
+    var e = b.ebene;
+    var punkte = function (namen, symbole) {
+      return namen.map(function (n, i) {
+        return formel([symbole[i]].concat(S.ergebnis(n, w[n], e[n])));
+      });
+    };
+    // A parallelogram: its fourth vertex, D = (…) for ABCD's, which D
+    // names, the others' as points; and its kind. Only where ABC is a
+    // triangle, as the feet.
+    var viereck = function (v) {
+      var n = "Punkt_D" + (v === "ABCD" ? "" : "_" + v);
+      var art = w["Art_" + v];
+      return !art || w.kollinear ? null : [v === "ABCD" ? punkte([n], [S.mi("D")])[0]
+        : formel([S.mi("D"), w[n] ? S.exakt(n, w[n]) : S.dezimalpunkt(e[n])]), art.art];
+    };
     return [["Art", [art]]].concat(reihen, [
+      ["Seitenmittelpunkte", punkte(["Mittelpunkt_AB", "Mittelpunkt_AC", "Mittelpunkt_BC"],
+                                    [S.symbol("M", "AB"), S.symbol("M", "AC"), S.symbol("M", "BC")])],
+      ["Höhenfußpunkte", w.kollinear ? null : punkte(["Hoehenfusspunkt_A", "Hoehenfusspunkt_B", "Hoehenfusspunkt_C"],
+                                                      [S.symbol("H", "a"), S.symbol("H", "b"), S.symbol("H", "c")])],
+      ["Parallelogramm ABCD", viereck("ABCD")],
+      ["Parallelogramm ABDC", viereck("ABDC")],
+      ["Parallelogramm ADBC", viereck("ADBC")],
+      ["Flächeninhalt der Parallelogramme", w.kollinear ? null : punkte(["Flaeche_Parallelogramm"], [S.symbol("A", "\u25b1")])],
       ["Normalenvektor", [normale(w, b.ebene)]],
       ["Ebene", [ebene(w, b.ebene)]],
     ]);
@@ -96,30 +119,58 @@ var Tabelle = (function () {
     return td;
   }
 
-  // The point P's rows, in place of those for a point before: the
-  // pyramid's volume, its height (named as the pyramid's, beside the
-  // triangle's heights) and the foot F; none where there is no plane.
+  // The point P's rows under a heading of their own, in place of those for
+  // a point before: the pyramid's volume, its height (named as the
+  // pyramid's, beside the triangle's heights), the foot F, the faces, the
+  // surface and the faces' angles with E, the pyramid ABCDP and the prism;
+  // none where there is no plane, and only the first three where P lies in
+  // E, where there is no pyramid.
   function punkt(p) {
-    var rumpf = feld.querySelector("tbody");
-    if (!rumpf) {
+    var tabelle = feld.querySelector("table");
+    if (!tabelle) {
       return;
     }
-    Array.prototype.slice.call(rumpf.querySelectorAll("tr[data-punkt]")).forEach(function (tr) {
-      rumpf.removeChild(tr);
-    });
+    var alt = tabelle.querySelector("tbody[data-punkt]");
+    if (alt) {
+      tabelle.removeChild(alt);
+    }
     S.mitPunkt(p.masse.Punkt_P);
     var q = S.lesbar(p.rechenweg);
     var e = p.masse;
     if (!e.gibt) {
       return;
     }
+    var rumpf = document.createElement("tbody");
+    rumpf.setAttribute("data-punkt", "P");
+    var kopf = document.createElement("th");
+    kopf.colSpan = 2;
+    kopf.scope = "colgroup";
+    kopf.textContent = "Punkt P";
+    rumpf.insertRow().appendChild(kopf);
+    tabelle.appendChild(rumpf);
+    var wert = function (symbol, n, einheit) {
+      return formel([symbol].concat(e.in_E ? S.ergebnis(n, null, NaN) : S.ergebnis(n, q[n], e[n], einheit)));
+    };
+    var flaechen = ["ABP", "BCP", "ACP"];
     // Where P lies in E there is no pyramid, and no height of one.
     var h = e.in_E ? S.mi("h") : S.zeile(S.mi("h"), S.mo("="), S.abstandZuE("P"));
     [
-      ["Volumen der Pyramide ABCP", S.mi("V"), "Volumen"],
-      ["Höhe der Pyramide ABCP", h, "Abstand_P", e.in_E],
-      ["Lotfußpunkt", S.mi("F"), "Lotfusspunkt_P"],
-    ].forEach(function (r) {
+      ["Volumen der Pyramide ABCP", [wert(S.mi("V"), "Volumen")]],
+      ["Höhe der Pyramide ABCP", [wert(h, "Abstand_P")]],
+      ["Lotfußpunkt", [formel([S.mi("F")].concat(S.ergebnis("Lotfusspunkt_P", q.Lotfusspunkt_P, e.Lotfusspunkt_P)))]],
+    ].concat(e.in_E ? [] : [
+      ["Seitenflächen", flaechen.map(function (f) {
+        return wert(S.symbol("A", f), "Flaeche_" + f);
+      })],
+      ["Oberfläche der Pyramide ABCP", [wert(S.symbol("A", "ABCP"), "Oberflaeche")]],
+      ["Winkel der Seitenflächen mit E", flaechen.map(function (f) {
+        return wert(S.symbol("\u03c8", f), "Winkel_" + f + "_E", "\u00b0");
+      })],
+      ["Volumen der Pyramide ABCDP", [wert(S.symbol("V", "ABCDP"), "Volumen_ABCDP")]],
+      ["Prisma ABCPB\u2032C\u2032", ["B", "C"].map(function (x) {
+        return wert(S.zeile(S.mi(x), S.mi("\u2032")), "Punkt_" + x + "_Prisma");
+      }).concat([wert(S.symbol("V", "Prisma"), "Volumen_Prisma"), wert(S.symbol("A", "Prisma"), "Oberflaeche_Prisma")])],
+    ]).forEach(function (r) {
       var tr = rumpf.insertRow();
       tr.setAttribute("data-groesse", r[0]);
       tr.setAttribute("data-punkt", "P");
@@ -127,7 +178,7 @@ var Tabelle = (function () {
       th.scope = "row";
       th.textContent = r[0];
       tr.appendChild(th);
-      tr.appendChild(zelle([formel([r[1]].concat(r[3] ? S.ergebnis(r[2], null, NaN) : S.ergebnis(r[2], q[r[2]], e[r[2]])))]));
+      tr.appendChild(zelle(r[1]));
     });
   }
 
@@ -158,7 +209,7 @@ var Tabelle = (function () {
       th.textContent = z[0];
       tr.appendChild(th);
       // The heights are three: they "existieren nicht".
-      tr.appendChild(zelle(z[1], z[0] === "Höhen"));
+      tr.appendChild(zelle(z[1], /^Höhen|punkte$/.test(z[0])));
     });
     feld.appendChild(tabelle);
     feld.hidden = false;
