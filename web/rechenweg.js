@@ -359,14 +359,17 @@ var Rechenweg = (function () {
   var FUESSE = { A: ["B", "C", "ABC"], B: ["A", "C", "BAC"], C: ["A", "B", "BAC"] };
   function hoehenfusspunkte(w, e) {
     abschnitt("Höhenfußpunkte");
+    var H = function (x) {
+      return S.symbol("H", x.toLowerCase());
+    };
+    setze(ECKEN.reduce(function (z, x, i) {
+      return z.concat(i ? [mo(S.trenner())] : [], [zeile(ueberpfeil(zeile(mi(x), H(x))), mo("\u27c2"),
+                      pfeil(FUESSE[x][0], FUESSE[x][1]))]);
+    }, []));
     ECKEN.forEach(function (x) {
       var von = FUESSE[x][0];
       var bis = FUESSE[x][1];
-      var H = function () {
-        return S.symbol("H", x.toLowerCase());
-      };
-      var stuecke = [zeile(ueberpfeil(zeile(mi(x), H())), mo("\u27c2"), pfeil(von, bis)), "\u21d2",
-                     ueberpfeil(zeile(mi("O"), H())), "=", zeile(pfeil("O", von), mo("+"),
+      var stuecke = [ueberpfeil(zeile(mi("O"), H(x))), "=", zeile(pfeil("O", von), mo("+"),
                      S.bruch(zeile(pfeil(von, x), mo("\u2218"), pfeil(von, bis)), m("msup", [betrag(pfeil(von, bis)), mn("2")])),
                      mal(), pfeil(von, bis))];
       var skalar = w["Skalar_" + FUESSE[x][2]];
@@ -375,7 +378,7 @@ var Rechenweg = (function () {
         var t = S.quotient(String(BigInt(skalar.z) * BigInt(quadrat.n)), String(BigInt(skalar.n) * BigInt(quadrat.z)));
         stuecke.push("=", zeile(pfeil("O", von), mo("+"), S.faktor(t), mal(), pfeil(von, bis)));
       }
-      ergibt(stuecke, H(), "Hoehenfusspunkt_" + x, w, e);
+      ergibt(stuecke, H(x), "Hoehenfusspunkt_" + x, w, e);
     });
   }
 
@@ -499,6 +502,13 @@ var Rechenweg = (function () {
       satz("A, B und C liegen auf einer Geraden: Es gibt keine Ebene und keine Pyramide ABCP.");
       return;
     }
+    pyramide(w, q, e);
+    gerade(w, q, p);
+  }
+
+  // What P's section works out, as far as P lies off E and the values
+  // have forms.
+  function pyramide(w, q, e) {
     // Without the plane's, P's or n ∘ OP's form there is no point test to
     // write: each says which it is. (The foot F or t may be too long to
     // show exactly: then the steps that have a form, and F's decimal.)
@@ -520,14 +530,14 @@ var Rechenweg = (function () {
     // (Where t is too long to write, the steps through it neither: the
     // distance and the foot as their decimals.)
     if (!q.Lotparameter_P) {
-      gerundet("Der Parameter t der Lotgeraden", e);
+      gerundet("Der Parameter λ der Lotgeraden", e);
       return;
     }
     lot(w, q, e);
     satz(q.Normalenseite ? "P liegt auf der Seite von E, in die der Normalenvektor zeigt."
       : "P liegt auf der Seite von E, die dem Normalenvektor abgewandt ist.");
     setze([ueberpfeil(zeile(mi("O"), spiegelpunkt())), "=", pfeil("O", "P"), mo("+"),
-           zeile(mn("2"), mal(), mi("t"), mal(), vek("n")), "\u21d2", spiegelpunkt()].concat(S.ergebnis("Spiegelpunkt_P", q.Spiegelpunkt_P, e.Spiegelpunkt_P)));
+           zeile(mn("2"), mal(), mi("\u03bb"), mal(), vek("n")), "\u21d2", spiegelpunkt()].concat(S.ergebnis("Spiegelpunkt_P", q.Spiegelpunkt_P, e.Spiegelpunkt_P)));
     volumen(w, q, e);
     satz("Die Winkel der Seitenkanten AP, BP und CP mit E:");
     ["A", "B", "C"].forEach(function (x) {
@@ -535,6 +545,62 @@ var Rechenweg = (function () {
     });
     seitenflaechen(w, q, e);
     pyramideUndPrisma(w, q, e);
+  }
+
+  // The line g through P along v: where it meets E (t, the point Q, the
+  // angle, and where Q lies against ABC by Q = A + r·AB + s·AC), or that
+  // it is parallel to E or lies in it. Only where v reads as a vector.
+  var LAGE = {
+    innerhalb: "Q liegt innerhalb des Dreiecks ABC, da r > 0, s > 0 und r + s < 1.",
+    Rand: "Q liegt auf dem Rand des Dreiecks ABC, da r \u2265 0, s \u2265 0 und r + s \u2264 1, mit einem Gleichheitszeichen.",
+    ausserhalb: "Q liegt außerhalb des Dreiecks ABC, da r < 0, s < 0 oder r + s > 1.",
+  };
+  function gerade(w, q, p) {
+    var g = p.gerade;
+    if (!g || !g.gibt) {
+      return;
+    }
+    var x = S.lesbar(p.geradenweg, w);
+    abschnitt("Gerade g", true);
+    var v = x.Richtung_v;
+    var spalte = function (name, wert, dezimal) {
+      return wert ? S.exakt(name, wert, true) : S.dezimalpunkt(dezimal);
+    };
+    setze([zeile(mi("g"), mo(":")), vek("x"), "=", q.Punkt_P ? S.spalte(q.Punkt_P) : pfeil("O", "P"), mo("+"), mi("t"), mal(),
+           spalte("Richtung_v", v, g.Richtung_v)]);
+    var skalar = [zeile(vek("n"), mo("\u2218"), vek("v"))];
+    if (x.Skalar_n_v && v) {
+      skalar.push("=", zeile(S.spalte(w.Normale), mo("\u2218"), S.spalte(v)), "=", S.exakt("Skalar_n_v", x.Skalar_n_v));
+    }
+    setze(skalar);
+    if (g.parallel_g_E) {
+      satz(g.g_in_E ? "n\u20d7\u2218v\u20d7 = 0 und P liegt in E: g liegt in E." : "n\u20d7\u2218v\u20d7 = 0 und P liegt nicht in E: g ist parallel zu E.");
+      if (!g.g_in_E) {
+        setze([zeile(mi("d"), S.klammer(zeile(mi("g"), mo(";"), mi("E")))), "=", S.abstandZuE("P")]
+          .concat(S.ergebnis("Abstand_g_E", x.Abstand_g_E, g.Abstand_g_E)));
+      }
+      return;
+    }
+    var t = [mi("t")];
+    if (x.Skalar_n_v && q.Normale_mal_P && v && q.Punkt_P && w.Ebene_d) {
+      t = [zeile(S.spalte(w.Normale), mo("\u2218"), S.klammer(zeile(S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(), S.spalte(v)))),
+           "=", S.zahl(w.Ebene_d), "\u21d2", zeile(S.zahl(q.Normale_mal_P), mo("+"), S.faktor(x.Skalar_n_v), mal(), mi("t")), "=",
+           S.zahl(w.Ebene_d), "\u21d2", mi("t")];
+    }
+    setze(t.concat(S.ergebnis("Parameter_g", x.Parameter_g, g.Parameter_g)));
+    ergibt([pfeil("O", "Q"), "=", pfeil("O", "P"), mo("+"), zeile(mi("t"), mal(), vek("v"))], mi("Q"), "Durchstosspunkt_g", x, g);
+    satz("g schneidet E im Punkt Q.");
+    var phi = function () {
+      return S.symbol("\u03c6", "g");
+    };
+    grad([funktion("sin", phi()), "=", S.bruch(betrag(zeile(vek("n"), mo("\u2218"), vek("v"))), zeile(betrag(vek("n")), mal(),
+          betrag(vek("v"))))].concat(S.ergebnis("sin_g_E", x.sin_g_E, g.sin_g_E)), phi(), "Winkel_g_E", x, g.Winkel_g_E);
+    if (x.r_g && x.s_g) {
+      setze([pfeil("O", "Q"), "=", zeile(pfeil("O", "A"), mo("+"), mi("r"), mal(), pfeil("A", "B"), mo("+"), mi("s"), mal(),
+             pfeil("A", "C")), "\u21d2", mi("r"), "=", S.exakt("r_g", x.r_g)]);
+      setze([mi("s"), "=", S.exakt("s_g", x.s_g)]);
+    }
+    satz(LAGE[g.Lage_g]);
   }
 
   // The lateral faces XYP, each by the cross product of its edges from X:
@@ -628,14 +694,14 @@ var Rechenweg = (function () {
     return zeile(mi("P"), mi("\u2032"));
   }
 
-  // g: x = OP + t·n into E gives t, the foot F and the distance.
+  // The Lotgerade l: x = OP + λ·n into E gives λ, the foot F and the distance.
   function lot(w, q, e) {
-    setze([zeile(mi("g"), mo(":")), vek("x"), "=", S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(), S.spalte(w.Normale)]);
+    setze([zeile(mi("l"), mo(":")), vek("x"), "=", S.spalte(q.Punkt_P), mo("+"), mi("\u03bb"), mal(), S.spalte(w.Normale)]);
     var nn = { z: String(normalenquadrat(w)), n: "1", r: "1" };
-    setze([zeile(S.spalte(w.Normale), mo("\u2218"), S.klammer(zeile(S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(),
+    setze([zeile(S.spalte(w.Normale), mo("\u2218"), S.klammer(zeile(S.spalte(q.Punkt_P), mo("+"), mi("\u03bb"), mal(),
            S.spalte(w.Normale)))), "=", S.zahl(w.Ebene_d), "\u21d2",
-           zeile(S.zahl(q.Normale_mal_P), mo("+"), S.zahl(nn), mal(), mi("t")), "=", S.zahl(w.Ebene_d), "\u21d2",
-           mi("t"), "=", S.exakt("Lotparameter_P", q.Lotparameter_P)]);
+           zeile(S.zahl(q.Normale_mal_P), mo("+"), S.zahl(nn), mal(), mi("\u03bb")), "=", S.zahl(w.Ebene_d), "\u21d2",
+           mi("\u03bb"), "=", S.exakt("Lotparameter_P", q.Lotparameter_P)]);
     setze([pfeil("O", "F"), "=", pfeil("O", "P"), mo("+"), zeile(S.faktor(q.Lotparameter_P), mal(), vek("n")),
            "\u21d2", mi("F")].concat(S.ergebnis("Lotfusspunkt_P", q.Lotfusspunkt_P, e.Lotfusspunkt_P)));
     // Where F is a vertex, the middle of a side or the centroid, as the
