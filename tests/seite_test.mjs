@@ -1947,8 +1947,9 @@ describe(ENGINE, () => {
     }, ["gleichschenklig, da |AC→|=|BC→|=√(10)"]],
   ];
   const ABSCHNITTE = ["Eckpunkte", "Verbindungsvektoren", "Seitenlängen", "Winkel", "Art des Dreiecks", "Flächeninhalt",
-                      "Normalenvektor und Ebene", "Hessesche Normalform und Abstand vom Ursprung", "Spurpunkte",
-                      "Winkel zwischen E und den Koordinatenebenen", "Parallelogramm ABCD", "Weitere Größen"];
+                      "Seitenmittelpunkte", "Höhenfußpunkte", "Normalenvektor und Ebene",
+                      "Hessesche Normalform und Abstand vom Ursprung", "Spurpunkte",
+                      "Winkel zwischen E und den Koordinatenebenen", "Parallelogramme", "Weitere Größen"];
 
   for (const [name, zahlen, werte, formeln, art] of RECHENWEGE) {
     it(`shows the worked solution, every value exact: ${name}`, async () => {
@@ -2671,8 +2672,10 @@ describe(ENGINE, () => {
                      "the program's prompts or what was typed");
     const TITEL = ["Rechenweg", "Eckpunkte", "Verbindungsvektoren", "Seitenlängen", "Winkel", "Art des Dreiecks",
                    "Flächeninhalt", "Normalenvektor und Ebene", "Hessesche Normalform und Abstand vom Ursprung",
-                   "Spurpunkte", "Winkel zwischen E und den Koordinatenebenen", "Parallelogramm ABCD",
-                   "Weitere Größen", "Punkt P und Pyramide ABCP", "Größe Wert", "Ergebnis des Programms", "Aufgaben"];
+                   "Spurpunkte", "Winkel zwischen E und den Koordinatenebenen", "Parallelogramme", "Seitenmittelpunkte",
+                   "Höhenfußpunkte", "Weitere Größen", "Punkt P und Pyramide ABCP",
+                   "Seitenflächen und Oberfläche der Pyramide ABCP", "Pyramide ABCDP und Prisma ABCPB′C′", "Gerade g",
+                   "Größe Wert", "Punkt P", "Ergebnis des Programms", "Aufgaben"];
     const titel = (z) => TITEL.includes(z.replace(/\s+/g, " "));
     loesung.forEach(({ zeilen }, i) => {
       assert.ok(!zeilen.every(titel), `page ${i + 1} holds only headings: ${zeilen}`);
@@ -2681,10 +2684,11 @@ describe(ENGINE, () => {
     const auf = (muster) => loesung.findIndex(({ zeilen }) => zeilen.some((z) => muster.test(z)));
     const tabelle = ["Weitere Größen", "Größe\\s+Wert", "Art", "Umfang", "Höhen", "Seitenhalbierende", "Umkreis",
                      "Inkreis", "Schwerpunkt", "Höhenschnittpunkt", "Normalenvektor", "Ebene"]
-      .map((name) => auf(new RegExp(`^${name}(\\s|$)`)));
+      .map((name) => auf(new RegExp(`(^|\\s{2})${name}(\\s|$)`)));
     assert.ok(tabelle.every((s) => s >= 0 && s === tabelle[0]), `the table over pages ${tabelle}`);
     assert.ok(auf(/^Rechenweg$/) >= tabelle[0], "no Rechenweg after the table");
-    assert.ok(auf(/^Punkt P und Pyramide ABCP$/) > auf(/^Rechenweg$/), "no P in the Rechenweg");
+    // (A heading in the Rechenweg's columns stands beside the other column's text.)
+    assert.ok(auf(/(^|\s{2})Punkt P und Pyramide ABCP(\s{2}|$)/) > auf(/^Rechenweg$/), "no P in the Rechenweg");
 
     const aufgabe = await drucke("aufgabe", t);
     voll(aufgabe);
@@ -2703,8 +2707,11 @@ describe(ENGINE, () => {
       "Normalenvektor und Ebene": "Bestimme einen Normalenvektor", "Hessesche Normalform und Abstand vom Ursprung":
         "Gib die Hessesche Normalform", Spurpunkte: "Bestimme die Spurpunkte",
       "Winkel zwischen E und den Koordinatenebenen": "Berechne die Winkel, unter denen E",
-      "Parallelogramm ABCD": "Bestimme den Punkt D", "Weitere Größen": "Berechne den Umfang",
+      Seitenmittelpunkte: "Bestimme die Mittelpunkte", Höhenfußpunkte: "Bestimme die Fußpunkte",
+      Parallelogramme: "Bestimme den Punkt D jeweils", "Weitere Größen": "Berechne den Umfang",
       "Punkt P und Pyramide ABCP": "Prüfe, ob P in E liegt",
+      "Seitenflächen und Oberfläche der Pyramide ABCP": "Berechne die Flächeninhalte der Seiten",
+      "Pyramide ABCDP und Prisma ABCPB′C′": "Berechne das Volumen der Pyramide ABCDP", "Gerade g": "Untersuche die Lage",
     };
     const fragen = text.split("\n").filter((z) => /^[a-z]\) /.test(z));
     assert.deepEqual(fragen.map((z) => z.slice(0, 3)), abschnitte.slice(1).map((_, i) => String.fromCharCode(97 + i) + ") "));
@@ -3384,24 +3391,30 @@ describe(ENGINE, () => {
     assert.ok(n.reihen.every(([, gezeichnet]) => gezeichnet));
   });
 
-  it("says that three points on a line are no triangle, with no kind, heights, circles or D", async () => {
+  it("says that three points on a line are no triangle, with no kind, heights, feet, circles or D", async () => {
     await zeile("0 0 0 1 1 1 2 2 2");
     await warteAuf(ENDE);
     const t = await b.werte(angaben, "tabelle");
     const kein = "A, B und C liegen auf einer Geraden: Sie bilden kein Dreieck";
     assert.equal(t.zeilen.Art.text, kein);
     assert.equal(t.zeilen["Höhen"].text, "existieren nicht");
-    for (const reihe of ["Umkreis", "Inkreis", "Höhenschnittpunkt"]) assert.equal(t.zeilen[reihe].text, "existiert nicht", reihe);
+    for (const reihe of ["Umkreis", "Inkreis", "Höhenschnittpunkt", "Parallelogramm ABCD", "Parallelogramm ABDC",
+                         "Parallelogramm ADBC", "Flächeninhalt der Parallelogramme"]) {
+      assert.equal(t.zeilen[reihe].text, "existiert nicht", reihe);
+    }
+    assert.equal(t.zeilen["Höhenfußpunkte"].text, "existieren nicht");
     const r = await b.werte(angaben, "rechenweg");
-    assert.deepEqual(r.abschnitte, ABSCHNITTE.filter((a) => !["Hessesche Normalform und Abstand vom Ursprung", "Spurpunkte",
-      "Winkel zwischen E und den Koordinatenebenen", "Parallelogramm ABCD"].includes(a)));
+    assert.deepEqual(r.abschnitte, ABSCHNITTE.filter((a) => !["Höhenfußpunkte", "Hessesche Normalform und Abstand vom Ursprung",
+      "Spurpunkte", "Winkel zwischen E und den Koordinatenebenen", "Parallelogramme"].includes(a)));
     assert.ok(r.saetze.includes(kein + "."), JSON.stringify(r.saetze));
     assert.deepEqual(r.formeln.filter(([f]) => /^(recht|gleich)/.test(f)), []);
-    const fremd = /^(Hoehe_|Umkreis|Inkreis|Hoehenschnittpunkt|Punkt_D)/;
+    const fremd = /^(Hoehe_|Umkreis|Inkreis|Hoehenschnittpunkt|Punkt_D|Hoehenfusspunkt|Flaeche_Parallelogramm)/;
     assert.deepEqual(Object.keys(r.werte).concat(Object.keys(t.exakt.werte)).filter((n) => fremd.test(n)), []);
     assert.deepEqual(r.formeln.filter(([f]) => /^(h_|r_|OD→)/.test(f)).map(([f]) => f), []);
-    // What there is stays: the perimeter, the medians, the centroid.
+    // What there is stays: the perimeter, the medians, the centroid, the midpoints.
     assert.equal(r.werte.Schwerpunkt, "(1, 1, 1)");
+    assert.equal(r.werte.Mittelpunkt_AC, "(1, 1, 1)");
+    assert.equal(t.exakt.werte.Mittelpunkt_AB, "(1/2, 1/2, 1/2)");
     assert.equal(r.werte.Umfang, "4*sqrt(3)");
   });
 
@@ -3431,7 +3444,7 @@ describe(ENGINE, () => {
         assert.deepEqual(zeilen.slice(2), ["P liegt in E: Es gibt keine Pyramide ABCP."], punkt);
         continue;
       }
-      const folge = ["g:", "OF→=", "d(P;E)=", "OP′→="].map(stelle);
+      const folge = ["l:", "OF→=", "d(P;E)=", "OP′→="].map(stelle);
       assert.ok(folge.every((i, k) => i > (k ? folge[k - 1] : 1)), `${punkt}: ${zeilen.join(" / ")}`);
       // Each edge's angle through its numbers: |n→∘XP→| over |n→| = √149 times |XP→|.
       const sinus = zeilen.filter((z) => z.startsWith("sin"));

@@ -22,16 +22,16 @@
   wahl.addEventListener("change", art);
   art();
 
-  // The points of the task as the address holds them (A, B, C and P where
-  // given), written as the page writes its numbers. (punkt.js writes the
-  // address in the task that changes the Rechenweg, before the observer
-  // below is called.)
+  // The points of the task as the address holds them (A, B, C, P and the
+  // direction v of g where given), written as the page writes its
+  // numbers. (punkt.js writes the address in the task that changes the
+  // Rechenweg, before the observer below is called.)
   function punkte() {
     var gruppen = location.hash.replace(/^#/, "").split(";").filter(function (g) {
       return g !== "komma";
     });
-    var namen = ["A", "B", "C", "P"];
-    return gruppen.slice(0, 4).map(function (g, i) {
+    var namen = ["A", "B", "C", "P", "v\u20d7 = "];
+    return gruppen.slice(0, 5).map(function (g, i) {
       return namen[i] + "(" + g.split(",").map(function (x) {
         return S.koordinate(Number(x));
       }).join("|") + ")";
@@ -60,15 +60,24 @@
       ["Gib die Hessesche Normalform von E an und berechne den Abstand des Ursprungs von E."],
     "Spurpunkte": ["Bestimme die Spurpunkte der Ebene E."],
     "Winkel zwischen E und den Koordinatenebenen": ["Berechne die Winkel, unter denen E die drei Koordinatenebenen schneidet."],
-    "Parallelogramm ABCD": ["Bestimme den Punkt D so, dass ABCD ein Parallelogramm ist."],
+    "Seitenmittelpunkte": ["Bestimme die Mittelpunkte der Seiten des Dreiecks ABC."],
+    "Höhenfußpunkte": ["Bestimme die Fußpunkte der drei Höhen des Dreiecks ABC."],
+    "Parallelogramme": ["Bestimme den Punkt D jeweils so, dass ABCD, ABDC und ADBC Parallelogramme sind; untersuche, ob eines " +
+                        "ein Rechteck, eine Raute oder ein Quadrat ist, und berechne den Flächeninhalt."],
     "Weitere Größen": ["Berechne den Umfang, die Höhen und die Seitenhalbierenden des Dreiecks; bestimme Umkreis und " +
                        "Inkreis (Mittelpunkt und Radius), den Schwerpunkt und den Höhenschnittpunkt."],
     "Punkt P und Pyramide ABCP": ["Prüfe, ob P in E liegt. Bestimme den Lotfußpunkt F des Lotes von P auf E, den " +
                                   "Abstand des Punktes P von E und den Spiegelpunkt P\u2032 von P an E. Berechne " +
                                   "das Volumen der Pyramide ABCP und die Winkel der Seitenkanten AP, BP und CP mit E."],
+    "Seitenflächen und Oberfläche der Pyramide ABCP": ["Berechne die Flächeninhalte der Seitenflächen ABP, BCP und ACP, " +
+                                                       "die Oberfläche der Pyramide ABCP und die Winkel der Seitenflächen mit E."],
+    "Pyramide ABCDP und Prisma ABCPB\u2032C\u2032": ["Berechne das Volumen der Pyramide ABCDP. Bestimme B\u2032 und " +
+      "C\u2032 so, dass ABCPB\u2032C\u2032 ein Prisma ist, und berechne sein Volumen und seine Oberfläche."],
+    "Gerade g": ["Untersuche die Lage der Geraden g durch P mit dem Richtungsvektor v zu E: Bestimme gegebenenfalls den " +
+                 "Schnittpunkt Q, den Schnittwinkel und ob Q im Dreieck ABC liegt."],
   };
   // The room to write, by how much the Rechenweg writes there.
-  var PLATZ = { "Winkel": 3, "Weitere Größen": 3, "Punkt P und Pyramide ABCP": 3, "Art des Dreiecks": 1, "Parallelogramm ABCD": 1 };
+  var PLATZ = { "Winkel": 3, "Weitere Größen": 3, "Punkt P und Pyramide ABCP": 3, "Art des Dreiecks": 1, "Seitenmittelpunkte": 1 };
 
   function aufgabe(titel, buchstabe) {
     var li = document.createElement("li");

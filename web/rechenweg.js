@@ -392,9 +392,10 @@ var Rechenweg = (function () {
     VIERECKE.forEach(function (v) {
       var name = "Punkt_D" + v[1];
       var stuecke = [pfeil("O", "D"), "=", pfeil("O", v[2]), mo("+"), pfeil(v[3], v[4])];
+      var x = e[name];
       if (v[1]) {
         setze([S.worte(v[0] + ":")].concat(stuecke, ["\u21d2", zeile(mi("D"), w[name] ? S.exakt(name, w[name])
-          : S.dezimalpunkt(e[name]))]));
+          : S.dezimalpunkt(x))]));
       } else {
         ergibt(stuecke, mi("D"), name, w, e);
       }

@@ -82,8 +82,9 @@ var Tabelle = (function () {
     var viereck = function (v) {
       var n = "Punkt_D" + (v === "ABCD" ? "" : "_" + v);
       var art = w["Art_" + v];
+      var x = e[n];
       return !art || w.kollinear ? null : [v === "ABCD" ? punkte([n], [S.mi("D")])[0]
-        : formel([S.mi("D"), w[n] ? S.exakt(n, w[n]) : S.dezimalpunkt(e[n])]), art.art];
+        : formel([S.mi("D"), w[n] ? S.exakt(n, w[n]) : S.dezimalpunkt(x)]), art.art];
     };
     return [["Art", [art]]].concat(reihen, [
       ["Seitenmittelpunkte", punkte(["Mittelpunkt_AB", "Mittelpunkt_AC", "Mittelpunkt_BC"],
