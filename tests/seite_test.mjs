@@ -1794,6 +1794,12 @@ describe(ENGINE, () => {
       Inkreis: ["I=(1|1|0), r_I=1", []],
       Schwerpunkt: ["S_Δ=(1|[4/3]|0)", []],
       Höhenschnittpunkt: ["H=(0|0|0)", []],
+      Seitenmittelpunkte: ["M_AB=([3/2]|0|0), M_AC=(0|2|0), M_BC=([3/2]|2|0)", []],
+      // The feet of h_b and h_c at the right angle's vertex A.
+      Höhenfußpunkte: ["H_a=([48/25]|[36/25]|0), H_b=(0|0|0), H_c=(0|0|0)", []],
+      "Parallelogramm ABCD": ["D=(−3|4|0), Parallelogramm", []],
+      "Parallelogramm ABDC": ["D(3|4|0), Rechteck", []],
+      "Flächeninhalt der Parallelogramme": ["A_ABCD=12", []],
       Normalenvektor: ["n→=(0|0|1)", []],
       Ebene: ["E:x_3=0", []],
     }],
@@ -1866,12 +1872,54 @@ describe(ENGINE, () => {
       assert.equal(t.titel, "Weitere Größen");
       assert.deepEqual(t.spalten, ["TH col", "TH col"]);
       assert.deepEqual(t.reihe, ["Art", "Umfang", "Höhen", "Seitenhalbierende", "Umkreis", "Inkreis",
-                                                "Schwerpunkt", "Höhenschnittpunkt", "Normalenvektor", "Ebene"]);
+                                                "Schwerpunkt", "Höhenschnittpunkt", "Seitenmittelpunkte", "Höhenfußpunkte",
+                                                "Parallelogramm ABCD", "Parallelogramm ABDC", "Parallelogramm ADBC",
+                                                "Flächeninhalt der Parallelogramme", "Normalenvektor", "Ebene"]);
       for (const [zeile, [text, werte]] of Object.entries(soll)) {
         assert.equal(t.zeilen[zeile].kopf, "TH row");
         assert.equal(t.zeilen[zeile].text, text, zeile);
         assert.deepEqual(t.zeilen[zeile].werte, werte, zeile);
       }
+    });
+  }
+
+  // The three parallelograms with two sides of the triangle, each with its
+  // fourth vertex D and its kind, in the table and in the Rechenweg, where
+  // a right angle or equal sides at the vertex they share make it one: a
+  // right angle at each vertex, equal sides, both, and in decimals.
+  const VIERECKE = [
+    ["a right angle at A", "0 0 0 3 0 0 0 4 0", ["Parallelogramm", "Rechteck", "Parallelogramm"],
+     ["ABDC ist ein Rechteck, da AB→∘AC→=0"], { Punkt_D: "(-3, 4, 0)", Punkt_D_ABDC: "(3, 4, 0)", Punkt_D_ADBC: "(3, -4, 0)" }, "12"],
+    ["a right angle at B", "0 0 0 3 0 0 3 4 0", ["Rechteck", "Parallelogramm", "Parallelogramm"],
+     ["ABCD ist ein Rechteck, da BA→∘BC→=0"], { Punkt_D: "(0, 4, 0)", Punkt_D_ABDC: "(6, 4, 0)" }, "12"],
+    ["a right angle at C", "3 0 0 0 4 0 0 0 0", ["Parallelogramm", "Parallelogramm", "Rechteck"],
+     ["ADBC ist ein Rechteck, da CA→∘CB→=0"], { Punkt_D_ADBC: "(3, 4, 0)" }, "12"],
+    ["isosceles", "0 0 0 2 0 0 1 3 0", ["Parallelogramm", "Parallelogramm", "Raute"],
+     ["ADBC ist eine Raute, da |AC→|=|BC→|=√(10)"], { Punkt_D_ADBC: "(1, -3, 0)" }, "6"],
+    ["a right isosceles triangle", "0 0 0 2 0 0 0 2 0", ["Parallelogramm", "Quadrat", "Parallelogramm"],
+     ["ABDC ist ein Quadrat, da AB→∘AC→=0 und |AB→|=|AC→|=2"], { Punkt_D_ABDC: "(2, 2, 0)" }, "4"],
+    ["decimals", "0 0 0 0.5 0 0 0 0.5 0", ["Parallelogramm", "Quadrat", "Parallelogramm"],
+     ["ABDC ist ein Quadrat, da AB→∘AC→=0 und |AB→|=|AC→|=0.5"], { Punkt_D_ABDC: "(1/2, 1/2, 0)" }, "1/4"],
+    ["no kind", "1 2 3 4 6 3 -1 4 7", ["Parallelogramm", "Parallelogramm", "Parallelogramm"], [],
+     { Punkt_D: "(-4, 0, 7)", Punkt_D_ABDC: "(2, 8, 7)", Punkt_D_ADBC: "(6, 4, -1)" }, "2*sqrt(149)"],
+  ];
+  for (const [name, zahlen, arten, saetze, ecken, flaeche] of VIERECKE) {
+    it(`names each parallelogram's kind with its reason where it has one: ${name}`, async () => {
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      const t = await b.werte(angaben, "tabelle");
+      const r = await b.werte(angaben, "rechenweg");
+      ["ABCD", "ABDC", "ADBC"].forEach((v, i) => {
+        assert.match(t.zeilen[`Parallelogramm ${v}`].text, new RegExp(`^D=?\\(.*\\), ${arten[i]}$`), v);
+      });
+      assert.deepEqual(r.formeln.map(([f]) => f).filter((f) => /^(ABCD|ABDC|ADBC) ist/.test(f)), saetze);
+      for (const [n, form] of Object.entries(ecken)) {
+        assert.equal(r.werte[n], form, n);
+        assert.equal(t.exakt.werte[n], form, n);
+      }
+      assert.equal(r.werte.Flaeche_Parallelogramm, flaeche);
+      // (In decimals, D as the student typed: 0.5.)
+      if (name === "decimals") assert.equal(t.zeilen["Parallelogramm ABDC"].text, "D(0.5|0.5|0), Quadrat");
     });
   }
 
@@ -1898,6 +1946,9 @@ describe(ENGINE, () => {
       Spurpunkt_1: "(17/8, 0, 0)", Spurpunkt_2: "(0, -17/6, 0)", Spurpunkt_3: "(0, 0, 17/7)",
       cos_E_x2x3: "8/149*sqrt(149)", cos_E_x1x3: "6/149*sqrt(149)", cos_E_x1x2: "7/149*sqrt(149)",
       Punkt_D: "(-4, 0, 7)",
+      Mittelpunkt_AB: "(5/2, 4, 3)", Mittelpunkt_AC: "(0, 3, 5)", Mittelpunkt_BC: "(3/2, 5, 5)",
+      Hoehenfusspunkt_A: "(13/9, 224/45, 227/45)", Hoehenfusspunkt_B: "(5/6, 13/6, 10/3)", Hoehenfusspunkt_C: "(31/25, 58/25, 3)",
+      Punkt_D_ABDC: "(2, 8, 7)", Punkt_D_ADBC: "(6, 4, -1)", Flaeche_Parallelogramm: "2*sqrt(149)",
     }, {
       "E:x→": "E:x→=(1; 2; 3)+r·(3; 4; 0)+s·(−2; 2; 4) mit r,s∈ℝ",
       "E:(": "E:(8; −6; 7)∘(x→−(1; 2; 3))=0",
@@ -1908,6 +1959,11 @@ describe(ENGINE, () => {
       Spurpunkt_2: "x_1=x_3=0⇒−6x_2=17⇒S_2=(0|−[17/6]|0)",
       cos_E_x1x2: "cos\u2061φ_3=[|n_3|/|n→|]=[7/√(149)]=[7√(149)/149]≈0.573462⇒φ_3≈55.007980°",
       Punkt_D: "OD→=OA→+BC→⇒D=(−4|0|7)",
+      Punkt_D_ABDC: "ABDC: OD→=OB→+AC→⇒D(2|8|7)",
+      Mittelpunkt_BC: "OM_BC→=[1/2]·(OB→+OC→)⇒M_BC=([3/2]|5|5)",
+      // Along the side from its first vertex, the height ⟂ the side: t = 2/25.
+      Hoehenfusspunkt_C: "OH_c→=OA→+[AC→∘AB→/|AB→|^2]·AB→=OA→+([2/25])·AB→⇒H_c=([31/25]|[58/25]|3)",
+      Flaeche_Parallelogramm: "A_ABCD=|AB→×AC→|=2·A_Δ=2√(149)≈24.413111",
       AB: "|AB→|=√(3^2+4^2+0^2)=√(25)=5",
       AC: "|AC→|=√((−2)^2+2^2+4^2)=√(24)=2√(6)≈4.898979",
       cos_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[2/5·2√(6)]=[√(6)/30]⇒α≈85.316606°",
@@ -2182,7 +2238,7 @@ describe(ENGINE, () => {
     const r = await b.werte(angaben, "rechenweg");
     assert.deepEqual(r.saetze.filter((s) => /Ebene/.test(s) && /exakte/.test(s)), [], "the plane said to have no form");
     assert.ok(r.formeln.some(([f]) => f.includes("=−2314.9≠2144.5⇒P∉E")), "no point test");
-    assert.ok(r.saetze.some((s) => /^Der Parameter t der Lotgeraden hat keine kurze exakte Form/.test(s)), JSON.stringify(r.saetze));
+    assert.ok(r.saetze.some((s) => /^Der Parameter λ der Lotgeraden hat keine kurze exakte Form/.test(s)), JSON.stringify(r.saetze));
     assert.ok(!("Lotparameter_P" in r.werte));
   });
 
@@ -2495,7 +2551,7 @@ describe(ENGINE, () => {
     assert.ok(gerade.saetze.some((s) => s.includes("keinen Normalenvektor und keine Ebene")), gerade.saetze.join());
     // Said once: no further section of the plane, and no parallelogram.
     assert.deepEqual(gerade.abschnitte, ["Eckpunkte", "Verbindungsvektoren", "Seitenlängen", "Winkel",
-                                         "Art des Dreiecks", "Flächeninhalt", "Normalenvektor und Ebene",
+                                         "Art des Dreiecks", "Flächeninhalt", "Seitenmittelpunkte", "Normalenvektor und Ebene",
                                          "Weitere Größen"]);
     assert.ok(!("Punkt_D" in gerade.werte));
     // No circle and no height, said once.
@@ -2855,13 +2911,13 @@ describe(ENGINE, () => {
     await b.oeffne("about:blank");
     await b.oeffne(URL_SEITE + "#1.5,-2,3;0,1e300,0;0,0,-2.5e-8;komma");
     await warteAuf(ENDE);
-    const ohne = "a) b) c) d) e) f) g) h) i) j) ";
+    const ohne = "a) b) c) d) e) f) g) h) i) j) k) l) ";
     assert.deepEqual(await b.werte(aufgabe), [true, "Gegeben: A(1,5|−2|3); B(0|10³⁰⁰|0); C(0|0|−2,5·10⁻⁸)", "Dreieck ABC im Raum", ohne]);
     await b.werte(() => document.getElementById("dezimalkomma").click());
     assert.deepEqual(await b.werte(aufgabe), [true, "Gegeben: A(1.5|−2|3), B(0|10³⁰⁰|0), C(0|0|−2.5·10⁻⁸)", "Dreieck ABC im Raum", ohne]);
     await gibPunkt("0.25 -0 1");
     assert.deepEqual(await b.werte(aufgabe), [true, "Gegeben: A(1.5|−2|3), B(0|10³⁰⁰|0), C(0|0|−2.5·10⁻⁸), P(0.25|0|1)",
-                                              "Dreieck ABC und Punkt P im Raum", ohne + "k) "]);
+                                              "Dreieck ABC und Punkt P im Raum", ohne + "m) "]);
     await b.werte(() => document.getElementById("eingabe").focus());
     await b.taste("Enter");
     await erwarteEnde();
@@ -3213,7 +3269,7 @@ describe(ENGINE, () => {
     }
     const abschnitt = document.getElementById("punkt-abschnitt");
     const exakt = {};
-    for (const e of abschnitt ? abschnitt.querySelectorAll("[data-name]") : []) {
+    for (const e of document.querySelectorAll("#rechenweg > section[data-punkt] [data-name]")) {
       exakt[e.getAttribute("data-name")] = e.getAttribute("data-exakt");
     }
     return {
@@ -3231,6 +3287,9 @@ describe(ENGINE, () => {
       kanten: svg ? svg.querySelectorAll("line.kante").length : 0,
       hoehe: svg ? svg.querySelectorAll("line.hoehe").length : 0,
       zeilen: Array.from(document.querySelectorAll("#kenngroessen tr[data-punkt]")).map((tr) => tr.getAttribute("data-groesse")),
+      // P's rows under their heading, which spans the table.
+      gruppe: (document.querySelector("#kenngroessen tbody[data-punkt] > tr:first-child > th[colspan='2'][scope=colgroup]") || {})
+        .textContent,
       zellen: Array.from(document.querySelectorAll("#kenngroessen tr[data-punkt] td")).map((td) => td.textContent),
       koepfe: Array.from(document.querySelectorAll("#kenngroessen tr[data-punkt]")).map((tr) => tr.cells[0].tagName + " " + tr.cells[0].scope),
       adresse: !document.getElementById("adresse").hidden,
@@ -3259,6 +3318,12 @@ describe(ENGINE, () => {
       Punkt_P: "(9, -4, 10)", Lotparameter_P: "-1", Lotfusspunkt_P: "(1, 2, 3)", Abstand_P: "sqrt(149)",
       Spiegelpunkt_P: "(-7, 8, -4)", Spatprodukt: "298", Volumen: "149/3", sin_AP_E: "1", Winkel_AP_E: "90",
       sin_BP_E: "1/174*sqrt(25926)",
+      // The faces by AB × AP, BC × BP and AC × AP; F = A, so ABP and ACP stand upright on E.
+      Kreuzprodukt_ABP: "(28, -21, -50)", Flaeche_ABP: "5/2*sqrt(149)", Flaeche_BCP: "7/2*sqrt(149)",
+      Flaeche_ACP: "sqrt(894)", Oberflaeche: "7*sqrt(149) + sqrt(894)", cos_ABP_E: "0", Winkel_ABP_E: "90",
+      cos_BCP_E: "2/7", Winkel_BCP_E: undefined, Winkel_ACP_E: "90", Volumen_ABCDP: "298/3",
+      Punkt_B_Prisma: "(12, 0, 10)", Punkt_C_Prisma: "(7, -2, 14)", Volumen_Prisma: "149",
+      Oberflaeche_Prisma: "7*sqrt(149) + 3*sqrt(745) + 2*sqrt(894)",
     }, "P liegt auf der Seite von E, in die der Normalenvektor zeigt.", { F: [1, 2, 3], "P'": [-7, 8, -4] }],
     ["below it, in decimals", "0.1 0.2 0.3", {
       Punkt_P: "(1/10, 1/5, 3/10)", Lotparameter_P: "153/1490", Abstand_P: "153/1490*sqrt(149)",
@@ -3284,8 +3349,12 @@ describe(ENGINE, () => {
       assert.equal(p.hash, "#1,2,3;4,6,3;-1,4,7;" + punkt.split(" ").join(","));
       assert.equal(await text(), vorher, "the program's screen is the program's");
       const inE = Object.keys(weitere).length === 0;
-      assert.deepEqual(p.zeilen, ["Volumen der Pyramide ABCP", "Höhe der Pyramide ABCP", "Lotfußpunkt"]);
-      assert.deepEqual(p.koepfe, ["TH row", "TH row", "TH row"]);
+      // The pyramid's faces, ABCDP and the prism only where P is off E.
+      assert.deepEqual(p.zeilen, ["Volumen der Pyramide ABCP", "Höhe der Pyramide ABCP", "Lotfußpunkt"].concat(inE ? [] : [
+        "Seitenflächen", "Oberfläche der Pyramide ABCP", "Winkel der Seitenflächen mit E", "Volumen der Pyramide ABCDP",
+        "Prisma ABCPB′C′"]));
+      assert.ok(p.koepfe.every((k) => k === "TH row"), p.koepfe.join());
+      assert.equal(p.gruppe, "Punkt P");
       // The volume from the triple product, and that product's value.
       if (!inE) {
         const v = (await b.werte(angaben, "rechenweg")).formeln.map(([t]) => t).find((t) => t.startsWith("V=[1/6]"));
@@ -3375,7 +3444,12 @@ describe(ENGINE, () => {
       assert.equal(welche.size, 1, `${symbol} names ${[...welche]}`);
     }
     const soll = { Flaecheninhalt: "A_Δ", Schwerpunkt: "S_Δ", Spurpunkt_1: "S_1", Spurpunkt_2: "S_2", Spurpunkt_3: "S_3",
-                   Lotfusspunkt_Ursprung: "L", Lotfusspunkt_P: "F", Punkt_D: "D", Spiegelpunkt_P: "P′", Volumen: "V" };
+                   Lotfusspunkt_Ursprung: "L", Lotfusspunkt_P: "F", Punkt_D: "D", Spiegelpunkt_P: "P′", Volumen: "V",
+                   Mittelpunkt_AB: "M_AB", Mittelpunkt_AC: "M_AC", Mittelpunkt_BC: "M_BC", Hoehenfusspunkt_A: "H_a",
+                   Hoehenfusspunkt_B: "H_b", Hoehenfusspunkt_C: "H_c", Flaeche_Parallelogramm: "A_ABCD", Flaeche_ABP: "A_ABP",
+                   Flaeche_BCP: "A_BCP", Flaeche_ACP: "A_ACP", Oberflaeche: "A_ABCP", Winkel_ABP_E: "ψ_ABP",
+                   Winkel_ACP_E: "ψ_ACP", Volumen_ABCDP: "V_ABCDP", Punkt_B_Prisma: "B′", Punkt_C_Prisma: "C′",
+                   Volumen_Prisma: "V_Prisma", Oberflaeche_Prisma: "A_Prisma" };
     for (const [name, symbol] of Object.entries(soll)) {
       assert.ok(von[symbol] && von[symbol].has(name), `${name} is not called ${symbol}: ${JSON.stringify(n.symbole.filter((s) => s[0] === name))}`);
     }
@@ -3418,7 +3492,7 @@ describe(ENGINE, () => {
     assert.equal(r.werte.Umfang, "4*sqrt(3)");
   });
 
-  it("tests P against E first, and works on only where P is not in E, the foot named where it is a vertex", async () => {
+  it("tests P against E first, and works on only where P is not in E, the foot named where it is a vertex or a midpoint", async () => {
     await zeile("1 2 3 4 6 3 -1 4 7");
     await warteAuf(ENDE);
     // Each line of P's section in the order the engine drew it.
@@ -3429,8 +3503,9 @@ describe(ENGINE, () => {
         : e.textContent.replace(/\s+/g, "")]).sort((x, y) => x[0] - y[0]).map(([, t]) => t);
     };
     const probe = "n→∘OP→=";
-    for (const [punkt, inE, ecke] of [["9 -4 10", false, "A"], ["-4 0 7", true, null], ["0.1 0.2 0.3", false, null],
-                                      ["12 0 10", false, "B"]]) {
+    // F the middle of BC: P = M_BC + n.
+    for (const [punkt, inE, ecke] of [["9 -4 10", false, "der Eckpunkt A"], ["-4 0 7", true, null], ["0.1 0.2 0.3", false, null],
+                                      ["12 0 10", false, "der Eckpunkt B"], ["9.5 -1 12", false, "der Mittelpunkt von BC"]]) {
       await b.werte(() => {
         document.getElementById("punkt").value = "";
       });
@@ -3451,7 +3526,7 @@ describe(ENGINE, () => {
       assert.equal(sinus.length, 3, `${punkt}: ${zeilen.join(" / ")}`);
       for (const z of sinus) assert.match(z, /\|[ABC]P→\|=[\d.]+149·/, `${punkt}: no step with the numbers: ${z}`);
       const vertex = zeilen.filter((z) => /^F ist/.test(z));
-      assert.deepEqual(vertex, ecke ? [`F ist der Eckpunkt ${ecke}.`] : [], punkt);
+      assert.deepEqual(vertex, ecke ? [`F ist ${ecke}.`] : [], punkt);
       if (ecke) assert.equal(stelle("F ist"), stelle("OF→=") + 1, punkt);
     }
   });

@@ -414,9 +414,9 @@ var Rechenweg = (function () {
         setze(grund);
       }
     });
-    var stuecke = [S.symbol("A", "\u25b1"), "=", betrag(kreuz()), "=", zeile(mn("2"), mal(), Groessen.flaeche()), "="];
+    var stuecke = [S.symbol("A", "ABCD"), "=", betrag(kreuz()), "=", zeile(mn("2"), mal(), Groessen.flaeche())];
     if (w.Flaeche_Parallelogramm) {
-      stuecke.push(S.exakt("Flaeche_Parallelogramm", w.Flaeche_Parallelogramm));
+      stuecke.push("=", S.exakt("Flaeche_Parallelogramm", w.Flaeche_Parallelogramm));
     }
     ungefaehr(stuecke, w.Flaeche_Parallelogramm, e.Flaeche_Parallelogramm);
     setze(stuecke);

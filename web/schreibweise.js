@@ -433,10 +433,10 @@ var Schreibweise = (function () {
   }
   // A measure's symbol: h with index a, r with index U, A with index ABP
   // (a letter each, italic as points' names are), V with index Prisma (a
-  // word, upright).
+  // word, upright, standing alone as words do).
   function symbol(grund, unten) {
     var index = unten.length < 2 ? mi(unten) : /^[A-Z]+$/.test(unten) ? zeile.apply(null, unten.split("").map(mi))
-      : m("mtext", [unten]);
+      : zeile(m("mtext", [unten]));
     return m("msub", [mi(grund), index]);
   }
 

@@ -94,7 +94,7 @@ var Tabelle = (function () {
       ["Parallelogramm ABCD", viereck("ABCD")],
       ["Parallelogramm ABDC", viereck("ABDC")],
       ["Parallelogramm ADBC", viereck("ADBC")],
-      ["Flächeninhalt der Parallelogramme", w.kollinear ? null : punkte(["Flaeche_Parallelogramm"], [S.symbol("A", "\u25b1")])],
+      ["Flächeninhalt der Parallelogramme", w.kollinear ? null : punkte(["Flaeche_Parallelogramm"], [S.symbol("A", "ABCD")])],
       ["Normalenvektor", [normale(w, b.ebene)]],
       ["Ebene", [ebene(w, b.ebene)]],
     ]);
@@ -112,7 +112,11 @@ var Tabelle = (function () {
       if (i > 0) {
         td.appendChild(document.createTextNode(" "));
       }
-      if (i < teile.length - 1) {
+      // (After words, ": zu groß zum Runden", the comma is theirs.)
+      var wort = i < teile.length - 1 && t.lastChild.lastElementChild;
+      if (wort && wort.localName === "mtext") {
+        wort.textContent += S.trenner();
+      } else if (i < teile.length - 1) {
         t.lastChild.appendChild(S.mo(S.trenner()));
       }
       td.appendChild(typeof t === "string" ? document.createTextNode(t) : t);
@@ -210,7 +214,7 @@ var Tabelle = (function () {
       th.textContent = z[0];
       tr.appendChild(th);
       // The heights are three: they "existieren nicht".
-      tr.appendChild(zelle(z[1], /^Höhen|punkte$/.test(z[0])));
+      tr.appendChild(zelle(z[1], ["Höhen", "Seitenmittelpunkte", "Höhenfußpunkte"].indexOf(z[0]) >= 0));
     });
     feld.appendChild(tabelle);
     feld.hidden = false;
