@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <map>
+#include <random>
 #include <string>
 
 #include "gerade.h"
+#include "masse_pruefung.h"
+#include "rechenweg_pruefung.h"
 
 namespace {
 
@@ -248,6 +251,41 @@ TEST(Gerade, NoLineWithoutAPlaneADirectionOrFiniteNumbers)
         EXPECT_FALSE(m.parallel_g_E);
         EXPECT_EQ(m.Lage_g, Lage::keine);
         EXPECT_TRUE(std::isnan(m.Parameter_g) && std::isnan(m.sin_g_E) && std::isnan(m.Abstand_g_E));
+    }
+}
+
+// The fuzz targets' checks of g, on a seeded sample: small decimals and,
+// now and then, raw doubles of any size; every fourth v along a side, so
+// parallel to E (half of them through the middle of AB: in E), every
+// eighth towards a vertex or a side's middle, every eighth along the
+// normal.
+TEST(Gerade, CheckedAfreshAndWithBAndCSwappedOnASeededSample)
+{
+    std::mt19937_64 zufall(20270102);
+    for (int i = 0; i < 800; ++i) {
+        double x[15];
+        rechenweg_pruefung::stichprobe(zufall, i, x);
+        const Eckpunkt A{x[0], x[1], x[2]}, B{x[3], x[4], x[5]}, C{x[6], x[7], x[8]};
+        Eckpunkt P{x[9], x[10], x[11]};
+        Eckpunkt v{x[12], x[13], x[14]};
+        if (i % 4 == 1) {
+            v = {C.x1 - B.x1, C.x2 - B.x2, C.x3 - B.x3};
+            if (i % 8 == 5) {
+                P = {(A.x1 + B.x1) / 2, (A.x2 + B.x2) / 2, (A.x3 + B.x3) / 2};
+            }
+        } else if (i % 8 == 6) {
+            // Along the normal, exactly so where the doubles are the decimals.
+            const Eckpunkt u{B.x1 - A.x1, B.x2 - A.x2, B.x3 - A.x3}, w{C.x1 - A.x1, C.x2 - A.x2, C.x3 - A.x3};
+            v = {u.x2 * w.x3 - u.x3 * w.x2, u.x3 * w.x1 - u.x1 * w.x3, u.x1 * w.x2 - u.x2 * w.x1};
+        } else if (i % 4 == 2) {
+            const Eckpunkt ziel = i % 16 == 2 ? B : Eckpunkt{(A.x1 + C.x1) / 2, (A.x2 + C.x2) / 2, (A.x3 + C.x3) / 2};
+            v = {ziel.x1 - P.x1, ziel.x2 - P.x2, ziel.x3 - P.x3};
+        }
+        std::string fehler = rechenweg_pruefung::pruefeGerade(A, B, C, P, v);
+        if (fehler.empty()) {
+            fehler = masse_pruefung::geradeVertauschbar(A, B, C, P, v);
+        }
+        ASSERT_EQ(fehler, "") << i;
     }
 }
 
