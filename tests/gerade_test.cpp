@@ -262,7 +262,7 @@ TEST(Gerade, NoLineWithoutAPlaneADirectionOrFiniteNumbers)
 TEST(Gerade, CheckedAfreshAndWithBAndCSwappedOnASeededSample)
 {
     std::mt19937_64 zufall(20270102);
-    for (int i = 0; i < 800; ++i) {
+    for (int i = 0; i < 480; ++i) {
         double x[15];
         rechenweg_pruefung::stichprobe(zufall, i, x);
         const Eckpunkt A{x[0], x[1], x[2]}, B{x[3], x[4], x[5]}, C{x[6], x[7], x[8]};

@@ -873,6 +873,14 @@ inline bool schulnormale(const Punkt& n, Punkt& m)
     return imRahmen(ganz[0] / teiler) && imRahmen(ganz[1] / teiler) && imRahmen(ganz[2] / teiler);
 }
 
+// b in lowest terms: the values of g are built one on another, and
+// unreduced their integers would grow with each step.
+inline Bruch kurz(const Bruch& b)
+{
+    const Zahl g = gcd(b.z, b.n);
+    return g > 1 ? Bruch(b.z / g, b.n / g) : b;
+}
+
 // The exact value of a finite double.
 inline Bruch genau(double x)
 {
@@ -916,9 +924,9 @@ inline std::string geradeDoppelt(const Eckpunkt (&ecken)[5])
                    ? "the doubles' distance of g from E"
                    : "";
     }
-    const Bruch t = -nP / nv;
+    const Bruch t = kurz(-nP / nv);
     const Bruch sin2 = nv * nv / (nn * skalar(V, V));
-    const Punkt AQ = {{AP.x[0] + t * V.x[0], AP.x[1] + t * V.x[1], AP.x[2] + t * V.x[2]}};
+    const Punkt AQ = {{kurz(AP.x[0] + t * V.x[0]), kurz(AP.x[1] + t * V.x[1]), kurz(AP.x[2] + t * V.x[2])}};
     const Bruch r = skalar(kreuz(AQ, AC), n) / nn;
     const Bruch s = skalar(kreuz(AB, AQ), n) / nn;
     const Bruch anteil[3] = {r, s, Bruch(1) - r - s};
@@ -1006,14 +1014,14 @@ inline std::string pruefeGerade(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt P, 
         weiter("a distance of a line that meets E");
     }
     // t where g meets E: n . (AP + t v) = 0.
-    const Bruch t = -nP / nv;
+    const Bruch t = kurz(-nP / nv);
     weiter(rational("Parameter_g", w.Parameter_g, t));
     if (w.Parameter_g.gibt && (wert(w.Parameter_g) > 0) != (nP * nv < 0)) {
         weiter("t takes P away from E: " + exaktText(w.Parameter_g));
     }
     Punkt Q;
     for (int k = 0; k < 3; ++k) {
-        Q.x[k] = X[3].x[k] + t * V.x[k];
+        Q.x[k] = kurz(X[3].x[k] + t * V.x[k]);
     }
     weiter(rational("Durchstosspunkt_g", w.Durchstosspunkt_g, Q));
     if (da(w.Durchstosspunkt_g)) {
@@ -1044,8 +1052,8 @@ inline std::string pruefeGerade(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt P, 
     }
     // AQ = r AB + s AC: AQ x AC = r n, AB x AQ = s n.
     const Punkt AQ = minus(Q, X[0]);
-    const Bruch r = skalar(kreuz(AQ, AC), n) / nn;
-    const Bruch s = skalar(kreuz(AB, AQ), n) / nn;
+    const Bruch r = kurz(skalar(kreuz(AQ, AC), n) / nn);
+    const Bruch s = kurz(skalar(kreuz(AB, AQ), n) / nn);
     weiter(rational("r_g", w.r_g, r));
     weiter(rational("s_g", w.s_g, s));
     if (w.r_g.gibt && w.s_g.gibt) {
