@@ -574,9 +574,9 @@ var Rechenweg = (function () {
       skalar.push("=", zeile(S.spalte(w.Normale), mo("\u2218"), S.spalte(v)), "=", S.exakt("Skalar_n_v", x.Skalar_n_v));
     }
     setze(skalar);
-    if (g.parallel_g_E) {
-      satz(g.g_in_E ? "n\u20d7\u2218v\u20d7 = 0 und P liegt in E: g liegt in E." : "n\u20d7\u2218v\u20d7 = 0 und P liegt nicht in E: g ist parallel zu E.");
-      if (!g.g_in_E) {
+    if (x.parallel_g_E) {
+      satz(x.g_in_E ? "n\u20d7\u2218v\u20d7 = 0 und P liegt in E: g liegt in E." : "n\u20d7\u2218v\u20d7 = 0 und P liegt nicht in E: g ist parallel zu E.");
+      if (!x.g_in_E) {
         setze([zeile(mi("d"), S.klammer(zeile(mi("g"), mo(";"), mi("E")))), "=", S.abstandZuE("P")]
           .concat(S.ergebnis("Abstand_g_E", x.Abstand_g_E, g.Abstand_g_E)));
       }
@@ -601,7 +601,7 @@ var Rechenweg = (function () {
              pfeil("A", "C")), "\u21d2", mi("r"), "=", S.exakt("r_g", x.r_g)]);
       setze([mi("s"), "=", S.exakt("s_g", x.s_g)]);
     }
-    satz(LAGE[g.Lage_g]);
+    satz(LAGE[x.Lage_g]);
   }
 
   // The lateral faces XYP, each by the cross product of its edges from X:
