@@ -374,8 +374,11 @@ var Rechenweg = (function () {
                      mal(), pfeil(von, bis))];
       var skalar = w["Skalar_" + FUESSE[x][2]];
       var quadrat = w[von + bis + "_Quadrat"];
-      if (skalar && quadrat && skalar.r === "1" && quadrat.r === "1") {
-        var t = S.quotient(String(BigInt(skalar.z) * BigInt(quadrat.n)), String(BigInt(skalar.n) * BigInt(quadrat.z)));
+      // (t read as the record's values are: none past twelve digits.)
+      var t = skalar && quadrat && skalar.r === "1" && quadrat.r === "1" && S.lesbar({
+        t: S.quotient(String(BigInt(skalar.z) * BigInt(quadrat.n)), String(BigInt(skalar.n) * BigInt(quadrat.z))),
+      }).t;
+      if (t) {
         stuecke.push("=", zeile(pfeil("O", von), mo("+"), S.faktor(t), mal(), pfeil(von, bis)));
       }
       ergibt(stuecke, H(x), "Hoehenfusspunkt_" + x, w, e);

@@ -153,8 +153,11 @@ var Tabelle = (function () {
     kopf.textContent = "Punkt P";
     rumpf.insertRow().appendChild(kopf);
     tabelle.appendChild(rumpf);
+    // (A sum of four terms, a surface, too wide for a phone's cell even
+    // small: its decimal here, its terms in the Rechenweg.)
     var wert = function (symbol, n, einheit) {
-      return formel([symbol].concat(e.in_E ? S.ergebnis(n, null, NaN) : S.ergebnis(n, q[n], e[n], einheit)));
+      var w = q[n] && q[n].summe && q[n].summe.length > 3 ? null : q[n];
+      return formel([symbol].concat(e.in_E ? S.ergebnis(n, null, NaN) : S.ergebnis(n, w, e[n], einheit)));
     };
     var flaechen = ["ABP", "BCP", "ACP"];
     // Where P lies in E there is no pyramid, and no height of one.
