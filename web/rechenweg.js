@@ -554,11 +554,28 @@ var Rechenweg = (function () {
   // The line g through P along v: where it meets E (t, the point Q, the
   // angle, and where Q lies against ABC by Q = A + r·AB + s·AC), or that
   // it is parallel to E or lies in it. Only where v reads as a vector.
-  var LAGE = {
-    innerhalb: "Q liegt innerhalb des Dreiecks ABC, da r > 0, s > 0 und r + s < 1.",
-    Rand: "Q liegt auf dem Rand des Dreiecks ABC, da r \u2265 0, s \u2265 0 und r + s \u2264 1, mit einem Gleichheitszeichen.",
-    ausserhalb: "Q liegt außerhalb des Dreiecks ABC, da r < 0, s < 0 oder r + s > 1.",
-  };
+  var LAGE = { innerhalb: "innerhalb des", Rand: "auf dem Rand des", ausserhalb: "außerhalb des" };
+  // Why: r, s and 1 − r − s against 0, exactly, each as it stands (outside,
+  // only what is negative).
+  function lageGrund(lage, r, s) {
+    if (!r || !s || r.r !== "1" || s.r !== "1") {
+      return "";
+    }
+    var rz = BigInt(r.z);
+    var rn = BigInt(r.n);
+    var sz = BigInt(s.z);
+    var sn = BigInt(s.n);
+    var vz = function (z) {
+      return z > 0n ? 0 : z === 0n ? 1 : 2;
+    };
+    var teile = [["r > 0", "r = 0", "r < 0", vz(rz)], ["s > 0", "s = 0", "s < 0", vz(sz)],
+                 ["r + s < 1", "r + s = 1", "r + s > 1", vz(rn * sn - rz * sn - sz * rn)]].filter(function (t) {
+      return lage !== "ausserhalb" || t[3] === 2;
+    }).map(function (t) {
+      return t[t[3]];
+    });
+    return ", da " + teile.slice(0, -1).join(", ") + (teile.length > 1 ? " und " : "") + teile[teile.length - 1];
+  }
   function gerade(w, q, p) {
     var g = p.gerade;
     if (!g || !g.gibt) {
@@ -588,7 +605,8 @@ var Rechenweg = (function () {
     var t = [mi("t")];
     if (x.Skalar_n_v && q.Normale_mal_P && v && q.Punkt_P && w.Ebene_d) {
       t = [zeile(S.spalte(w.Normale), mo("\u2218"), S.klammer(zeile(S.spalte(q.Punkt_P), mo("+"), mi("t"), mal(), S.spalte(v)))),
-           "=", S.zahl(w.Ebene_d), "\u21d2", zeile(S.zahl(q.Normale_mal_P), mo("+"), S.faktor(x.Skalar_n_v), mal(), mi("t")), "=",
+           "=", S.zahl(w.Ebene_d), "\u21d2", zeile(S.zahl(q.Normale_mal_P), mo(S.negativ(x.Skalar_n_v) ? S.MINUS : "+"),
+           S.zahl(S.betrag(x.Skalar_n_v)), mal(), mi("t")), "=",
            S.zahl(w.Ebene_d), "\u21d2", mi("t")];
     }
     setze(t.concat(S.ergebnis("Parameter_g", x.Parameter_g, g.Parameter_g)));
@@ -604,7 +622,7 @@ var Rechenweg = (function () {
              pfeil("A", "C")), "\u21d2", mi("r"), "=", S.exakt("r_g", x.r_g)]);
       setze([mi("s"), "=", S.exakt("s_g", x.s_g)]);
     }
-    satz(LAGE[x.Lage_g]);
+    satz("Q liegt " + LAGE[x.Lage_g] + " Dreiecks ABC" + lageGrund(x.Lage_g, x.r_g, x.s_g) + ".");
   }
 
   // The lateral faces XYP, each by the cross product of its edges from X:
