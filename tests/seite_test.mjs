@@ -3531,6 +3531,54 @@ describe(ENGINE, () => {
     }
   });
 
+  // The line g through P along v (typed into its own input), against the
+  // school triangle's E: 8x₁ − 6x₂ + 7x₃ = 17. Q inside (the centroid), on
+  // an edge (AC, r = 0), outside, g parallel to E, g in E.
+  const GERADEN = [
+    ["through the centroid", "1 2 4", "1 6 1", { Skalar_n_v: "-21", Parameter_g: "1/3", Durchstosspunkt_g: "(4/3, 4, 13/3)",
+      r_g: "1/3", s_g: "1/3" }, ["g schneidet E im Punkt Q.", "Q liegt innerhalb des Dreiecks ABC, da r > 0, s > 0 und r + s < 1."]],
+    ["onto AC", "1 2 4", "-1 1 -1", { Parameter_g: "1/3", Durchstosspunkt_g: "(2/3, 7/3, 11/3)", r_g: "0", s_g: "1/6" },
+     ["g schneidet E im Punkt Q.", "Q liegt auf dem Rand des Dreiecks ABC, da r = 0, s > 0 und r + s < 1."]],
+    ["past A", "1 2 4", "1 0 0", { Parameter_g: "-7/8", Durchstosspunkt_g: "(1/8, 2, 4)", r_g: "-1/8", s_g: "1/4" },
+     ["g schneidet E im Punkt Q.", "Q liegt außerhalb des Dreiecks ABC, da r < 0."]],
+    // Along n: Q = F, at 90°.
+    ["along n", "9 -4 10", "8 -6 7", { Parameter_g: "-1", Durchstosspunkt_g: "(1, 2, 3)", sin_g_E: "1", Winkel_g_E: "90" },
+     ["g schneidet E im Punkt Q.", "Q liegt auf dem Rand des Dreiecks ABC, da r = 0, s = 0 und r + s < 1."]],
+    ["parallel", "1 2 4", "3 4 0", { Skalar_n_v: "0", Abstand_g_E: "7/149*sqrt(149)" },
+     ["n⃗∘v⃗ = 0 und P liegt nicht in E: g ist parallel zu E."]],
+    ["in E", "1 2 3", "3 4 0", { Skalar_n_v: "0" }, ["n⃗∘v⃗ = 0 und P liegt in E: g liegt in E."]],
+  ];
+  for (const [name, punkt, v, exakt, saetze] of GERADEN) {
+    it(`works out the line g through P along v: ${name}`, async (t) => {
+      await zeile("1 2 3 4 6 3 -1 4 7");
+      await warteAuf(ENDE);
+      if (!(await b.werte(() => document.getElementById("richtung") !== null))) {
+        t.skip("the page has no input for v");
+        return;
+      }
+      await b.werte(() => document.getElementById("richtung").focus());
+      await b.tippe(v);
+      await gibPunkt(punkt);
+      const r = await b.werte(() => {
+        const s = Array.from(document.querySelectorAll("#rechenweg > section")).find((a) => a.querySelector("h3").textContent === "Gerade g");
+        return s && { werte: Object.fromEntries(Array.from(s.querySelectorAll("[data-name]"), (e) => [e.getAttribute("data-name"), e.getAttribute("data-exakt")])),
+                      saetze: Array.from(s.querySelectorAll("p"), (p) => p.textContent), letzter: s === document.querySelector("#rechenweg > section:last-of-type") };
+      });
+      assert.ok(r, "no section for g");
+      assert.ok(r.letzter, "g's section not last");
+      for (const [n, form] of Object.entries(exakt)) assert.equal(r.werte[n], form, n);
+      assert.deepEqual(r.saetze, saetze);
+      // t, Q, r, s, φ_g and d(g;E) each name one thing.
+      const von = {};
+      for (const [n, symbol] of (await b.werte(benennungen)).symbole) (von[symbol] ||= new Set()).add(n);
+      for (const [symbol, welche] of Object.entries(von)) assert.equal(welche.size, 1, `${symbol} names ${[...welche]}`);
+      const soll = { Parameter_g: "t", Durchstosspunkt_g: "Q", r_g: "r", s_g: "s", Winkel_g_E: "φ_g", Abstand_g_E: "d(g;E)" };
+      for (const [n, symbol] of Object.entries(soll)) {
+        if (n in exakt) assert.ok(von[symbol] && von[symbol].has(n), `${n} is not called ${symbol}`);
+      }
+    });
+  }
+
   it("says in one line what it cannot read as P, and changes nothing else", async () => {
     await zeile("1 2 3 4 6 3 -1 4 7");
     await warteAuf(ENDE);
