@@ -3287,6 +3287,8 @@ describe(ENGINE, () => {
       kanten: svg ? svg.querySelectorAll("line.kante").length : 0,
       hoehe: svg ? svg.querySelectorAll("line.hoehe").length : 0,
       zeilen: Array.from(document.querySelectorAll("#kenngroessen tr[data-punkt]")).map((tr) => tr.getAttribute("data-groesse")),
+      tabelle: Object.fromEntries(Array.from(document.querySelectorAll("#kenngroessen tbody[data-punkt] [data-name]"),
+                                             (e) => [e.getAttribute("data-name"), e.getAttribute("data-exakt")])),
       // P's rows under their heading, which spans the table.
       gruppe: (document.querySelector("#kenngroessen tbody[data-punkt] > tr:first-child > th[colspan='2'][scope=colgroup]") || {})
         .textContent,
@@ -3349,6 +3351,11 @@ describe(ENGINE, () => {
       assert.equal(p.hash, "#1,2,3;4,6,3;-1,4,7;" + punkt.split(" ").join(","));
       assert.equal(await text(), vorher, "the program's screen is the program's");
       const inE = Object.keys(weitere).length === 0;
+      // P's rows state what the Rechenweg states (which, where P lies in
+      // E, stops before F).
+      for (const [n, form] of Object.entries(p.tabelle)) {
+        if (!inE || n !== "Lotfusspunkt_P") assert.equal(form, p.exakt[n], `${n} in the table`);
+      }
       // The pyramid's faces, ABCDP and the prism only where P is off E.
       assert.deepEqual(p.zeilen, ["Volumen der Pyramide ABCP", "Höhe der Pyramide ABCP", "Lotfußpunkt"].concat(inE ? [] : [
         "Seitenflächen", "Oberfläche der Pyramide ABCP", "Winkel der Seitenflächen mit E", "Volumen der Pyramide ABCDP",
