@@ -3555,7 +3555,7 @@ describe(ENGINE, () => {
     [SCHULE + ";2,3", "", KEIN_P("2,3"), undefined, SCHULE],
     [SCHULE + ";9,-4,x;komma", "", KEIN_P("9,-4,x"), undefined, SCHULE + ";komma"],
     [SCHULE + ";komma", "", null, undefined, SCHULE + ";komma"],
-    [SCHULE + ";9,-4,10;1,1,1", "", KEIN_P("9,-4,10;1,1,1"), undefined, SCHULE],
+    [SCHULE + ";9,-4,10;1,1,1;2,2,2", "", KEIN_P("9,-4,10;1,1,1;2,2,2"), undefined, SCHULE],
     [SCHULE + ";", "", null, undefined, SCHULE],
     ["#1%2C2%2c3;4%2C6%2C3;-1%2C4%2C7;9%2C-4%2C10%3b", "9 -4 10", null, "149/3", SCHULE + ";9,-4,10"],
     [SCHULE + ";9,-4,1e999", "9 -4 1e999", "Kein Punkt: \u201e1e999\u201c ist zu gro\u00df. P braucht drei Zahlen, " +
