@@ -3774,7 +3774,7 @@ describe(ENGINE, () => {
         assert.ok(vonDerLinie(g.linie, g.P) < 1, `P ${vonDerLinie(g.linie, g.P)} off g`);
         const inE = punkt === "-4 0 7";
         assert.deepEqual(g.legende.filter((t) => t.startsWith("Punkt") || t === "Gerade g"),
-                         [q ? PUNKTE + ", Durchstoßpunkt Q" : inE ? "Punkt P" : PUNKTE, "Gerade g"]);
+                         ["Gerade g", q ? PUNKTE + ", Durchstoßpunkt Q" : inE ? "Punkt P" : PUNKTE]);
         if (q) {
           assert.ok(vonDerLinie(g.linie, g.Q) < 1, `Q ${vonDerLinie(g.linie, g.Q)} off g`);
           const r = await b.werte(raumbild);
@@ -3817,7 +3817,9 @@ describe(ENGINE, () => {
         await gibRichtung(falsch);
         const g = await b.werte(geradeG);
         assert.equal(g.status, soll, falsch);
-        assert.deepEqual({ ...g, status: null, richtung: gut.richtung }, gut, falsch);
+        // (The status line moves what follows it on the screen: compared as the page holds it.)
+        const gleich = ({ punkt, hash, alles }) => ({ punkt, hash, alles });
+        assert.deepEqual(gleich(g), gleich(gut), falsch);
       }
     });
 

@@ -7,7 +7,8 @@
 // is (1 2 3, (1|2|3), v(1|2|3)); v is asked only with P.
 // The page's address holds the task: #A;B;C, optionally ;P and then ;v,
 // each point as x1,x2,x3, and ;komma where the page writes its numbers
-// with a decimal comma. The switch "Dezimalkomma" lives here too, with the address.
+// with a decimal comma. The switch "Dezimalkomma" lives here too, with
+// the address.
 "use strict";
 var Punkt = (function () {
   var zeile = document.getElementById("punktzeile");
@@ -213,7 +214,7 @@ var Punkt = (function () {
     var g = antwort.gerade;
     meldung(v.text && !g ? ALS_V.kein + ALS_V.beispiel : "");
     zeige(antwort);
-    schreibeAdresse([bericht.A, bericht.B, bericht.C, antwort.masse.Punkt_P].concat(g ? [g.Richtung_v] : []));
+    schreibeAdresse([bericht.A, bericht.B, bericht.C, antwort.masse.Punkt_P].concat(g && g.gibt ? [g.Richtung_v] : []));
   }
 
   // P's parts written anew, after the table and the Rechenweg were.
