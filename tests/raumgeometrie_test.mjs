@@ -323,19 +323,25 @@ describe("the line g", () => {
   };
   for (const [name, v, mitQ] of [["across E", [1, 1, 1], true], ["along x3", [0, 0, 2], true],
                                  ["parallel to E", [3, 4, 0], false], ["huge", [1e300, -1e300, 2e300], true]]) {
-    it(`runs through P along v from side to side of the axes' box, and through Q: ${name}`, () => {
+    it(`runs through P along v across the axes' box, a quarter of it past P at least, and through Q: ${name}`, () => {
       const zusatz = mitQ ? { P, Q: q(v) } : { P };
       const m = G.modell(SCHULE, zusatz, v);
       const n = m.normiert;
       assert.deepEqual(Array.from(m.namen), ["A", "B", "C", "P"].concat(mitQ ? ["Q"] : []));
       for (const [art, box] of [["ganz", m.achsen], ["nah", null]]) {
         const [von, bis] = m.gerade[art];
-        // Along v, and each end on a face of the box, the axes' for the whole view.
+        // Along v, and each end on a face of the box, the axes' for the
+        // whole view, or a quarter of its longest side from P, where P lies
+        // nearer a face (parallel to E here, by a corner).
         const r = kreuz([bis[0] - von[0], bis[1] - von[1], bis[2] - von[2]], v.map((x) => x / Math.max(...v.map(Math.abs))));
         assert.ok(Math.hypot(...r) < 1e-12, `${art}: ${r}`);
+        const p = n[art].P;
+        const viertel = box && Math.max(...box.map(([a, b]) => b - a)) / 4;
         for (const e of box ? [von, bis] : []) {
-          assert.ok(e.some((x, i) => Math.abs(x - box[i][0]) < 1e-12 || Math.abs(x - box[i][1]) < 1e-12), `${art}: ${e}`);
-          assert.ok(e.every((x, i) => x >= box[i][0] - 1e-12 && x <= box[i][1] + 1e-12), `${art}: ${e}`);
+          const weg = Math.hypot(e[0] - p[0], e[1] - p[1], e[2] - p[2]);
+          const amRand = e.some((x, i) => Math.abs(x - box[i][0]) < 1e-12 || Math.abs(x - box[i][1]) < 1e-12) &&
+            e.every((x, i) => x >= box[i][0] - 1e-12 && x <= box[i][1] + 1e-12);
+          assert.ok((amRand && weg >= viertel - 1e-12) || Math.abs(weg - viertel) < 1e-12, `${art}: ${e}, ${weg} from P`);
         }
       }
       // Drawn through P and Q in every view; v negated draws the same line.

@@ -255,12 +255,25 @@ var Raumgeometrie = (function () {
     return linien;
   }
 
+  // The line p + t·v cut to the box, but a quarter of the box's longest
+  // side each way from p at least: p may lie by a corner of it.
+  function durch(p, v, kasten) {
+    var vv = skalar(v, v);
+    var k = Math.max.apply(null, kasten.map(function (s) {
+      return s[1] - s[0];
+    })) / 4 / Math.sqrt(vv);
+    var t = imKasten(p, v, -Infinity, Infinity, kasten).map(function (q) {
+      return skalar(differenz(q, p), v) / vv;
+    });
+    return [weiter(p, v, Math.min(t[0], -k), v, 0), weiter(p, v, Math.max(t[1], k), v, 0)];
+  }
+
   // What a report gives the picture: the divided points, the axes, the
   // plane's points and traces; with the points `zusatz` by name beside
   // the triangle (P, its foot, its mirror image, Q), each finite, and the
   // line g through P along `richtung` where given, cut to the axes' box
-  // as the traces are, and for the triangle large to the box of its
-  // points. Null where the vertices are not finite and apart from O.
+  // as the traces are (durch), and for the triangle large to the box of
+  // its points. Null where the vertices are not finite and apart from O.
   function modell(b, zusatz, richtung) {
     var beide = Object.assign({}, zusatz, b);
     var weitere = Object.keys(zusatz || {});
@@ -276,8 +289,7 @@ var Raumgeometrie = (function () {
       var v = richtung.map(function (x) {
         return x / groesstes(richtung);
       });
-      gerade = { ganz: imKasten(n.ganz.P, v, -Infinity, Infinity, achsenspannen),
-                 nah: imKasten(n.nah.P, v, -Infinity, Infinity, achsen(n.nah, [], namen)) };
+      gerade = { ganz: durch(n.ganz.P, v, achsenspannen), nah: durch(n.nah.P, v, achsen(n.nah, [], namen)) };
     }
     return { normiert: n, namen: namen, zusatz: weitere, achsen: achsenspannen, spur: spur,
              spurgeraden: spurgeraden(spur, achsenspannen), gerade: gerade };
