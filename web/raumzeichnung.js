@@ -92,6 +92,21 @@ var Raumzeichnung = (function () {
     return { namen: namen, striche: striche, spitzen: spitzen };
   }
 
+  // Places beside the segment: by one of its ends first, then further in,
+  // on either side of it, nearer first.
+  function amStrich(l) {
+    var d = [l[1][0] - l[0][0], l[1][1] - l[0][1]];
+    var u = G.einheit([-d[1], d[0]]) || [0, -1];
+    var orte = [];
+    [0.9, 0.1, 0.8, 0.2, 0.7, 0.3, 0.6, 0.4, 0.5].forEach(function (f) {
+      var q = Bild.plus(l[0], d, f);
+      [5, 10, 16, 24].forEach(function (a) {
+        orte.push(Bild.neben(q, u, a), Bild.neben(q, [-u[0], -u[1]], a));
+      });
+    });
+    return orte;
+  }
+
   // The labels, measured at once and placed in turn: the axes' names, the
   // vertices, the points beside the triangle, g's name (where `gerade`, its
   // ends, is drawn), the points on the axes, then
@@ -137,16 +152,7 @@ var Raumzeichnung = (function () {
     var weitere = zusatz.map(function (z) {
       return Object.assign(punkt(ZUSATZ[z.name], "name", 2, z.p, 6), { merkmale: { "data-punkt": z.name } });
     });
-    // g's name beside it, by one of its ends first, off every line.
-    var gName = gerade ? [{ text: "g", klasse: "geradenname", rang: 3, bei: [gerade[0]], orte: [0.9, 0.1, 0.8, 0.2, 0.7, 0.3, 0.6, 0.4, 0.5]
-      .reduce(function (orte, f) {
-        var q = Bild.plus(gerade[0], [gerade[1][0] - gerade[0][0], gerade[1][1] - gerade[0][1]], f);
-        var u = G.einheit([gerade[0][1] - gerade[1][1], gerade[1][0] - gerade[0][0]]) || [0, -1];
-        [5, 10, 16, 24].forEach(function (a) {
-          orte.push(Bild.neben(q, u, a), Bild.neben(q, [-u[0], -u[1]], a));
-        });
-        return orte;
-      }, []) }] : [];
+    var gName = gerade ? [{ text: "g", klasse: "geradenname", rang: 3, bei: [gerade[0]], orte: amStrich(gerade) }] : [];
     var spurnamen = spur.filter(function (s) {
       return s.benannt;
     }).map(function (s) {
