@@ -49,6 +49,9 @@ target_link_options(dreieck PRIVATE
   -sMODULARIZE -sEXPORT_NAME=Dreieck
   -sENVIRONMENT=web,node
   -sALLOW_MEMORY_GROWTH
+  # The small allocator: the program holds a few strings and vectors at a
+  # time, and dlmalloc's bins cost the page 10 KB.
+  -sMALLOC=emmalloc
   # The page and the probe hand the program only onAbort of emscripten's
   # own options, and every engine here has TextDecoder: 2 KB less script.
   "SHELL:-sINCOMING_MODULE_JS_API=[onAbort]" -sTEXTDECODER=2

@@ -6,6 +6,7 @@
 
 #include "ebene.h"
 #include "geometrie.h"
+#include "gerade.h"
 #include "kenngroessen.h"
 #include "punkt.h"
 #include "rechenweg.h"
@@ -102,6 +103,12 @@ struct AlsJson {
     void operator()(const char* name, bool fakt) { o.feld(name) += fakt ? "true" : "false"; }
     void operator()(const char* n, Seitenart art) { o.text(n, name(art)); }
     void operator()(const char* n, Winkelart art) { o.text(n, name(art)); }
+    void operator()(const char* n, Lage lage)
+    {
+        if (lage != Lage::keine) {
+            o.text(n, name(lage));
+        }
+    }
     // A parallelogram's kind with its reason: the right angle by its name,
     // the equal sides by theirs, each only where it holds; none is left out.
     void operator()(const char* n, Viereck v)
@@ -186,13 +193,17 @@ std::string seitendaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, const Ergebnis& e)
     return aus;
 }
 
-std::string punktdaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt P)
+std::string punktdaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt P, const Eckpunkt* v)
 {
     std::string aus;
     {
         Objekt o(aus);
         datensatz(o, "masse", berechnePunktmasse(A, B, C, P));
         datensatz(o, "rechenweg", berechnePunktrechenweg(A, B, C, P));
+        if (v) {
+            datensatz(o, "gerade", berechneGeradenmasse(A, B, C, P, *v));
+            datensatz(o, "geradenweg", berechneGeradenrechenweg(A, B, C, P, *v));
+        }
     }
     return aus;
 }

@@ -16,7 +16,9 @@ struct Ergebnis;
 std::string seitendaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, const Ergebnis& e);
 
 // The point P beside the triangle ABC, as one JSON object in the same way:
-// {"masse": its doubles, "rechenweg": its exact forms}.
-std::string punktdaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt P);
+// {"masse": its doubles, "rechenweg": its exact forms}; with a direction
+// v, the line through P along it too: "gerade" its doubles, "geradenweg"
+// its exact forms.
+std::string punktdaten(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt P, const Eckpunkt* v = nullptr);
 
 #endif

@@ -171,13 +171,16 @@ void abgewiesen(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 }
 
 // The point P typed beside the report: the page writes its text, in
-// UTF-8, into the room dreieck_punkt_platz makes, then dreieck_punkt gives
-// what the page shows of it, as one JSON text (seite.h) ending in a NUL, or
-// "" where the text is not three numbers or no report stands. The page
+// UTF-8, into the room dreieck_punkt_platz makes, and the direction v's
+// into dreieck_richtung_platz's (empty for none), then dreieck_punkt gives
+// what the page shows of them, as one JSON text (seite.h) ending in a NUL,
+// or "" where P's text is not three numbers or no report stands; the line
+// only where v's text is three numbers. The page
 // calls them while the program waits at a read (where a call through
 // emscripten's ccall would wait for the program's end); they touch nothing
 // the dialogue uses.
 std::string punkttext;
+std::string richtungstext;
 std::string punktantwort;
 
 }  // namespace
@@ -201,7 +204,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dreieck_vorwaermen()
 extern "C" EMSCRIPTEN_KEEPALIVE void dreieck_punkt_vorwaermen()
 {
     if (bericht.steht) {
-        const std::string text = punktdaten(bericht.A, bericht.B, bericht.C, {9, -4, 10});
+        const Eckpunkt v{1, 1, 1};
+        const std::string text = punktdaten(bericht.A, bericht.B, bericht.C, {9, -4, 10}, &v);
     }
 }
 
@@ -211,10 +215,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* dreieck_punkt_platz(int laenge)
     return punkttext.data();
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE char* dreieck_richtung_platz(int laenge)
+{
+    richtungstext.assign(static_cast<std::size_t>(laenge), '\0');
+    return richtungstext.data();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE const char* dreieck_punkt()
 {
     Eckpunkt P{};
-    punktantwort = bericht.steht && liesPunkt(punkttext, P) ? punktdaten(bericht.A, bericht.B, bericht.C, P) : "";
+    Eckpunkt v{};
+    const bool mitRichtung = liesPunkt(richtungstext, v);
+    punktantwort = bericht.steht && liesPunkt(punkttext, P)
+                       ? punktdaten(bericht.A, bericht.B, bericht.C, P, mitRichtung ? &v : nullptr)
+                       : "";
     return punktantwort.c_str();
 }
 

@@ -67,20 +67,23 @@ Vektor lot(const Pyramide& p, int k)
     return {x[0], x[1], x[2]};
 }
 
-// The angle of edge e with E: between e and its shadow in E, w = |m|^2 e -
-// (m . e) m, whose cross product with e has the squared length
-// (m . e)^2 |m x e|^2 and whose dot product with e is |m|^2 |e|^2 -
-// (m . e)^2. Along the normal the shadow is 0: 90 degrees.
-double kantenwinkel(const Pyramide& p, const Vektor& e)
+}  // namespace
+
+// Between e and its shadow in E, w = |m|^2 e - (m . e) m, whose cross
+// product with e has the squared length (m . e)^2 |m x e|^2 and whose dot
+// product with e is |m|^2 |e|^2 - (m . e)^2. Along the normal the shadow
+// is 0: 90 degrees.
+double winkelZurEbene(const Vektor& m, const Ganzzahl& mm, const Vektor& e)
 {
-    const Ganzzahl s = skalarprodukt(p.m, e);
-    const Ganzzahl ee = quadratsumme(e);
-    const Ganzzahl schatten = p.mm * ee - s * s;
+    const Ganzzahl s = skalarprodukt(m, e);
+    const Ganzzahl schatten = mm * quadratsumme(e) - s * s;
     if (schatten.is_zero()) {
         return 90.0;
     }
-    return winkel(Ganzzahl(s * s * quadratsumme(kreuzprodukt(p.m, e))), schatten).grad;
+    return winkel(Ganzzahl(s * s * quadratsumme(kreuzprodukt(m, e))), schatten).grad;
 }
+
+namespace {
 
 // The vertex v moved by AP.
 Vektor verschoben(const Pyramide& p, int v)
@@ -159,7 +162,7 @@ void kanten(const Pyramide& p, long E, Punktmasse& m)
     for (int i = 0; i < 3; ++i) {
         const Ganzzahl s = skalarprodukt(p.m, p.kante[i]);
         *sinus[i] = gerundeteWurzel(Ganzzahl(s * s), Ganzzahl(p.mm * quadratsumme(p.kante[i])), 0);
-        *grad[i] = kantenwinkel(p, p.kante[i]);
+        *grad[i] = winkelZurEbene(p.m, p.mm, p.kante[i]);
     }
 }
 

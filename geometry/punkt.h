@@ -49,6 +49,11 @@ void jederWert(const Punktrechenweg& w, F&& f)
 
 Punktrechenweg berechnePunktrechenweg(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt P);
 
+// The angle in degrees, 0 to 90, of the vector e with the plane of the
+// normal m, |m|^2 = mm, for e not 0; the line g's angle is one too.
+struct Vektor;
+double winkelZurEbene(const Vektor& m, const Ganzzahl& mm, const Vektor& e);
+
 // Each value that has a form, by name, as text, as rechenwegTexte writes
 // them.
 std::vector<std::pair<std::string, std::string>> punktTexte(const Punktrechenweg& w);

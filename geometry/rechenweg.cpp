@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dezimal.h"
+#include "gerade.h"
 #include "gitter.h"
 #include "punkt.h"
 
@@ -289,6 +290,7 @@ struct AlsText {
     void operator()(const char* name, const ExakterVektor& v) { setze(name, vektorText(v)); }
     void operator()(const char* name, Grad g) { setze(name, g.wert < 0 ? std::string() : std::to_string(g.wert)); }
     void operator()(const char* name, Viereck v) { setze(name, viereckText(v)); }
+    void operator()(const char* n, Lage lage) { setze(n, ::name(lage)); }
     void operator()(const char* name, const ExakteEbene& e)
     {
         setze(name, vektorText(e.n).empty() || !e.d.gibt ? std::string()
@@ -409,6 +411,15 @@ std::vector<std::pair<std::string, std::string>> rechenwegTexte(const Rechenweg&
 }
 
 std::vector<std::pair<std::string, std::string>> punktTexte(const Punktrechenweg& w)
+{
+    std::vector<std::pair<std::string, std::string>> texte;
+    if (w.gibt) {
+        jederWert(w, AlsText{texte});
+    }
+    return texte;
+}
+
+std::vector<std::pair<std::string, std::string>> geradenTexte(const Geradenrechenweg& w)
 {
     std::vector<std::pair<std::string, std::string>> texte;
     if (w.gibt) {

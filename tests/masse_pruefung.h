@@ -7,8 +7,8 @@
 //   side, halbesProdukt and the area exactly, where the values are normal
 //   doubles;
 // - swapping B and C swaps the measures at B and C exactly, where the
-//   coordinates are finite, and leaves the plane's and the point P's as they
-//   are but for what belongs to B and C; the pairs
+//   coordinates are finite, and leaves the plane's, the point P's and the
+//   line g's as they are but for what belongs to B and C; the pairs
 //   come from the records' lists by a rule on the names, and a value that
 //   the rule finds no partner for is a fault;
 // - three distinct collinear vertices give cosines of exactly -1 or 1;
@@ -30,6 +30,7 @@
 
 #include "ebene.h"
 #include "geometrie.h"
+#include "gerade.h"
 #include "kenngroessen.h"
 #include "punkt.h"
 
@@ -295,6 +296,34 @@ inline std::string ebeneVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 inline std::string punktVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt P)
 {
     return wieUmbenannt(berechnePunktmasse(A, B, C, P), berechnePunktmasse(A, C, B, P), "ACB");
+}
+
+// The line g through P along v: swapping B and C leaves every double as it
+// is (no name of g's names a vertex), and of the exact forms it swaps r and
+// s alone, the coefficients of AB and AC.
+inline std::string geradeVertauschbar(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt P, Eckpunkt v)
+{
+    const std::string fehler =
+        wieUmbenannt(berechneGeradenmasse(A, B, C, P, v), berechneGeradenmasse(A, C, B, P, v), "ACB");
+    if (!fehler.empty()) {
+        return fehler;
+    }
+    std::map<std::string, std::string> ist;
+    for (const auto& [name, text] : geradenTexte(berechneGeradenrechenweg(A, B, C, P, v))) {
+        ist[name] = text;
+    }
+    std::map<std::string, std::string> anders;
+    for (const auto& [name, text] : geradenTexte(berechneGeradenrechenweg(A, C, B, P, v))) {
+        anders[name == "r_g" ? "s_g" : name == "s_g" ? "r_g" : name] = text;
+    }
+    for (const auto& [name, text] : ist) {
+        const auto dort = anders.find(name);
+        if (dort == anders.end() || dort->second != text) {
+            return "the form " + name + " is " + text + ", with B and C swapped " +
+                   (dort == anders.end() ? "none" : dort->second);
+        }
+    }
+    return ist.size() == anders.size() ? "" : "forms that only one order of B and C has";
 }
 
 // A, A + d and A + t * d, all times 2^e, for integers below 2^21: exact

@@ -16,6 +16,7 @@
 #define DREIECK_RECHENWEG_PRUEFUNG_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 
 #include "dezimal.h"
 #include "geometrie.h"
+#include "gerade.h"
 #include "punkt.h"
 #include "rechenweg.h"
 #include "runden.h"
@@ -249,6 +251,7 @@ struct Formen {
         }
     }
     void operator()(const char* /*name*/, Viereck /*art*/) {}
+    void operator()(const char* /*name*/, Lage /*lage*/) {}
     void operator()(const char* name, Grad g)
     {
         const int grad[] = {-1, 0, 30, 45, 60, 90, 120, 135, 150, 180};
@@ -829,6 +832,240 @@ inline std::string pruefePunkt(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt Q)
     weiter(lage(w, P, F));
     if (!w.in_E) {
         weiter(koerper(w, P, n));
+    }
+    return f;
+}
+
+// Where Q = A + r AB + s AC lies for r, s and 1 - r - s.
+inline Lage lageAus(const Bruch (&anteil)[3])
+{
+    bool rand = false;
+    for (const Bruch& x : anteil) {
+        if (x < 0) {
+            return Lage::ausserhalb;
+        }
+        rand = rand || x == Bruch(0);
+    }
+    return rand ? Lage::rand : Lage::innerhalb;
+}
+
+// The school's normal: n over the divisor of its integers, the first that
+// is not 0 positive; false where it is past the limit.
+inline bool schulnormale(const Punkt& n, Punkt& m)
+{
+    Zahl nenner = 1;
+    for (const Bruch& k : n.x) {
+        nenner = nenner / gcd(nenner, k.n) * k.n;
+    }
+    Zahl ganz[3];
+    Zahl teiler = 0;
+    for (int k = 0; k < 3; ++k) {
+        ganz[k] = n.x[k].z * (nenner / n.x[k].n);
+        teiler = gcd(teiler, ganz[k]);
+    }
+    const Zahl& erste = !ganz[0].is_zero() ? ganz[0] : !ganz[1].is_zero() ? ganz[1] : ganz[2];
+    if (erste < 0) {
+        teiler = -teiler;
+    }
+    for (int k = 0; k < 3; ++k) {
+        m.x[k] = Bruch(ganz[k] / teiler);
+    }
+    return imRahmen(ganz[0] / teiler) && imRahmen(ganz[1] / teiler) && imRahmen(ganz[2] / teiler);
+}
+
+// b in lowest terms: the values of g are built one on another, and
+// unreduced their integers would grow with each step.
+inline Bruch kurz(const Bruch& b)
+{
+    const Zahl g = gcd(b.z, b.n);
+    return g > 1 ? Bruch(b.z / g, b.n / g) : b;
+}
+
+// The exact value of a finite double.
+inline Bruch genau(double x)
+{
+    int e = 0;
+    const Zahl m = static_cast<long long>(std::ldexp(std::frexp(x, &e), 53));
+    e -= 53;
+    return e >= 0 ? Bruch(Zahl(m << e)) : Bruch(m, Zahl(Zahl(1) << -e));
+}
+
+// The doubles of g, each the one nearest its exact value from the
+// doubles' own: the facts, t, Q, the sine, the distance and the Lage.
+inline std::string geradeDoppelt(const Eckpunkt (&ecken)[5])
+{
+    const Geradenmasse d = berechneGeradenmasse(ecken[0], ecken[1], ecken[2], ecken[3], ecken[4]);
+    Punkt X[5];
+    for (int i = 0; i < 5; ++i) {
+        X[i] = {{genau(ecken[i].x1), genau(ecken[i].x2), genau(ecken[i].x3)}};
+    }
+    const Punkt AB = minus(X[1], X[0]);
+    const Punkt AC = minus(X[2], X[0]);
+    const Punkt AP = minus(X[3], X[0]);
+    const Punkt& V = X[4];
+    const Punkt n = kreuz(AB, AC);
+    const Bruch nn = skalar(n, n);
+    if (d.gibt != (nn != Bruch(0) && skalar(V, V) != Bruch(0))) {
+        return "the doubles' line is there or not";
+    }
+    if (!d.gibt) {
+        return "";
+    }
+    const Bruch nv = skalar(n, V);
+    const Bruch nP = skalar(n, AP);
+    if (d.parallel_g_E != (nv == Bruch(0)) || d.g_in_E != (nv == Bruch(0) && nP == Bruch(0))) {
+        return "the doubles' line parallel or in E, though n . v = " + nv.str();
+    }
+    const auto naechste = [](const Bruch& x) { return gerundeterBruch(x.z, x.n, 0); };
+    const auto verschieden = [](double a, double b) { return !(a == b || (a != a && b != b)); };
+    if (d.parallel_g_E) {
+        const Bruch h2 = nP * nP / nn;
+        return verschieden(d.Abstand_g_E, d.g_in_E ? keinWert : gerundeteWurzel(h2.z, h2.n, 0))
+                   ? "the doubles' distance of g from E"
+                   : "";
+    }
+    const Bruch t = kurz(-nP / nv);
+    const Bruch sin2 = nv * nv / (nn * skalar(V, V));
+    const Punkt AQ = {{kurz(AP.x[0] + t * V.x[0]), kurz(AP.x[1] + t * V.x[1]), kurz(AP.x[2] + t * V.x[2])}};
+    const Bruch r = skalar(kreuz(AQ, AC), n) / nn;
+    const Bruch s = skalar(kreuz(AB, AQ), n) / nn;
+    const Bruch anteil[3] = {r, s, Bruch(1) - r - s};
+    if (verschieden(d.Parameter_g, naechste(t)) ||
+        verschieden(d.Durchstosspunkt_g.x1, naechste(X[3].x[0] + t * V.x[0])) ||
+        verschieden(d.Durchstosspunkt_g.x2, naechste(X[3].x[1] + t * V.x[1])) ||
+        verschieden(d.Durchstosspunkt_g.x3, naechste(X[3].x[2] + t * V.x[2])) ||
+        verschieden(d.sin_g_E, gerundeteWurzel(sin2.z, sin2.n, 0)) || !std::isnan(d.Abstand_g_E)) {
+        return "the doubles' t, Q, sine or distance of g";
+    }
+    if (d.Lage_g != lageAus(anteil)) {
+        return std::string("the doubles' Q is said to be ") + name(d.Lage_g);
+    }
+    return "";
+}
+
+// The line g through P along v beside the triangle, afresh in exact
+// rationals: a line exactly where there is a plane and v is not 0;
+// parallel exactly where n . v = 0, in E where P is too, and then its
+// distance P's; otherwise Q on g and in E, Q = P + t v, t of the sign that
+// takes P towards E, the sine squared (n . v)^2 / (|n|^2 |v|^2) and an
+// exact angle only where that is a quarter step, r and s giving Q, and
+// the Lage that of r, s and 1 - r - s; the doubles likewise (geradeDoppelt).
+inline std::string pruefeGerade(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt P, Eckpunkt v)
+{
+    const Geradenrechenweg w = berechneGeradenrechenweg(A, B, C, P, v);
+    std::string f = formen(w);
+    auto weiter = [&f](const std::string& fehler) {
+        if (f.empty()) {
+            f = fehler;
+        }
+    };
+    const Eckpunkt ecken[5] = {A, B, C, P, v};
+    Punkt X[5];
+    for (int i = 0; i < 5; ++i) {
+        if (!endlich(ecken[i])) {
+            const bool gibt = w.gibt || berechneGeradenmasse(A, B, C, P, v).gibt;
+            return gibt ? "a line through a point not finite" : f;
+        }
+        const double x[3] = {ecken[i].x1, ecken[i].x2, ecken[i].x3};
+        for (int k = 0; k < 3; ++k) {
+            X[i].x[k] = wert(kuerzesteDezimale(x[k]));
+        }
+    }
+    const Punkt AB = minus(X[1], X[0]);
+    const Punkt AC = minus(X[2], X[0]);
+    const Punkt AP = minus(X[3], X[0]);
+    const Punkt& V = X[4];
+    const Punkt n = kreuz(AB, AC);
+    const Bruch nn = skalar(n, n);
+    if (w.gibt != (nn != Bruch(0) && skalar(V, V) != Bruch(0))) {
+        return std::string("a line is ") + (w.gibt ? "" : "not ") + "given";
+    }
+    weiter(geradeDoppelt(ecken));
+    if (!w.gibt || !f.empty()) {
+        return f;
+    }
+    weiter(rational("Richtung_v", w.Richtung_v, V));
+    Punkt m;
+    const bool normale = schulnormale(n, m);
+    const Bruch nv = skalar(n, V);
+    const Bruch nP = skalar(n, AP);
+    if (normale || w.Skalar_n_v.gibt) {
+        weiter(rational("Skalar_n_v", w.Skalar_n_v, skalar(m, V)));
+    }
+    if (w.parallel_g_E != (nv == Bruch(0)) || w.g_in_E != (w.parallel_g_E && nP == Bruch(0))) {
+        weiter("parallel or in E, though n . v = " + nv.str() + " and n . AP = " + nP.str());
+    }
+    if (w.parallel_g_E) {
+        if (w.Parameter_g.gibt || da(w.Durchstosspunkt_g) || w.sin_g_E.gibt || w.Winkel_g_E >= 0 || w.r_g.gibt ||
+            w.s_g.gibt || w.Lage_g != Lage::keine) {
+            weiter("a point Q of a line parallel to E");
+        }
+        if (w.g_in_E && w.Abstand_g_E.gibt) {
+            weiter("a distance of a line in E");
+        }
+        weiter(quadrat("Abstand_g_E", w.Abstand_g_E, nP * nP / nn));
+        const Exakt P_Abstand = berechnePunktrechenweg(A, B, C, P).Abstand_P;
+        if (w.Abstand_g_E.gibt && P_Abstand.gibt && exaktText(w.Abstand_g_E) != exaktText(P_Abstand)) {
+            weiter("the distance of g, " + exaktText(w.Abstand_g_E) + ", is not P's, " + exaktText(P_Abstand));
+        }
+        return f;
+    }
+    if (w.Abstand_g_E.gibt) {
+        weiter("a distance of a line that meets E");
+    }
+    // t where g meets E: n . (AP + t v) = 0.
+    const Bruch t = kurz(-nP / nv);
+    weiter(rational("Parameter_g", w.Parameter_g, t));
+    if (w.Parameter_g.gibt && (wert(w.Parameter_g) > 0) != (nP * nv < 0)) {
+        weiter("t takes P away from E: " + exaktText(w.Parameter_g));
+    }
+    Punkt Q;
+    for (int k = 0; k < 3; ++k) {
+        Q.x[k] = kurz(X[3].x[k] + t * V.x[k]);
+    }
+    weiter(rational("Durchstosspunkt_g", w.Durchstosspunkt_g, Q));
+    if (da(w.Durchstosspunkt_g)) {
+        const Punkt q = punkt(w.Durchstosspunkt_g);
+        const Punkt quer = kreuz(minus(q, X[3]), V);
+        if (skalar(n, minus(q, X[0])) != Bruch(0) || skalar(quer, quer) != Bruch(0)) {
+            weiter("Q is not on g in E");
+        }
+        if (w.Parameter_g.gibt) {
+            for (int k = 0; k < 3; ++k) {
+                if (q.x[k] != X[3].x[k] + wert(w.Parameter_g) * V.x[k]) {
+                    weiter("Q is not P + t v");
+                }
+            }
+        }
+    }
+    const Bruch sin2 = nv * nv / (nn * skalar(V, V));
+    weiter(quadrat("sin_g_E", w.sin_g_E, sin2));
+    const int grad[] = {0, 30, 45, 60, 90};
+    int soll = -1;
+    for (int k = 0; k < 5; ++k) {
+        if (sin2 == Bruch(k, 4)) {
+            soll = grad[k];
+        }
+    }
+    if (w.Winkel_g_E != soll) {
+        weiter("the angle of g is " + std::to_string(w.Winkel_g_E) + " for sin^2 = " + sin2.str());
+    }
+    // AQ = r AB + s AC: AQ x AC = r n, AB x AQ = s n.
+    const Punkt AQ = minus(Q, X[0]);
+    const Bruch r = kurz(skalar(kreuz(AQ, AC), n) / nn);
+    const Bruch s = kurz(skalar(kreuz(AB, AQ), n) / nn);
+    weiter(rational("r_g", w.r_g, r));
+    weiter(rational("s_g", w.s_g, s));
+    if (w.r_g.gibt && w.s_g.gibt) {
+        for (int k = 0; k < 3; ++k) {
+            if (X[0].x[k] + wert(w.r_g) * AB.x[k] + wert(w.s_g) * AC.x[k] != Q.x[k]) {
+                weiter("A + r AB + s AC is not Q");
+            }
+        }
+    }
+    const Bruch anteil[3] = {r, s, Bruch(1) - r - s};
+    if (w.Lage_g != lageAus(anteil)) {
+        weiter(std::string("Q is said to be ") + name(w.Lage_g) + " for r = " + r.str() + ", s = " + s.str());
     }
     return f;
 }

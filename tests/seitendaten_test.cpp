@@ -12,6 +12,7 @@
 #include "dialog.h"
 #include "ebene.h"
 #include "geometrie.h"
+#include "gerade.h"
 #include "kenngroessen.h"
 #include "punkt.h"
 #include "rechenweg.h"
@@ -108,6 +109,39 @@ TEST(Seitendaten, EveryValueByItsName)
     EXPECT_EQ(feld(gross, "Kreuzprodukt_Quadrat"), "missing");
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.back(), '}');
+}
+
+// The line g through P along v, after the point's records; none without v.
+TEST(Seitendaten, TheLineAfterThePoint)
+{
+    const Eckpunkt A{1, 2, 3}, B{4, 6, 3}, C{-1, 4, 7}, P{2, 3, 6}, v{-3, 2, -8};
+    const std::string json = punktdaten(A, B, C, P, &v);
+    const std::string gerade = feld(json, "gerade");
+    EXPECT_EQ(feld(gerade, "gibt"), "true");
+    EXPECT_EQ(feld(gerade, "Richtung_v"), "[-3,2,-8]");
+    EXPECT_EQ(feld(gerade, "parallel_g_E"), "false");
+    EXPECT_EQ(feld(gerade, "Parameter_g"), "0.25");
+    EXPECT_EQ(feld(gerade, "Durchstosspunkt_g"), "[1.25,3.5,4]");
+    EXPECT_EQ(feld(gerade, "Lage_g"), "\"innerhalb\"");
+    EXPECT_EQ(feld(gerade, "Abstand_g_E"), "null");
+    const std::string weg = feld(json, "geradenweg");
+    EXPECT_EQ(feld(weg, "Skalar_n_v"), R"({"z":"-92","n":"1","r":"1"})");
+    EXPECT_EQ(feld(weg, "Parameter_g"), R"({"z":"1","n":"4","r":"1"})");
+    EXPECT_EQ(feld(weg, "sin_g_E"), R"({"z":"92","n":"11473","r":"11473"})");
+    EXPECT_EQ(feld(weg, "Winkel_g_E"), "missing");
+    EXPECT_EQ(feld(weg, "Lage_g"), "\"innerhalb\"");
+    EXPECT_EQ(feld(weg, "r_g"), R"({"z":"1","n":"4","r":"1"})");
+    EXPECT_EQ(feld(weg, "Abstand_g_E"), "missing");
+    // Parallel: the distance, and no point Q nor its Lage.
+    const Eckpunkt AB{3, 4, 0};
+    const std::string parallel = feld(punktdaten(A, B, C, P, &AB), "geradenweg");
+    EXPECT_EQ(feld(parallel, "parallel_g_E"), "true");
+    EXPECT_EQ(feld(parallel, "Abstand_g_E"), R"({"z":"23","n":"149","r":"149"})");
+    EXPECT_EQ(feld(parallel, "Durchstosspunkt_g"), "missing");
+    EXPECT_EQ(feld(parallel, "Lage_g"), "missing");
+    const std::string ohne = punktdaten(A, B, C, P);
+    EXPECT_EQ(feld(ohne, "gerade"), "missing");
+    EXPECT_EQ(feld(ohne, "geradenweg"), "missing");
 }
 
 // Each double reads back as itself: 17 digits, -0 with its sign, NaN as
@@ -208,6 +242,10 @@ struct WieGelistet {
     void operator()(const char* name, bool fakt) { pruefe(name, fakt ? "true" : "false"); }
     void operator()(const char* n, Seitenart art) { pruefe(n, "\"" + std::string(name(art)) + "\""); }
     void operator()(const char* n, Winkelart art) { pruefe(n, "\"" + std::string(name(art)) + "\""); }
+    void operator()(const char* n, Lage lage)
+    {
+        pruefe(n, lage == Lage::keine ? "" : "\"" + std::string(name(lage)) + "\"");
+    }
     // Its word first; the reason's fields, table by table, in
     // Seitendaten.ParallelogramsSayTheirKindAndWhy.
     void operator()(const char* n, Viereck v)
@@ -257,6 +295,12 @@ std::vector<std::string> namenVon(const std::string& objekt)
         }
     }
     return namen;
+}
+
+// Q - P, for a direction along a side.
+Eckpunkt kante(Eckpunkt P, Eckpunkt Q)
+{
+    return {Q.x1 - P.x1, Q.x2 - P.x2, Q.x3 - P.x3};
 }
 
 template <class Datensatz>
@@ -360,6 +404,15 @@ TEST(Seitendaten, EachRecordAsItsListSaysIt)
             EXPECT_EQ(namenVon(punkt), (std::vector<std::string>{"masse", "rechenweg"}));
             erwarteWieGelistet(feld(punkt, "masse"), berechnePunktmasse(f.A, f.B, f.C, P), "punkt masse");
             erwarteWieGelistet(feld(punkt, "rechenweg"), berechnePunktrechenweg(f.A, f.B, f.C, P), "punkt rechenweg");
+            // With a direction v: the line through P, meeting E, along AB
+            // (parallel to E), and none.
+            for (const Eckpunkt v : {Eckpunkt{1, 1, 1}, kante(f.A, f.B), Eckpunkt{0, 0, 0}}) {
+                const std::string gerade = punktdaten(f.A, f.B, f.C, P, &v);
+                EXPECT_EQ(namenVon(gerade), (std::vector<std::string>{"masse", "rechenweg", "gerade", "geradenweg"}));
+                erwarteWieGelistet(feld(gerade, "gerade"), berechneGeradenmasse(f.A, f.B, f.C, P, v), "gerade");
+                erwarteWieGelistet(feld(gerade, "geradenweg"), berechneGeradenrechenweg(f.A, f.B, f.C, P, v),
+                                   "geradenweg");
+            }
         }
     }
 }

@@ -144,6 +144,11 @@ TEST(Seitennamen, TheProgramGivesEveryNameThePageReads)
             Felder(punktdaten(a.A, a.B, a.C, P), "punktdaten", gegeben);
         }
     }
+    // A line through P(2|3|6) beside the school triangle: along its normal,
+    // at 90 degrees, and parallel to it, along AB.
+    for (const Eckpunkt v : {Eckpunkt{8, -6, 7}, Eckpunkt{3, 4, 0}}) {
+        Felder(punktdaten({1, 2, 3}, {4, 6, 3}, {-1, 4, 7}, {2, 3, 6}, &v), "punktdaten", gegeben);
+    }
     const std::vector<Name> namen = liste();
     ASSERT_FALSE(namen.empty());
     for (const Name& n : namen) {

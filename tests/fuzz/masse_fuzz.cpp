@@ -1,8 +1,8 @@
 // Feeds nine raw doubles and a scale exponent to berechne and checks what
 // exact measures imply for any triangle: exact scaling by powers of two,
-// exact symmetry in B and C (of a point P's measures too), angles in
-// range, and, from the same bytes, a straight line of vertices with
-// cosines of exactly -1 or 1.
+// exact symmetry in B and C (of a point P's measures and a line g's too),
+// angles in range, and, from the same bytes, a straight line of vertices
+// with cosines of exactly -1 or 1.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     if (fehler.empty()) {
         fehler = masse_pruefung::punktVertauschbar(A, B, C, {p[0], p[1], p[2]});
+    }
+    // A line g through P: three more doubles for its direction where there
+    // are, else from the others.
+    double v[3] = {x[2], x[4], x[8]};
+    if (groesse >= sizeof x + sizeof k + sizeof p + sizeof v) {
+        std::memcpy(v, daten + sizeof x + sizeof k + sizeof p, sizeof v);
+    }
+    if (fehler.empty()) {
+        fehler = masse_pruefung::geradeVertauschbar(A, B, C, {p[0], p[1], p[2]}, {v[0], v[1], v[2]});
     }
 
     // The same bytes as integers below 2^20 for a point and a direction, a

@@ -1,8 +1,8 @@
 // Feeds nine raw doubles to berechneRechenweg, and the same bytes as small
 // decimals, which have forms, and as a few digits times powers of ten,
-// each with a point P (three more doubles where
-// there are, else made from the others): no fault, an end in bounded time,
-// and every form right when squared back (rechenweg_pruefung.h).
+// each with a point P and a line g through it (three more doubles each
+// where there are, else made from the others): no fault, an end in bounded
+// time, and every form right when squared back (rechenweg_pruefung.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         fehler = rechenweg_pruefung::pruefePunkt({x[0], x[1], x[2]}, {x[3], x[4], x[5]}, {x[6], x[7], x[8]},
                                                  {p[0], p[1], p[2]});
     }
+    // A line g through P: three more doubles for its direction where there
+    // are, else along BC, so parallel to E.
+    double v[3] = {x[6] - x[3], x[7] - x[4], x[8] - x[5]};
+    if (groesse >= sizeof x + sizeof p + sizeof v) {
+        std::memcpy(v, daten + sizeof x + sizeof p, sizeof v);
+    }
+    if (fehler.empty()) {
+        fehler = rechenweg_pruefung::pruefeGerade({x[0], x[1], x[2]}, {x[3], x[4], x[5]}, {x[6], x[7], x[8]},
+                                                  {p[0], p[1], p[2]}, {v[0], v[1], v[2]});
+    }
     // Decimals of up to three places below 1000, as people type them.
     std::int16_t k[9] = {};
     std::memcpy(k, daten, sizeof k);
@@ -42,6 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         // P from the same decimals, turned: most often off the plane.
         fehler = rechenweg_pruefung::pruefePunkt({d[0], d[1], d[2]}, {d[3], d[4], d[5]}, {d[6], d[7], d[8]},
                                                  {d[4], d[8], d[0] + d[2]});
+    }
+    if (fehler.empty()) {
+        // And g through that P towards B from the same decimals, turned.
+        fehler = rechenweg_pruefung::pruefeGerade({d[0], d[1], d[2]}, {d[3], d[4], d[5]}, {d[6], d[7], d[8]},
+                                                  {d[4], d[8], d[0] + d[2]}, {d[3] - d[4], d[4] - d[8], d[1]});
     }
     // Two digits times a power of ten up to 10^300 either way, as typed:
     // near each other or far apart, their forms long strings of zeros.
