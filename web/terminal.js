@@ -147,9 +147,7 @@
   // Asks the program about a point P and a direction v (or ""): their
   // texts in, its JSON text out.
   function frage(programm, text, richtung) {
-    if (programm._dreieck_richtung_platz) {
-      lege(programm, programm._dreieck_richtung_platz, richtung);
-    }
+    lege(programm, programm._dreieck_richtung_platz, richtung);
     lege(programm, programm._dreieck_punkt_platz, text);
     var zeiger = programm._dreieck_punkt();
     // (The heap as it is now: the answer may have grown it.)
