@@ -175,10 +175,9 @@ void abgewiesen(Eckpunkt A, Eckpunkt B, Eckpunkt C)
 // into dreieck_richtung_platz's (empty for none), then dreieck_punkt gives
 // what the page shows of them, as one JSON text (seite.h) ending in a NUL,
 // or "" where P's text is not three numbers or no report stands; the line
-// only where v's text is three numbers. The page
-// calls them while the program waits at a read (where a call through
-// emscripten's ccall would wait for the program's end); they touch nothing
-// the dialogue uses.
+// only where v's text is three numbers. The page calls them while the
+// program waits at a read (where a call through emscripten's ccall would
+// wait for the program's end); they touch nothing the dialogue uses.
 std::string punkttext;
 std::string richtungstext;
 std::string punktantwort;

@@ -306,6 +306,73 @@ describe("the plane", () => {
   });
 });
 
+describe("the line g", () => {
+  // g through P along v, meeting E at Q (n∘v ≠ 0), or parallel to E.
+  const P = [9, -4, 10];
+  const q = (v) => {
+    const t = (17 - (8 * P[0] - 6 * P[1] + 7 * P[2])) / (8 * v[0] - 6 * v[1] + 7 * v[2]);
+    return P.map((x, i) => x + t * v[i]);
+  };
+  const kreuz = (u, v) => [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]];
+  const auf = (p, von, bis, eps, was) => {
+    // On the segment: its distance to it, beside the segment's length.
+    const d = [bis[0] - von[0], bis[1] - von[1]];
+    const t = ((p[0] - von[0]) * d[0] + (p[1] - von[1]) * d[1]) / (d[0] * d[0] + d[1] * d[1]);
+    const quer = Math.abs((p[0] - von[0]) * d[1] - (p[1] - von[1]) * d[0]) / Math.hypot(...d);
+    assert.ok(t > 0 && t < 1 && quer <= eps, `${was}: ${p} ${quer} off ${von}..${bis} (t ${t})`);
+  };
+  for (const [name, v, mitQ] of [["across E", [1, 1, 1], true], ["along x3", [0, 0, 2], true],
+                                 ["parallel to E", [3, 4, 0], false], ["huge", [1e300, -1e300, 2e300], true]]) {
+    it(`runs through P along v across the axes' box, a quarter of it past P at least, and through Q: ${name}`, () => {
+      const zusatz = mitQ ? { P, Q: q(v) } : { P };
+      const m = G.modell(SCHULE, zusatz, v);
+      const n = m.normiert;
+      assert.deepEqual(Array.from(m.namen), ["A", "B", "C", "P"].concat(mitQ ? ["Q"] : []));
+      for (const [art, box] of [["ganz", m.achsen], ["nah", null]]) {
+        const [von, bis] = m.gerade[art];
+        // Along v, and each end on a face of the box, the axes' for the
+        // whole view, or a quarter of its longest side from P, where P lies
+        // nearer a face (parallel to E here, by a corner).
+        const r = kreuz([bis[0] - von[0], bis[1] - von[1], bis[2] - von[2]], v.map((x) => x / Math.max(...v.map(Math.abs))));
+        assert.ok(Math.hypot(...r) < 1e-12, `${art}: ${r}`);
+        const p = n[art].P;
+        const viertel = box && Math.max(...box.map(([a, b]) => b - a)) / 4;
+        for (const e of box ? [von, bis] : []) {
+          const weg = Math.hypot(e[0] - p[0], e[1] - p[1], e[2] - p[2]);
+          const amRand = e.some((x, i) => Math.abs(x - box[i][0]) < 1e-12 || Math.abs(x - box[i][1]) < 1e-12) &&
+            e.every((x, i) => x >= box[i][0] - 1e-12 && x <= box[i][1] + 1e-12);
+          assert.ok((amRand && weg >= viertel - 1e-12) || Math.abs(weg - viertel) < 1e-12, `${art}: ${e}, ${weg} from P`);
+        }
+      }
+      // Drawn through P and Q in every view; v negated draws the same line.
+      const anders = G.modell(SCHULE, zusatz, v.map((x) => -x));
+      for (const ansicht of [{ schule: true, nah: false, ebene: true }, { schule: false, phi: 0.3, theta: 0.2, nah: false },
+                             { schule: true, nah: true }, { schule: false, phi: 1, theta: -0.5, nah: true }]) {
+        const w = 500;
+        const h = 400;
+        const s = G.szene(m, ansicht, w, h, G.kugeln(m, w, h));
+        const wie = `${name}, ${JSON.stringify(ansicht)}`;
+        for (const z of s.zusatz) auf(z.p, s.gerade[0], s.gerade[1], 1e-6, `${wie}: ${z.name}`);
+        if (!ansicht.schule) {
+          // The turned views' sphere holds it, as it is drawn in the picture's free room.
+          for (const e of s.gerade) {
+            assert.ok(Math.hypot(e[0] - w / 2, e[1] - h / 2) <= Math.min(w - 2 * (ansicht.nah ? 100 : 60), h - 60) / 2 + 1e-6,
+                      `${wie}: ${e}`);
+          }
+        }
+        const t = G.szene(anders, ansicht, w, h, G.kugeln(anders, w, h));
+        nahe(G.flach([t.gerade[1], t.gerade[0]]), G.flach(s.gerade), 1e-9, `${wie}: v negated`);
+      }
+      assert.ok(n.gross > 0);
+    });
+  }
+
+  it("is not there without a direction", () => {
+    assert.equal(G.modell(SCHULE, { P }).gerade, null);
+    assert.equal(G.szene(G.modell(SCHULE, { P }), { schule: true, nah: false, ebene: true }, 400, 300, null).gerade, null);
+  });
+});
+
 describe("the picture's frame", () => {
   // Both pictures' viewBox: what is drawn, points and labels' boxes, with
   // the same margin on every side, so that nothing is cut off and the

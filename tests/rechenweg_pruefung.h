@@ -926,7 +926,7 @@ inline std::string geradeDoppelt(const Eckpunkt (&ecken)[5])
     }
     const Bruch t = kurz(-nP / nv);
     const Bruch sin2 = nv * nv / (nn * skalar(V, V));
-    const Punkt AQ = {{kurz(AP.x[0] + t * V.x[0]), kurz(AP.x[1] + t * V.x[1]), kurz(AP.x[2] + t * V.x[2])}};
+    const Punkt AQ = {{AP.x[0] + t * V.x[0], AP.x[1] + t * V.x[1], AP.x[2] + t * V.x[2]}};
     const Bruch r = skalar(kreuz(AQ, AC), n) / nn;
     const Bruch s = skalar(kreuz(AB, AQ), n) / nn;
     const Bruch anteil[3] = {r, s, Bruch(1) - r - s};

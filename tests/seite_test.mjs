@@ -308,7 +308,7 @@ function rahmen(id) {
 // engine drew them, in the screen's pixels: each label's text by its client
 // rectangle (less half a pixel each way, an engine's rounding), each line
 // segment (axes, sides and edges, traces, helper lines, the height, the
-// perpendicular, leader lines) by its ends through its element's CTM. A
+// perpendicular, the line g, leader lines) by its ends through its element's CTM. A
 // label over a line or over another label, a tick's numbers on both sides
 // of their axis; a leader line only crosses its own label.
 function kreuzungen() {
@@ -337,7 +337,7 @@ function kreuzungen() {
       return [p.x, p.y];
     };
     const ende = (l, i) => schirm(l, Number(l.getAttribute("x" + i)), Number(l.getAttribute("y" + i)));
-    const linien = Array.from(svg.querySelectorAll("line.achse, line.kante, line.hoehe, line.lot, line.spur, line.hilfslinie, line.fuehrung"),
+    const linien = Array.from(svg.querySelectorAll("line.achse, line.kante, line.hoehe, line.lot, line.spur, line.hilfslinie, line.gerade, line.fuehrung"),
                               (l) => [l.getAttribute("class"), ende(l, 1), ende(l, 2), l.getAttribute("data-fuer")]);
     const dreieck = svg.querySelector("polygon.dreieck");
     const ecken = dreieck.getAttribute("points").trim().split(/\s+/).map((p) => schirm(dreieck, ...p.split(",").map(Number)));
@@ -1701,6 +1701,8 @@ describe(ENGINE, () => {
   // finds no room, the numbers of an axis on one side of it.
   for (const [name, adresse] of [
     ["the school triangle with P", "1,2,3;4,6,3;-1,4,7;2,3,6"],
+    // g's name, and Q's by the triangle's edge.
+    ["the school triangle with P and g", "1,2,3;4,6,3;-1,4,7;2,3,6;-1,1,-2"],
     ["A and C on the traces", "1,1,1;3,2,3;2,1,0"],
     ["a plane through O", "0,0,0;1,2,3;3,1,2"],
     ["a right angle", "0,0,0;3,0,0;0,4,0"],
@@ -1714,7 +1716,8 @@ describe(ENGINE, () => {
         await b.oeffne("about:blank");
         await b.oeffne(URL_SEITE + "#" + adresse);
         await warteAuf(ENDE);
-        const punkte = adresse.split(";").length === 4 ? 10 : 0;
+        // (Q the eleventh, where g meets E.)
+        const punkte = [0, 0, 0, 0, 10, 11][adresse.split(";").length];
         if (punkte) {
           for (const bis = Date.now() + FRIST; (await b.werte(() => document.querySelectorAll("#raumbild circle[data-punkt]").length)) < punkte;) {
             assert.ok(Date.now() < bis, "P not drawn");
@@ -3698,7 +3701,7 @@ describe(ENGINE, () => {
     [SCHULE + ";2,3", "", KEIN_P("2,3"), undefined, SCHULE],
     [SCHULE + ";9,-4,x;komma", "", KEIN_P("9,-4,x"), undefined, SCHULE + ";komma"],
     [SCHULE + ";komma", "", null, undefined, SCHULE + ";komma"],
-    [SCHULE + ";9,-4,10;1,1,1", "", KEIN_P("9,-4,10;1,1,1"), undefined, SCHULE],
+    [SCHULE + ";9,-4,10;1,1,1;2,2,2", "", KEIN_P("9,-4,10;1,1,1;2,2,2"), undefined, SCHULE],
     [SCHULE + ";", "", null, undefined, SCHULE],
     ["#1%2C2%2c3;4%2C6%2C3;-1%2C4%2C7;9%2C-4%2C10%3b", "9 -4 10", null, "149/3", SCHULE + ";9,-4,10"],
     [SCHULE + ";9,-4,1e999", "9 -4 1e999", "Kein Punkt: \u201e1e999\u201c ist zu gro\u00df. P braucht drei Zahlen, " +
@@ -3829,6 +3832,188 @@ describe(ENGINE, () => {
     assert.equal(neu.angeboten, false);
     assert.equal(neu.wert, "");
     assert.equal(neu.titel, null);
+  });
+
+  // The line g through P along v, with v typed beside P; where g meets E,
+  // the point Q. The school triangle's E: 8x1 − 6x2 + 7x3 = 17.
+  describe("the line g", () => {
+    // The line g as the page shows it: v's input, and in the picture in
+    // space g's line as the engine drew it (the diagonal of its client
+    // rectangle that runs as its ends do), P's and Q's dots by their
+    // client rectangles, g's label, and the legend's words; the address.
+    function geradeG() {
+      const svg = document.getElementById("raumbild");
+      const mitte = (e) => {
+        const r = e.getBoundingClientRect();
+        return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+      };
+      const linie = svg.querySelector("line.gerade");
+      const r = linie && linie.getBoundingClientRect();
+      const fallend = linie && (linie.getAttribute("x2") - linie.getAttribute("x1")) * (linie.getAttribute("y2") - linie.getAttribute("y1")) > 0;
+      const punkt = (n) => {
+        const c = svg.querySelector(`circle[data-punkt="${n}"]`);
+        return c ? mitte(c) : null;
+      };
+      const status = document.getElementById("punktstatus");
+      return {
+        richtung: document.getElementById("richtung").value,
+        punkt: document.getElementById("punkt").value,
+        status: status.hidden ? null : status.textContent,
+        hash: location.hash,
+        linien: svg.querySelectorAll("line.gerade").length,
+        linie: linie && (fallend ? [[r.left, r.top], [r.right, r.bottom]] : [[r.left, r.bottom], [r.right, r.top]]),
+        P: punkt("P"),
+        Q: punkt("Q"),
+        g: Array.from(svg.querySelectorAll("text.geradenname"), (t) => t.textContent),
+        legende: Array.from(document.querySelectorAll("#raumlegende li"), (li) => li.textContent),
+        // All beside the screen but the status line, to tell whether anything changed.
+        alles: (() => {
+          const kopie = document.getElementById("zeichnungsfeld").cloneNode(true);
+          kopie.querySelector("#punktstatus").remove();
+          return kopie.innerHTML;
+        })(),
+      };
+    }
+
+    // How far the point q lies from the line through a and b, on the screen.
+    const vonDerLinie = ([a, b], q) => Math.abs(kreuzprodukt(a, b, q)) / abstand(a, b);
+
+    async function gibRichtung(text) {
+      await b.werte(() => {
+        document.getElementById("richtung").value = "";
+        document.getElementById("richtung").focus();
+      });
+      await b.tippe(text);
+      await b.taste("Enter");
+    }
+
+    const SCHULE = "1 2 3 4 6 3 -1 4 7";
+    // P above E; toward the centroid (4/3|4|13/3), which is Q then.
+    const P = "9 -4 10";
+    const ZUM_SCHWERPUNKT = "-23 24 -17";
+    const PUNKTE = "Punkt P, Lotfußpunkt F, Spiegelpunkt P′";
+
+    // Q where the school's view puts it, on g as drawn; P on it too; or
+    // no Q where g is parallel to E; the legend with g (and Q) just then.
+    for (const [name, punkt, richtung, q] of [
+      ["across E, to the centroid", P, ZUM_SCHWERPUNKT, [4 / 3, 4, 13 / 3]],
+      // The same line, v shorter, turned round and written as a student does.
+      ["the same, v turned round, with a decimal comma", P, "v(2,3|\u22122,4|1,7)", [4 / 3, 4, 13 / 3]],
+      ["parallel to E", P, "3 4 0", null],
+      ["in E", "-4 0 7", "(3|4|0)", null],
+    ]) {
+      it(`draws g through P and Q where it meets E, and names it in the legend: ${name}`, async () => {
+        await b.fenster(1280, 800);
+        await zeile(SCHULE);
+        await warteAuf(ENDE);
+        await gibPunkt(punkt);
+        const ohne = await b.werte(geradeG);
+        assert.equal(ohne.linien, 0);
+        await gibRichtung(richtung);
+        const g = await b.werte(geradeG);
+        assert.equal(g.status, null);
+        assert.equal(g.linien, 1);
+        assert.deepEqual(g.g, ["g"]);
+        assert.ok(vonDerLinie(g.linie, g.P) < 1, `P ${vonDerLinie(g.linie, g.P)} off g`);
+        const inE = punkt === "-4 0 7";
+        assert.deepEqual(g.legende.filter((t) => t.startsWith("Punkt") || t === "Gerade g"),
+                         ["Gerade g", q ? PUNKTE + ", Durchstoßpunkt Q" : inE ? "Punkt P" : PUNKTE]);
+        if (q) {
+          assert.ok(vonDerLinie(g.linie, g.Q) < 1, `Q ${vonDerLinie(g.linie, g.Q)} off g`);
+          const r = await b.werte(raumbild);
+          const soll = schraeg(r.punkte, [1, 2, 3], q);
+          assert.ok(abstand(r.punkte.Q, soll) < 0.5, `Q at ${r.punkte.Q}, not ${soll}`);
+        } else {
+          assert.equal(g.Q, null);
+        }
+        // v emptied: P alone again.
+        await gibRichtung("");
+        const wieder = await b.werte(geradeG);
+        assert.deepEqual([wieder.linien, wieder.Q, wieder.g, wieder.legende], [0, null, [], ohne.legende]);
+        assert.equal(wieder.hash, ohne.hash);
+      });
+    }
+
+    it("says what it cannot read as v, v = 0 and v without P, and changes nothing else", async () => {
+      await zeile(SCHULE);
+      await warteAuf(ENDE);
+      const WIE = "v braucht drei Zahlen, getrennt durch Leerzeichen oder |, zum Beispiel (1 | 0 | \u22122).";
+      // Without P: v waits for it.
+      await gibRichtung("1 2 3");
+      const leer = await b.werte(geradeG);
+      assert.equal(leer.status, "Die Gerade g braucht erst einen Punkt P. P braucht drei Zahlen, getrennt durch Leerzeichen " +
+                   "oder |, zum Beispiel (2,5 | \u22121 | 3).");
+      assert.equal((await b.werte(punktP)).titel, null);
+      await gibPunkt(P);
+      await gibRichtung(ZUM_SCHWERPUNKT);
+      const gut = await b.werte(geradeG);
+      assert.equal(gut.linien, 1);
+      for (const [falsch, soll] of [
+        ["1 2", "Keine Richtung v: " + WIE + " Hier stehen 2."],
+        ["a 1 1", "Keine Richtung v: \u201ea\u201c ist keine Zahl. " + WIE],
+        ["P(1|2|3)", "Keine Richtung v: \u201eP(1\u201c ist keine Zahl. " + WIE],
+        ["1,2,3", "Keine Richtung v: \u201e1,2,3\u201c ist mehrdeutig: Das Komma trennt die Dezimalstellen, nicht die Zahlen. " + WIE],
+        ["1 1 1e999", "Keine Richtung v: \u201e1e999\u201c ist zu gro\u00df. " + WIE],
+        ["0 0 0", "v darf nicht der Nullvektor sein."],
+        ["v(0,0|\u22120|0e5)", "v darf nicht der Nullvektor sein."],
+      ]) {
+        await gibRichtung(falsch);
+        const g = await b.werte(geradeG);
+        assert.equal(g.status, soll, falsch);
+        // (The status line moves what follows it on the screen: compared as the page holds it.)
+        const gleich = ({ punkt, hash, alles }) => ({ punkt, hash, alles });
+        assert.deepEqual(gleich(g), gleich(gut), falsch);
+      }
+    });
+
+    // The address's fifth group: v, read back as the other groups are.
+    const AUFGABE = "#1,2,3;4,6,3;-1,4,7;9,-4,10";
+    const KEIN_V = (was) => "Die Adresse nennt keine Richtung v: Hinter P braucht sie ;v1,v2,v3, drei Zahlen mit Punkt als " +
+      `Dezimaltrennzeichen, nicht alle 0, statt \u201e${was}\u201c. P steht ohne g.`;
+    for (const [hash, richtung, status, neu] of [
+      [AUFGABE + ";-23,24,-17", "-23 24 -17", null, AUFGABE + ";-23,24,-17"],
+      [AUFGABE + ";-2.3,2.4,-1.7;komma", "-2.3 2.4 -1.7", null, AUFGABE + ";-2.3,2.4,-1.7;komma"],
+      [AUFGABE + ";1,x,1", "", KEIN_V("1,x,1"), AUFGABE],
+      [AUFGABE + ";0,0,-0;komma", "", KEIN_V("0,0,-0"), AUFGABE + ";komma"],
+      [AUFGABE + ";1,1,1e999", "", KEIN_V("1,1,1e999"), AUFGABE],
+      [AUFGABE + ";1,2", "", KEIN_V("1,2"), AUFGABE],
+    ]) {
+      it(`reads v from the address after P, and types P where v is none: ${hash}`, async () => {
+        await b.oeffne("about:blank");
+        await b.oeffne(URL_SEITE + hash);
+        await warteAuf(ENDE);
+        const g = await b.werte(geradeG);
+        assert.equal(g.punkt, "9 -4 10");
+        assert.equal(g.richtung, richtung);
+        assert.equal(g.status, status);
+        assert.equal(g.hash, neu);
+        assert.equal(g.linien, richtung ? 1 : 0);
+        assert.equal((await b.werte(punktP)).exakt.Volumen, "149/3");
+        if (richtung) {
+          // Typed anew, and the link: the address keeps v.
+          await gibRichtung("v(1|1|1)");
+          assert.equal((await b.werte(geradeG)).hash, neu.replace(/;-[^;]*(;komma)?$/, ";1,1,1$1"));
+          await b.werte(() => document.getElementById("link").click());
+          await schlafe(300);
+          assert.match((await b.werte(geradeG)).status || "", /kopiert|;9,-4,10;1,1,1(;komma)?$/);
+        }
+      });
+    }
+
+    it("clears v, g and Q at a new run", async () => {
+      await b.oeffne("about:blank");
+      await b.oeffne(URL_SEITE + AUFGABE + ";-23,24,-17");
+      await warteAuf(ENDE);
+      assert.notEqual((await b.werte(geradeG)).Q, null);
+      await b.werte(() => document.getElementById("eingabe").focus());
+      await b.taste("Enter");
+      await erwarteEnde();
+      await b.werte(() => document.getElementById("neu").click());
+      await zeile(SCHULE);
+      await warteAuf(ENDE);
+      const g = await b.werte(geradeG);
+      assert.deepEqual([g.punkt, g.richtung, g.linien, g.Q, g.hash], ["", "", 0, null, "#1,2,3;4,6,3;-1,4,7"]);
+    });
   });
 
   it("passes axe-core's audit at the first prompt, with the report and drawing, and at the end", async () => {

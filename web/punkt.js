@@ -3,13 +3,17 @@
 // number read takes it and works it out (dreieck_punkt), and the Rechenweg,
 // the table and the picture in space show it. P may be typed as a school
 // writes it, with a decimal comma: 2,5 3 6, 2,5|3|6, (2,5|3|6), P(2,5|3|6).
-// The page's address holds the task: #A;B;C, optionally ;P, each point as
-// x1,x2,x3, and ;komma where the page writes its numbers with a decimal
-// comma. The switch "Dezimalkomma" lives here too, with the address.
+// Beside P, optionally, the direction v of a line g through P, typed as P
+// is (1 2 3, (1|2|3), v(1|2|3)); v is asked only with P.
+// The page's address holds the task: #A;B;C, optionally ;P and then ;v,
+// each point as x1,x2,x3, and ;komma where the page writes its numbers
+// with a decimal comma. The switch "Dezimalkomma" lives here too, with
+// the address.
 "use strict";
 var Punkt = (function () {
   var zeile = document.getElementById("punktzeile");
   var eingabe = document.getElementById("punkt");
+  var richtung = document.getElementById("richtung");
   var status = document.getElementById("punktstatus");
   var adresse = document.getElementById("adresse");
   var linkKnopf = document.getElementById("link");
@@ -17,9 +21,10 @@ var Punkt = (function () {
   // The report whose point is asked, and how to ask the program.
   var bericht = null;
   var frage = null;
-  // The point the address gives, typed once its triangle's report stands;
-  // or what is wrong with the address's P, said then.
+  // The point the address gives (and v), typed once its triangle's report
+  // stands; or what is wrong with the address's P or v, said then.
   var ausstehend = null;
+  var ausstehendV = "";
   var adressfehler = "";
   // The points the address holds now, and P's answer that stands.
   var punkte = null;
@@ -36,6 +41,11 @@ var Punkt = (function () {
   // comma between digits (2,5).
   var ZAHL_MIT_KOMMA = /^[+-]?\d+,\d+([eE][+-]?\d+)?$/;
   var BEISPIEL = "P braucht drei Zahlen, getrennt durch Leerzeichen oder |, zum Beispiel (2,5 | \u22121 | 3).";
+  // How P and v are named where they cannot be read.
+  var ALS_P = { name: "P", kein: "Kein Punkt: ", beispiel: BEISPIEL };
+  var ALS_V = { name: "v", kein: "Keine Richtung v: ",
+                beispiel: "v braucht drei Zahlen, getrennt durch Leerzeichen oder |, zum Beispiel (1 | 0 | \u22122)." };
+  var NULLVEKTOR = "v darf nicht der Nullvektor sein.";
 
   function meldung(text) {
     status.textContent = text;
@@ -72,6 +82,7 @@ var Punkt = (function () {
     var roh = (hash.charAt(0) === "#" ? hash.slice(1) : hash).replace(/%2C/gi, ",").replace(/%3B/gi, ";");
     adresse.hidden = true;
     ausstehend = null;
+    ausstehendV = "";
     adressfehler = "";
     // (Not as an engine restores a form's state on a reload.)
     setzeKomma(false);
@@ -93,9 +104,17 @@ var Punkt = (function () {
     if (rest.length === 1 && rest[0] === "") {
       rest = [];
     }
-    var p = rest.length === 1 ? zahlen(rest[0]) : null;
+    var p = rest.length < 3 ? zahlen(rest[0] || "") : null;
     if (p) {
       ausstehend = p.join(" ");
+      var v = rest.length > 1 && zahlen(rest[1]);
+      v = v ? lies(v.join(" "), ALS_V) : {};
+      if (v.text) {
+        ausstehendV = v.text;
+      } else if (rest.length > 1) {
+        adressfehler = "Die Adresse nennt keine Richtung v: Hinter P braucht sie ;v1,v2,v3, drei Zahlen mit Punkt als " +
+          "Dezimaltrennzeichen, nicht alle 0, statt \u201e" + rest[1].slice(0, 60) + "\u201c. P steht ohne g.";
+      }
     } else if (rest.length > 0) {
       adressfehler = "Die Adresse nennt keinen Punkt P: Hinter C braucht sie ;p1,p2,p3, drei Zahlen mit Punkt als " +
         "Dezimaltrennzeichen, statt \u201e" + rest.join(";").slice(0, 60) + "\u201c. Das Dreieck steht ohne P.";
@@ -106,13 +125,15 @@ var Punkt = (function () {
   }
 
   // P's text as the program reads it (2.5 3 6), or what is wrong with it,
-  // beginning "Kein Punkt:". Three numbers, apart by blanks or by "|" (not
+  // beginning "Kein Punkt:" (`als`, ALS_P; v's with ALS_V, and never the
+  // zero vector). Three numbers, apart by blanks or by "|" (not
   // by both), in brackets or not, after a "P" only in brackets; each with
   // a decimal point or a comma between digits, and the page's own minus.
   // A comma elsewhere is refused: 1,2,3 may be three numbers or two.
-  function lies(eingabe) {
+  function lies(eingabe, als) {
+    var BEISPIEL = als.beispiel;
     var t = eingabe.trim().replace(/\u2212/g, "-");
-    var klammer = /^P?\s*\((.*)\)$/.exec(t);
+    var klammer = new RegExp("^" + als.name + "?\\s*\\((.*)\\)$").exec(t);
     if (klammer) {
       t = klammer[1].trim();
     }
@@ -122,7 +143,7 @@ var Punkt = (function () {
     for (var i = 0; i < teile.length; ++i) {
       var x = teile[i];
       if (x === "") {
-        return { fehler: "Kein Punkt: Vor oder nach einem | fehlt eine Zahl. " + BEISPIEL };
+        return { fehler: als.kein + "Vor oder nach einem | fehlt eine Zahl. " + BEISPIEL };
       }
       var fehler = ZAHL.test(x) || ZAHL_MIT_KOMMA.test(x) ? "" :
         /,/.test(x) && /^[-+\d.,eE]+$/.test(x) ? " ist mehrdeutig: Das Komma trennt die Dezimalstellen, nicht die Zahlen." :
@@ -132,15 +153,17 @@ var Punkt = (function () {
       }
       if (fehler) {
         var kurz = x.length > 40 ? x.slice(0, 40) + "\u2026" : x;
-        return { fehler: "Kein Punkt: \u201e" + kurz + "\u201c" + fehler + " " + BEISPIEL };
+        return { fehler: als.kein + "\u201e" + kurz + "\u201c" + fehler + " " + BEISPIEL };
       }
       teile[i] = x.replace(",", ".");
     }
     if (teile.length !== 3) {
-      return { fehler: "Kein Punkt: " + BEISPIEL + (teile.length ? " Hier " + (teile.length === 1 ? "steht eine" :
+      return { fehler: als.kein + BEISPIEL + (teile.length ? " Hier " + (teile.length === 1 ? "steht eine" :
         "stehen " + teile.length) + "." : "") };
     }
-    return { text: teile.join(" ") };
+    return als === ALS_V && teile.every(function (x) {
+      return Number(x) === 0;
+    }) ? { fehler: NULLVEKTOR } : { text: teile.join(" ") };
   }
 
   // The picture first: its labels are measured before the formulas come,
@@ -155,7 +178,13 @@ var Punkt = (function () {
           zusatz[z[0]] = z[1];
         }
       });
-    Raumbild.punkte(zusatz);
+    // Q where g meets E, and g itself, where there is a line.
+    var g = p.gerade;
+    var q = g && g.gibt && !g.parallel_g_E && g.Durchstosspunkt_g;
+    if (q && q.every(isFinite)) {
+      zusatz.Q = q;
+    }
+    Raumbild.punkte(zusatz, g && g.gibt ? g.Richtung_v : null);
     Tabelle.punkt(p);
     Rechenweg.punkt(bericht, p);
   }
@@ -163,20 +192,29 @@ var Punkt = (function () {
   // A point's text is short; a paste of megabytes is none.
   var TEXT = 100000;
 
-  // A point that cannot be read leaves the one that stands as it is.
+  function gelesen(feld, als) {
+    return feld.value.length <= TEXT ? lies(feld.value, als) : { fehler: als.kein + als.beispiel };
+  }
+
+  // A point or direction that cannot be read leaves what stands as it is.
   function rechne() {
-    var gelesen = eingabe.value.length <= TEXT ? lies(eingabe.value) : { fehler: "Kein Punkt: " + BEISPIEL };
-    var json = frage && gelesen.text ? frage(gelesen.text) : "";
+    var p = gelesen(eingabe, ALS_P);
+    var v = richtung.value.trim() ? gelesen(richtung, ALS_V) : { text: "" };
+    if (!eingabe.value.trim() && richtung.value.trim()) {
+      p.fehler = "Die Gerade g braucht erst einen Punkt P. " + BEISPIEL;
+    }
+    var json = frage && p.text && v.fehler === undefined ? frage(p.text, v.text) : "";
     if (!json) {
-      meldung(gelesen.fehler || "Kein Punkt: " + BEISPIEL);
+      meldung(p.fehler || v.fehler || ALS_P.kein + BEISPIEL);
       return;
     }
-    meldung("");
     antwort = JSON.parse(json, function (name, wert) {
       return wert === null ? NaN : wert;
     });
+    var g = antwort.gerade;
+    meldung(v.text && !g ? ALS_V.kein + ALS_V.beispiel : "");
     zeige(antwort);
-    schreibeAdresse([bericht.A, bericht.B, bericht.C, antwort.masse.Punkt_P]);
+    schreibeAdresse([bericht.A, bericht.B, bericht.C, antwort.masse.Punkt_P].concat(g && g.gibt ? [g.Richtung_v] : []));
   }
 
   // P's parts written anew, after the table and the Rechenweg were.
@@ -191,8 +229,9 @@ var Punkt = (function () {
     schreibeAdresse([b.A, b.B, b.C]);
   }
 
-  // Once the report b stands beside its pictures: the input for P, empty;
-  // `programm.frage(text)` asks the program for P's JSON text, and
+  // Once the report b stands beside its pictures: the inputs for P and v,
+  // empty; `programm.frage(p, v)` asks the program for P's JSON text (with
+  // g's where v is not ""), and
   // `programm.vorwaermen()` works out a point unseen, so that the engine
   // has compiled that code before the user's first point (after a paint:
   // the user reads now).
@@ -201,18 +240,24 @@ var Punkt = (function () {
     frage = programm.frage;
     antwort = null;
     eingabe.value = "";
+    richtung.value = ausstehendV;
+    ausstehendV = "";
     meldung(adressfehler);
-    adressfehler = "";
     zeile.hidden = false;
     if (ausstehend !== null) {
       eingabe.value = ausstehend;
       ausstehend = null;
       rechne();
+      // (What is wrong with the address's v, once P stands.)
+      if (adressfehler) {
+        meldung(adressfehler);
+      }
     } else {
       requestAnimationFrame(function () {
         setTimeout(programm.vorwaermen, 0);
       });
     }
+    adressfehler = "";
   }
 
   function entferne() {
@@ -220,14 +265,21 @@ var Punkt = (function () {
     frage = null;
     antwort = null;
     eingabe.value = "";
+    richtung.value = "";
     meldung("");
     zeile.hidden = true;
   }
 
+  // Enter in either input: with two, the form no longer submits on it.
   zeile.addEventListener("submit", function (ereignis) {
     ereignis.preventDefault();
-    if (bericht) {
-      rechne();
+  });
+  zeile.addEventListener("keydown", function (ereignis) {
+    if (ereignis.key === "Enter" && (ereignis.target === eingabe || ereignis.target === richtung)) {
+      ereignis.preventDefault();
+      if (bericht) {
+        rechne();
+      }
     }
   });
 

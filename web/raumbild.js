@@ -39,8 +39,9 @@ var Raumbild = (function () {
     ["kante", "linie", "Seitenkanten der Pyramide ABCP"],
     ["hoehe", "linie", "Lot von P auf E (Höhe der Pyramide)"],
     ["lot", "linie", "Lot verlängert bis P\u2032"],
+    ["gerade", "linie", "Gerade g"],
     ["punkt", "punkt", function (g) {
-      var namen = { P: "Punkt P", F: "Lotfußpunkt F", "P'": "Spiegelpunkt P\u2032" };
+      var namen = { P: "Punkt P", F: "Lotfußpunkt F", "P'": "Spiegelpunkt P\u2032", Q: "Durchstoßpunkt Q" };
       return Array.prototype.map.call(g.querySelectorAll("circle.punkt"), function (c) {
         return namen[c.getAttribute("data-punkt")];
       }).join(", ");
@@ -215,13 +216,14 @@ var Raumbild = (function () {
     bild.kugeln = Raumgeometrie.kugeln(bild.modell, bild.breite, bild.hoehe);
   }
 
-  // The points beside the triangle, by name (P, F, P'), or none: drawn in
-  // the view that stands, on axes and a scale that hold them too.
-  function punkte(zusatz) {
+  // The points beside the triangle, by name (P, F, P', Q), or none, and
+  // the line g through P along `richtung` (or none): drawn in the view
+  // that stands, on axes and a scale that hold them too.
+  function punkte(zusatz, richtung) {
     if (!bild) {
       return;
     }
-    var modell = Raumgeometrie.modell(bild.bericht, zusatz);
+    var modell = Raumgeometrie.modell(bild.bericht, zusatz, richtung);
     if (!modell) {
       return;
     }

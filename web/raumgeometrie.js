@@ -255,11 +255,26 @@ var Raumgeometrie = (function () {
     return linien;
   }
 
+  // The line p + t·v cut to the box, but a quarter of the box's longest
+  // side each way from p at least: p may lie by a corner of it.
+  function durch(p, v, kasten) {
+    var vv = skalar(v, v);
+    var k = Math.max.apply(null, kasten.map(function (s) {
+      return s[1] - s[0];
+    })) / 4 / Math.sqrt(vv);
+    var t = imKasten(p, v, -Infinity, Infinity, kasten).map(function (q) {
+      return skalar(differenz(q, p), v) / vv;
+    });
+    return [weiter(p, v, Math.min(t[0], -k), v, 0), weiter(p, v, Math.max(t[1], k), v, 0)];
+  }
+
   // What a report gives the picture: the divided points, the axes, the
   // plane's points and traces; with the points `zusatz` by name beside
-  // the triangle (P, its foot, its mirror image), each finite. Null where
-  // the vertices are not finite and apart from O.
-  function modell(b, zusatz) {
+  // the triangle (P, its foot, its mirror image, Q), each finite, and the
+  // line g through P along `richtung` where given, cut to the axes' box
+  // as the traces are (durch), and for the triangle large to the box of
+  // its points. Null where the vertices are not finite and apart from O.
+  function modell(b, zusatz, richtung) {
     var beide = Object.assign({}, zusatz, b);
     var weitere = Object.keys(zusatz || {});
     var namen = ECKEN.concat(weitere);
@@ -269,8 +284,15 @@ var Raumgeometrie = (function () {
     }
     var spur = spurpunkte(b.ebene, n.gross);
     var achsenspannen = achsen(n.ganz, spur.punkte, namen);
+    var gerade = null;
+    if (richtung && beide.P) {
+      var v = richtung.map(function (x) {
+        return x / groesstes(richtung);
+      });
+      gerade = { ganz: durch(n.ganz.P, v, achsenspannen), nah: durch(n.nah.P, v, achsen(n.nah, [], namen)) };
+    }
     return { normiert: n, namen: namen, zusatz: weitere, achsen: achsenspannen, spur: spur,
-             spurgeraden: spurgeraden(spur, achsenspannen) };
+             spurgeraden: spurgeraden(spur, achsenspannen), gerade: gerade };
   }
 
   // Whether the picture has a plane to show and hide: a point on an axis
@@ -406,13 +428,14 @@ var Raumgeometrie = (function () {
       flach(enden(m.achsen, function (q) {
         return q;
       })),
-      flach(m.spurgeraden)
+      flach(m.spurgeraden),
+      m.gerade ? m.gerade.ganz : []
     );
     return {
       ganz: kugel(ganz, RAND, w, h),
       nah: kugel(m.namen.map(function (e) {
         return n.nah[e];
-      }), [100, RAND[1]], w, h),
+      }).concat(m.gerade ? m.gerade.nah : []), [100, RAND[1]], w, h),
     };
   }
 
@@ -480,8 +503,9 @@ var Raumgeometrie = (function () {
     var spur = (mitEbene ? m.spur.punkte : []).map(function (q, i) {
       return q && { p: proj(q), i: i, benannt: q[i] !== 0 };
     }).filter(Boolean);
+    var gerade = m.gerade ? m.gerade[nah ? "nah" : "ganz"].map(proj) : [];
     var platz = ansicht.schule
-      ? einpassen(ecken.concat(zusatz, nah ? [] : [O], flach(achsenenden), flach(geraden)), w, h)
+      ? einpassen(ecken.concat(zusatz, nah ? [] : [O], flach(achsenenden), flach(geraden), gerade), w, h)
       : kugelPlatz(proj, nah ? kugeln.nah : kugeln.ganz, w, h);
     var liniePlatz = function (l) {
       return l.map(platz);
@@ -502,6 +526,8 @@ var Raumgeometrie = (function () {
       achsenenden: achsenenden.map(liniePlatz),
       gestrichelt: gestrichelt.map(liniePlatz),
       geraden: geraden.map(liniePlatz),
+      // g, or null.
+      gerade: m.gerade ? liniePlatz(gerade) : null,
       spur: spur,
     };
   }

@@ -9,7 +9,7 @@ var Raumzeichnung = (function () {
   var G = Raumgeometrie;
   var element = Bild.element;
   // The points beside the triangle by their names in data-punkt.
-  var ZUSATZ = { P: "P", F: "F", "P'": "P\u2032" };
+  var ZUSATZ = { P: "P", F: "F", "P'": "P\u2032", Q: "Q" };
 
   function linie(von, bis, klasse) {
     return element("line", { class: klasse, x1: von[0], y1: von[1], x2: bis[0], y2: bis[1] });
@@ -92,12 +92,28 @@ var Raumzeichnung = (function () {
     return { namen: namen, striche: striche, spitzen: spitzen };
   }
 
+  // Places beside the segment: by one of its ends first, then further in,
+  // on either side of it, nearer first.
+  function amStrich(l) {
+    var d = [l[1][0] - l[0][0], l[1][1] - l[0][1]];
+    var u = G.einheit([-d[1], d[0]]) || [0, -1];
+    var orte = [];
+    [0.9, 0.1, 0.8, 0.2, 0.7, 0.3, 0.6, 0.4, 0.5].forEach(function (f) {
+      var q = Bild.plus(l[0], d, f);
+      [5, 10, 16, 24].forEach(function (a) {
+        orte.push(Bild.neben(q, u, a), Bild.neben(q, [-u[0], -u[1]], a));
+      });
+    });
+    return orte;
+  }
+
   // The labels, measured at once and placed in turn: the axes' names, the
-  // vertices, the points beside the triangle, the points on the axes, then
+  // vertices, the points beside the triangle, g's name (where `gerade`, its
+  // ends, is drawn), the points on the axes, then
   // the ticks' numbers where there is room; each apart from the others,
   // and inside `rahmen` where given; measured as drawn in the frame
   // `massstab` names. Returns them and the boxes they took.
-  function beschrifte(g, bild, ecken, o, linien, achsen, spur, rahmen, zusatz, massstab) {
+  function beschrifte(g, bild, ecken, o, linien, achsen, spur, rahmen, zusatz, gerade, massstab) {
     var namen = achsen.namen.map(function (a) {
       var quer = [-a.d[1], a.d[0]];
       var gegen = [-quer[0], -quer[1]];
@@ -136,6 +152,7 @@ var Raumzeichnung = (function () {
     var weitere = zusatz.map(function (z) {
       return Object.assign(punkt(ZUSATZ[z.name], "name", 2, z.p, 6), { merkmale: { "data-punkt": z.name } });
     });
+    var gName = gerade ? [{ text: "g", klasse: "geradenname", rang: 3, bei: [gerade[0]], orte: amStrich(gerade) }] : [];
     var spurnamen = spur.filter(function (s) {
       return s.benannt;
     }).map(function (s) {
@@ -157,7 +174,7 @@ var Raumzeichnung = (function () {
                seiten: seitlich(s, [6, 16]), reihe: s.achse, weglassbar: true, luft: 4, gruppe: s.achse,
                nochmal: { rang: 5, seiten: null, orte: [].concat.apply([], seitlich(s, [6, 16, 26, 36])), luft: 1 } };
     });
-    var labels = namen.concat(eckpunkte, kurz, weitere, spurnamen, zahlen);
+    var labels = namen.concat(eckpunkte, kurz, weitere, gName, spurnamen, zahlen);
     return { labels: labels, belegt: Bild.beschrifte(g, labels, { linien: linien, rahmen: rahmen, bekannt: bild.bekannt,
                                                                    massstab: massstab, belegt: achsen.spitzen }) };
   }
@@ -217,6 +234,9 @@ var Raumzeichnung = (function () {
     kanten.forEach(function (l) {
       g.appendChild(linie(l[0], l[1], l[2]));
     });
+    if (s.gerade) {
+      g.appendChild(linie(s.gerade[0], s.gerade[1], "gerade"));
+    }
   }
 
   // The lateral edges to P, and the perpendicular from P through its foot
@@ -263,14 +283,14 @@ var Raumzeichnung = (function () {
     var kanten = pyramide(s);
     formen(g, s, kanten);
     var linien = [[s.ecken[0], s.ecken[1]], [s.ecken[1], s.ecken[2]], [s.ecken[2], s.ecken[0]]];
-    linien = linien.concat(kanten, s.geraden, s.gestrichelt);
+    linien = linien.concat(kanten, s.geraden, s.gestrichelt, s.gerade ? [s.gerade] : []);
     var achsen = zeichneAchsen(g, bild, s, linien);
     punkte(g, s);
     bild.svg.replaceChild(g, bild.inhalt);
     bild.inhalt = g;
     var rahmen = s.schule ? null : { x: 0, y: 0, width: bild.breite, height: bild.hoehe };
     var setze = function (massstab) {
-      return beschrifte(g, bild, s.ecken, s.nah ? null : s.O, linien, achsen, s.spur, rahmen, s.zusatz, massstab);
+      return beschrifte(g, bild, s.ecken, s.nah ? null : s.O, linien, achsen, s.spur, rahmen, s.zusatz, s.gerade, massstab);
     };
     if (!s.schule) {
       // The frame first, so that the labels are measured at the scale they are drawn.
@@ -284,7 +304,7 @@ var Raumzeichnung = (function () {
     }
     var ausdehnung = s.ecken.concat(s.zusatz.map(function (z) {
       return z.p;
-    }), s.nah ? [] : [s.O], G.flach(s.achsenenden), G.flach(s.geraden));
+    }), s.nah ? [] : [s.O], G.flach(s.achsenenden), G.flach(s.geraden), s.gerade || []);
     // The school view's frame fits its labels, whose size as an engine
     // draws them changes a little with the frame's scale: measured within
     // a frame as wide as the labels will likely make it, and placed again

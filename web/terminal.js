@@ -136,11 +136,19 @@
     neu.focus();
   }
 
-  // Asks the program about a point P: its text in, its JSON text out.
-  function frage(programm, text) {
+  // Text into the program's room that `platz` makes for it.
+  function lege(programm, platz, text) {
     var bytes = kodierer.encode(text);
-    var platz = programm._dreieck_punkt_platz(bytes.length);
-    programm.HEAPU8.set(bytes, platz);
+    // (The heap read after the room is made: making it may grow the heap.)
+    var ort = platz(bytes.length);
+    programm.HEAPU8.set(bytes, ort);
+  }
+
+  // Asks the program about a point P and a direction v (or ""): their
+  // texts in, its JSON text out.
+  function frage(programm, text, richtung) {
+    lege(programm, programm._dreieck_richtung_platz, richtung);
+    lege(programm, programm._dreieck_punkt_platz, text);
     var zeiger = programm._dreieck_punkt();
     // (The heap as it is now: the answer may have grown it.)
     var heap = programm.HEAPU8;
@@ -175,8 +183,8 @@
         if (lauf === z) {
           // The screen narrows beside the pictures: its last line in view again.
           Seite.zeige(bericht, rolleNachUnten, {
-            frage: function (text) {
-              return z.instanz && lauf === z ? frage(z.instanz, text) : "";
+            frage: function (text, richtung) {
+              return z.instanz && lauf === z ? frage(z.instanz, text, richtung) : "";
             },
             vorwaermen: function () {
               if (z.instanz && lauf === z) {
