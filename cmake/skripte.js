@@ -1,9 +1,10 @@
 // The page's scripts as the page holds them: each written to the folder
 // given first, without its comments (a fifth of the page's bytes, for the
-// reader of the sources), its indentation and the blanks between tokens
-// that need none, line by line as written, so that an error still names
-// its line; and its hash printed for the page's Content-Security-Policy.
-// acorn, which emscripten itself needs, reads the tokens.
+// reader of the sources), its line ends and the blanks between tokens that
+// need none; and its hash printed for the page's Content-Security-Policy.
+// acorn, which emscripten itself needs, reads the tokens. A line end can
+// end a statement (a semicolon left out): the build refuses a script that
+// leans on one, so that no line end carries meaning.
 //
 //     node skripte.js FOLDER SCRIPT...
 "use strict";
@@ -28,34 +29,37 @@ function brauchtLeerzeichen(links, rechts) {
   return (wort.test(a) && wort.test(b)) || ((a === "+" || a === "-") && a === b);
 }
 
-function verdichte(quelle) {
+// The script as the page holds it; throws where it does not parse or a
+// statement ends at a line end without its semicolon.
+function verdichte(quelle, name = "script") {
+  const optionen = { ecmaVersion: "latest", locations: true };
+  acorn.parse(quelle, {
+    ...optionen,
+    onInsertedSemicolon(stelle, ort) {
+      throw new Error(`${name}:${ort.line}: a statement without its semicolon`);
+    },
+  });
   let aus = "";
-  let ende = 0;
   let letztes = "";
-  for (const token of acorn.tokenizer(quelle, { ecmaVersion: "latest" })) {
+  for (const token of acorn.tokenizer(quelle, optionen)) {
     const text = quelle.slice(token.start, token.end);
-    const luecke = quelle.slice(ende, token.start);
-    if (/\n/.test(luecke) && aus !== "") {
-      aus += "\n";
-    } else if (luecke !== "" && brauchtLeerzeichen(letztes, text)) {
+    if (letztes !== "" && brauchtLeerzeichen(letztes, text)) {
       aus += " ";
     }
     aus += text;
     letztes = text;
-    ende = token.end;
   }
   return aus + "\n";
 }
 
-const [ordner, ...skripte] = process.argv.slice(2);
-fs.mkdirSync(ordner, { recursive: true });
-for (const skript of skripte) {
-  const quelle = fs.readFileSync(skript, "utf8");
-  // A template text that went on past its line would keep its indentation.
-  if (quelle.split("\n").some((zeile) => (zeile.match(/`/g) || []).length % 2 === 1)) {
-    throw new Error(`${skript}: a template text spans lines`);
+module.exports = { verdichte };
+
+if (require.main === module) {
+  const [ordner, ...skripte] = process.argv.slice(2);
+  fs.mkdirSync(ordner, { recursive: true });
+  for (const skript of skripte) {
+    const text = verdichte(fs.readFileSync(skript, "utf8"), skript);
+    fs.writeFileSync(path.join(ordner, path.basename(skript)), text);
+    console.log(`'sha256-${crypto.createHash("sha256").update(text).digest("base64")}'`);
   }
-  const text = verdichte(quelle);
-  fs.writeFileSync(path.join(ordner, path.basename(skript)), text);
-  console.log(`'sha256-${crypto.createHash("sha256").update(text).digest("base64")}'`);
 }

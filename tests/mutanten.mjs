@@ -3,7 +3,7 @@
 // constant, a logical, a deleted statement), each put into a copy of the
 // built page with its Content-Security-Policy hash mended, each run
 // through the picture's geometry under node, then the browser test in one
-// engine. Prints every survivor, to be read, and the figures. Not a test:
+// engine. Prints every survivor by its line in web/, to be read, and the figures. Not a test:
 // it takes minutes.
 //
 //     node tests/mutanten.mjs build-web/dreieck.html [ANZAHL] [ENGINE] [SAAT] [ZUGLEICH]
@@ -12,6 +12,7 @@
 import { spawn, spawnSync } from "node:child_process";
 import crypto from "node:crypto";
 import fs from "node:fs";
+import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
 
@@ -75,16 +76,18 @@ function orte(text) {
   return gefunden;
 }
 
+// The mutants are planted in the sources, where their lines are named, and
+// put into the page as the build puts a script there.
+const { verdichte } = createRequire(import.meta.url)("../cmake/skripte.js");
 const alle = [];
 const texte = {};
 for (const skript of SKRIPTE) {
-  // As the page holds it: the build's copy, without its comment lines.
-  const text = fs.readFileSync(path.join(path.dirname(seite), "skripte", skript), "utf8");
-  if (!html.includes(text)) {
+  const text = fs.readFileSync(path.join(quelle, skript), "utf8");
+  texte[skript] = verdichte(text, skript);
+  if (!html.includes(texte[skript])) {
     console.error(`${skript} is not in ${seite} as it stands: build the page from this source first`);
     process.exit(2);
   }
-  texte[skript] = text;
   for (const ort of orte(text)) {
     alle.push({ skript, text, ...ort });
   }
@@ -96,9 +99,16 @@ while (stichprobe.length < Math.min(Number(anzahl), alle.length)) {
 }
 
 function lauf(m) {
+  let mutiert;
+  try {
+    mutiert = verdichte(m.text.slice(0, m.stelle) + m.neu + m.text.slice(m.stelle + m.alt.length), m.skript);
+  } catch {
+    // The build refuses it.
+    return Promise.resolve("build");
+  }
   const ordner = fs.mkdtempSync(path.join(os.tmpdir(), "mutant-"));
-  const mutiert = m.text.slice(0, m.stelle) + m.neu + m.text.slice(m.stelle + m.alt.length);
-  const seiteNeu = html.replace(m.text, () => mutiert).replace(hash(m.text), hash(mutiert));
+  const alt = texte[m.skript];
+  const seiteNeu = html.replace(alt, () => mutiert).replace(hash(alt), hash(mutiert));
   fs.writeFileSync(path.join(ordner, "dreieck.html"), seiteNeu);
   fs.copyFileSync(path.join(path.dirname(seite), "dreieck.js"), path.join(ordner, "dreieck.js"));
   // First the picture's geometry under node, which takes a second.
@@ -158,7 +168,7 @@ async function arbeite() {
       console.log(`${i + 1}/${stichprobe.length} SURVIVED ${beschreibung}`);
     } else {
       ++gefangen;
-      console.log(`${i + 1}/${stichprobe.length} caught   ${beschreibung}${status === "held" ? " (held the test)" : status === "node" ? " (under node)" : ""}`);
+      console.log(`${i + 1}/${stichprobe.length} caught   ${beschreibung}${status === "held" ? " (held the test)" : status === "node" ? " (under node)" : status === "build" ? " (by the build)" : ""}`);
     }
   }
 }
