@@ -96,6 +96,17 @@ var Umbruch = (function () {
     return b;
   }
 
+  // How far its glyphs reach as drawn, from its left: WebKit draws a table
+  // of lines up to 50 px wider than it lays it out.
+  function gezeichnet(e) {
+    var links = e.getBoundingClientRect().left;
+    var bereich = document.createRange();
+    bereich.selectNodeContents(e);
+    return Math.max.apply(null, Array.prototype.map.call(bereich.getClientRects(), function (r) {
+      return r.right - links;
+    }).concat(breiteVon(e)));
+  }
+
   // A plain mrow: one that groups, and states no value of its own.
   function schlicht(e) {
     return e.localName === "mrow" && e.attributes.length === 0;
@@ -302,9 +313,9 @@ var Umbruch = (function () {
       e.style.fontSize = Math.round(f * 100) + "%";
     }
     // A piece with nothing to break at (a fraction of long numbers) is set
-    // smaller still rather than cut off. (Measured again after each step:
+    // smaller still rather than cut off, as drawn. (Measured again after each step:
     // WebKit may give a table just set smaller its former width once.)
-    for (var mal = 0, breit; mal < 3 && (breit = breiteVon(e)) > breite; ++mal) {
+    for (var mal = 0, breit; mal < 3 && (breit = gezeichnet(e)) > breite; ++mal) {
       f = Math.floor(f * (breite / breit) * 100) / 100;
       e.style.fontSize = Math.round(f * 100) + "%";
     }
