@@ -2702,11 +2702,11 @@ describe(ENGINE, () => {
   // numbers pages. The task alone: the title and the task, the pictures,
   // one task for each section of the Rechenweg, in its order, with room to
   // write, on at most 2 pages, and not one of the results.
-  it("prints the school triangle with P as a worksheet, the solution on four A4 pages at most, the task on two", async (t) => {
+  it("prints the school triangle with P and g as a worksheet, the solution on four A4 pages at most, the task on two", async (t) => {
     await b.oeffne("about:blank");
-    await b.oeffne(URL_SEITE + "#1,2,3;4,6,3;-1,4,7;2,3,6");
+    await b.oeffne(URL_SEITE + "#1,2,3;4,6,3;-1,4,7;2,3,6;1,1,1");
     await warteAuf(ENDE);
-    const GEGEBEN = "Gegeben: A(1|2|3), B(4|6|3), C(−1|4|7), P(2|3|6)";
+    const GEGEBEN = "Gegeben: A(1|2|3), B(4|6|3), C(−1|4|7), P(2|3|6), v⃗ = (1|1|1)";
     const loesung = await drucke("loesung", t);
     if (!loesung) {
       t.diagnostic(`${ENGINE} prints no PDF through its driver`);
@@ -2723,7 +2723,7 @@ describe(ENGINE, () => {
     voll(loesung);
     assert.ok(loesung.length >= 2 && loesung.length <= 4, `${loesung.length} pages`);
     nummern(loesung);
-    assert.deepEqual(loesung[0].zeilen.slice(0, 4), ["Dreieck ABC und Punkt P im Raum: Lösung", GEGEBEN,
+    assert.deepEqual(loesung[0].zeilen.slice(0, 4), ["Dreieck ABC, Punkt P und Gerade g im Raum: Lösung", GEGEBEN,
                                                      "Ergebnis des Programms", "Das Dreieck mit den folgenden Eckpunkten :"]);
     const alles = loesung.flatMap((s) => s.zeilen);
     assert.ok(alles.includes("AB=5.000000, AC=4.898979, BC=6.708204"), "the report's side lengths");
@@ -2753,7 +2753,7 @@ describe(ENGINE, () => {
     voll(aufgabe);
     assert.ok(aufgabe.length <= 2, `${aufgabe.length} pages`);
     nummern(aufgabe);
-    assert.deepEqual(aufgabe[0].zeilen.slice(0, 2), ["Dreieck ABC und Punkt P im Raum: Aufgabe", GEGEBEN]);
+    assert.deepEqual(aufgabe[0].zeilen.slice(0, 2), ["Dreieck ABC, Punkt P und Gerade g im Raum: Aufgabe", GEGEBEN]);
     const text = aufgabe.flatMap((s) => s.zeilen).join("\n");
     // One task for each section of the Rechenweg but the vertices, the
     // task itself; each task as its section asks it, lettered in order.

@@ -109,7 +109,7 @@
       return;
     }
     var p = punkte();
-    name.textContent = "Dreieck ABC" + (p.length > 3 ? " und Punkt P" : "") + " im Raum";
+    name.textContent = "Dreieck ABC" + (p.length > 4 ? ", Punkt P und Gerade g" : p.length > 3 ? " und Punkt P" : "") + " im Raum";
     gegeben.textContent = "Gegeben: " + p.join(S.trenner() + " ");
     ergebnis.textContent = bericht();
     titel.forEach(function (t, i) {
