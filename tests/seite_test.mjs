@@ -2332,6 +2332,14 @@ describe(ENGINE, () => {
       const rechts = spalte.getBoundingClientRect().left + spalte.clientLeft + spalte.clientWidth -
         parseFloat(getComputedStyle(spalte).paddingRight);
       const bild = zeilen.map((z) => z.map((g) => g.t).join("")).join(" ⏎ ");
+      // Set smaller, no smaller than its lines need: the widest all but
+      // fills its column (the size goes in steps of a percent).
+      if (m.style.fontSize && glyphen.length) {
+        const breit = Math.max(...glyphen.map((g) => g.r.right)) - Math.min(...glyphen.map((g) => g.r.left));
+        const stil = getComputedStyle(spalte);
+        const frei = spalte.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
+        if (breit < 0.95 * frei) fehler.push(`${bild}: set at ${m.style.fontSize}, ${Math.round(breit)} of ${frei} pixels wide`);
+      }
       const oben = zeilen.length ? zeilen[0].filter((g) => ist(g, RELATION)).map((g) => g.r.left) : [];
       zeilen.forEach((z, i) => {
         if (i === 0) return;
@@ -3704,6 +3712,46 @@ describe(ENGINE, () => {
     await b.taste("Enter");
     await erwarteEnde();
     assert.deepEqual(await pruefung(), [], "at the end");
+  });
+
+  describe("the task's link and the screen's scrollback", () => {
+    // The clipboard open, refusing the page, and missing (as on an
+    // address not of the page's own origin in some engines).
+    it("puts the task's link on the clipboard, or where it is closed, in the line beside P", async () => {
+      await b.oeffne("about:blank");
+      await b.oeffne(URL_SEITE + "#1,2,3;4,6,3;-1,4,7");
+      await warteAuf(ENDE);
+      for (const art of ["offen", "verweigert", "fehlt"]) {
+        const [status, kopiert, adresse] = await b.werte((art) => {
+          const kopiert = [];
+          const ablage = art === "fehlt" ? undefined : {
+            writeText: (t) => {
+              kopiert.push(t);
+              return art === "offen" ? Promise.resolve() : Promise.reject(new Error("closed"));
+            },
+          };
+          Object.defineProperty(navigator, "clipboard", { configurable: true, value: ablage });
+          document.getElementById("link").click();
+          return new Promise((r) => setTimeout(r, 100)).then(() =>
+            [document.getElementById("punktstatus").textContent, kopiert, location.href]);
+        }, art);
+        assert.ok(adresse.endsWith("#1,2,3;4,6,3;-1,4,7"), adresse);
+        assert.deepEqual(kopiert, art === "fehlt" ? [] : [adresse], art);
+        assert.equal(status, art === "offen" ? "Der Link zur Aufgabe ist kopiert." : "Link zur Aufgabe: " + adresse, art);
+      }
+    });
+
+    // Few lines, but long: the screen holds the last 250,000 characters,
+    // no more and not much less.
+    it("keeps the screen's last 250,000 characters of a paste of long lines", async () => {
+      await warteAuf(prompt(NAMEN[0]));
+      await b.werte(einfuegen, "0\n0\n0\n3\n0\n0\n0\n4\n0\n" + ("x".repeat(99) + "\n").repeat(3000));
+      await erwarteEnde();
+      const t = await text();
+      assert.ok(t.length <= 250000 && t.length > 249000, `${t.length} characters`);
+      assert.ok(t.endsWith(ENDE + "\n"));
+      assert.ok(t.includes("x".repeat(99) + "\n" + NAMEN.slice(1).map(prompt).join("\n")), t.slice(-1500));
+    });
   });
 
   // Last, once every test has run: no name listed that no page read, so
