@@ -342,6 +342,8 @@ function kreuzungen() {
     const dreieck = svg.querySelector("polygon.dreieck");
     const ecken = dreieck.getAttribute("points").trim().split(/\s+/).map((p) => schirm(dreieck, ...p.split(",").map(Number)));
     ecken.forEach((p, i) => linien.push(["side", p, ecken[(i + 1) % 3], null]));
+    const spitzen = Array.from(svg.querySelectorAll("polygon.pfeil"), (s) =>
+      s.getAttribute("points").trim().split(/\s+/).map((p) => schirm(s, ...p.split(",").map(Number))));
     const labels = Array.from(svg.querySelectorAll("text"), (t) => {
       const r = t.getBoundingClientRect();
       return [t.textContent, [r.left + 0.5, r.top + 0.5, r.right - 0.5, r.bottom - 0.5], t.getAttribute("data-achse")];
@@ -352,6 +354,10 @@ function kreuzungen() {
       }
       for (const [u, andere] of labels.slice(i + 1)) {
         if (box[0] < andere[2] && andere[0] < box[2] && box[1] < andere[3] && andere[1] < box[3]) fehler.push(`${id}: ${t} over ${u}`);
+      }
+      // Nor over an axis's arrowhead, which is wider than its line.
+      for (const [p, q, r] of spitzen) {
+        if (schneidet(box, p, q) || schneidet(box, q, r) || schneidet(box, r, p)) fehler.push(`${id}: ${t} over an arrowhead`);
       }
     });
     // Each axis's numbers on one side of it.
