@@ -949,7 +949,10 @@ describe(ENGINE, () => {
     }
     // The right angle's dot at A, inside its arc, and nowhere else.
     assert.deepEqual(z.rechte.map((r) => r[0]), ["A"]);
-    assert.ok(abstand(z.rechte[0].slice(1), A) < 40);
+    const punkt = z.rechte[0].slice(1);
+    assert.ok(abstand(punkt, A) < abstand(A, z.boegen[0][0]), `the right angle's dot at ${punkt}, beyond its arc`);
+    assert.ok(kreuzprodukt(A, B, punkt) * kreuzprodukt(A, B, C) > 0 && kreuzprodukt(A, C, punkt) * kreuzprodukt(A, C, B) > 0,
+              `the right angle's dot at ${punkt}, outside its angle`);
     for (const t of ["AB = 3;", "AC = 4;", "BC = 5.", "A 90°", "B 53.130102°", "C 36.869898°"]) {
       assert.ok(z.titel.includes(t), `${t} not in ${z.titel}`);
     }
