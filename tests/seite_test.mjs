@@ -3750,6 +3750,15 @@ describe(ENGINE, () => {
       }
     });
 
+    // AB's exact length whole, BC's a root whose double is whole: both
+    // stand whole at twelve digits.
+    it("labels a side of twelve digits whole, its exact length whole or not", async () => {
+      await zeile("0 0 0 123456789012 0 0 0 1 0");
+      await warteAuf(ENDE);
+      const z = await b.werte(zeichnung);
+      assert.deepEqual(z.texte.slice(6).map(([t]) => t), ["123456789012", "123456789012", "1"]);
+    });
+
     // Few lines, but long: the screen holds the last 250,000 characters,
     // no more and not much less.
     it("keeps the screen's last 250,000 characters of a paste of long lines", async () => {
