@@ -1271,7 +1271,11 @@ describe(ENGINE, () => {
       eintraege: Array.from(liste.children, (li) => {
         const art = Object.keys(namen).find((k) => namen[k] === li.textContent);
         const gezeichnet = art && document.querySelector(`#raumbild .${art}`);
-        return [li.textContent, look(li.querySelector("svg > *")), gezeichnet ? look(gezeichnet) : null];
+        // How far the swatch's shape stands off its box's middle.
+        const muster = li.querySelector("svg");
+        const [form, box] = [muster.firstElementChild.getBBox(), muster.viewBox.baseVal];
+        const ab = Math.max(Math.abs(form.x + form.width / 2 - box.width / 2), Math.abs(form.y + form.height / 2 - box.height / 2));
+        return [li.textContent, look(li.querySelector("svg > *")), gezeichnet ? look(gezeichnet) : null, ab];
       }),
       innen: Array.from(liste.querySelectorAll("li, svg")).every((e) => {
         const q = e.getBoundingClientRect();
@@ -1287,8 +1291,9 @@ describe(ENGINE, () => {
     const l = await b.werte(legende, LEGENDE);
     assert.deepEqual(l.gezeichnet.sort(), [...arten].sort(), `${wie}: drawn`);
     assert.deepEqual(l.eintraege.map(([t]) => t).sort(), arten.map((k) => LEGENDE[k]).sort(), `${wie}: the legend`);
-    for (const [t, muster, gezeichnet] of l.eintraege) {
+    for (const [t, muster, gezeichnet, ab] of l.eintraege) {
       assert.equal(muster, gezeichnet, `${wie}: ${t}`);
+      assert.ok(ab < 0.25, `${wie}: ${t}'s swatch ${ab} off its middle`);
     }
     assert.ok(l.innen && l.seite, `${wie}: the legend overflows`);
   }
