@@ -1658,6 +1658,68 @@ describe(ENGINE, () => {
     };
   }
 
+  // In the page: each vertex's name in the school view where its first
+  // place, straight out from the triangle's middle, is free in the
+  // picture as drawn: two units apart from every other label and from
+  // each arrowhead's square, a unit off every line, and nearer its vertex
+  // than any other point by a unit. (Free among all that is drawn, it was
+  // free when the name was placed.) A name elsewhere there is a fault.
+  // (Not in WebKit: there the small triangle far out has a name off a
+  // place that looks free as drawn, where WebKit measures text at another
+  // scale than it draws it.)
+  function namenAmErstenPlatz() {
+    const svg = document.getElementById("raumbild");
+    const fehler = [];
+    if (/AppleWebKit/.test(navigator.userAgent) && !/Chrome/.test(navigator.userAgent)) return fehler;
+    const punkte = Array.from(svg.querySelectorAll("circle[data-punkt]"), (c) => [c.getAttribute("data-punkt"), +c.getAttribute("cx"), +c.getAttribute("cy")]);
+    const ecken = svg.querySelector("polygon.dreieck").getAttribute("points").trim().split(/\s+/).map((p) => p.split(",").map(Number));
+    const linien = Array.from(svg.querySelectorAll("line:not(.fuehrung)"), (l) => [[+l.getAttribute("x1"), +l.getAttribute("y1")], [+l.getAttribute("x2"), +l.getAttribute("y2")]])
+      .concat(ecken.map((p, i) => [p, ecken[(i + 1) % 3]]));
+    const texte = Array.from(svg.querySelectorAll("text"), (t) => [t, t.getBBox()]);
+    const boxen = Array.from(svg.querySelectorAll("polygon.pfeil"), (s) => {
+      const [p, q, r] = s.getAttribute("points").trim().split(/\s+/).map((x) => x.split(",").map(Number));
+      const m = [(p[0] + (q[0] + r[0]) / 2) / 2, (p[1] + (q[1] + r[1]) / 2) / 2];
+      return [null, { x: m[0] - 7, y: m[1] - 7, width: 14, height: 14 }];
+    }).concat(texte);
+    const zurBox = (k, p) => Math.hypot(Math.max(k.x - p[0], 0, p[0] - k.x - k.width), Math.max(k.y - p[1], 0, p[1] - k.y - k.height));
+    // A segment within `rand` of the box (Liang and Barsky).
+    const nahe = (k, [p, q], rand) => {
+      const d = [q[0] - p[0], q[1] - p[1]];
+      const richtung = [-d[0], d[0], -d[1], d[1]];
+      const ab = [p[0] - k.x + rand, k.x + k.width + rand - p[0], p[1] - k.y + rand, k.y + k.height + rand - p[1]];
+      let [t0, t1] = [0, 1];
+      for (let i = 0; i < 4; ++i) {
+        if (richtung[i] === 0) {
+          if (ab[i] < 0) return false;
+        } else if (richtung[i] < 0) {
+          t0 = Math.max(t0, ab[i] / richtung[i]);
+        } else {
+          t1 = Math.min(t1, ab[i] / richtung[i]);
+        }
+      }
+      return t0 <= t1;
+    };
+    const mitte = [0, 1].map((i) => (ecken[0][i] + ecken[1][i] + ecken[2][i]) / 3);
+    for (const [t, b] of texte) {
+      if (t.getAttribute("class") !== "name" || !/^[ABC](\(|$)/.test(t.textContent)) continue;
+      const [, ...v] = punkte.find(([n]) => n === t.textContent.charAt(0));
+      const l = Math.hypot(v[0] - mitte[0], v[1] - mitte[1]);
+      if (l < 1) continue;
+      const u = [(v[0] - mitte[0]) / l, (v[1] - mitte[1]) / l];
+      const weit = 6 + Math.abs(u[0]) * b.width / 2 + Math.abs(u[1]) * b.height / 2;
+      const k = { x: v[0] + u[0] * weit - b.width / 2, y: v[1] + u[1] * weit - b.height / 2, width: b.width, height: b.height };
+      const frei = boxen.every(([e, a]) => e === t ||
+                     Math.max(a.x - k.x - k.width, k.x - a.x - a.width, a.y - k.y - k.height, k.y - a.y - a.height) >= 2.5) &&
+        !linien.some((s) => nahe(k, s, 1.5)) &&
+        punkte.every(([n, ...p]) => n === t.textContent.charAt(0) || Math.hypot(p[0] - v[0], p[1] - v[1]) <= 0.5 ||
+                     zurBox(k, v) + 1.5 < zurBox(k, p));
+      if (frei && Math.hypot(b.x - k.x, b.y - k.y) > 1) {
+        fehler.push(`${t.textContent} at ${[b.x, b.y].map(Math.round)}, its first place ${[k.x, k.y].map(Math.round)} free`);
+      }
+    }
+    return fehler;
+  }
+
   // A tick's number off those lines, but where it is its axis's only
   // number: that one stands over a line rather than be left out.
   function zahlenAbseits({ linien, zahlen }, wie) {
@@ -1694,6 +1756,7 @@ describe(ENGINE, () => {
           schule ? (await b.werte(ohneZahl)).map((i) => `${wie}: no number on x${i}`) : [],
           zahlenAbseits(await b.werte(zahlenUndLinien), wie));
         const fehler = await pruefe(`${w}: the school view`, true);
+        fehler.push(...(await b.werte(namenAmErstenPlatz)).map((f) => `${w}: the school view: ${f}`));
         // The ticks' step found again for the points beside the triangle.
         const x2 = tickschritt(await b.werte(raumbild), 1);
         if (!(x2 >= 26 && x2 < 65)) fehler.push(`${w}: ticks on x2 ${x2} apart`);
@@ -1740,6 +1803,7 @@ describe(ENGINE, () => {
           fehler.push(...labelsBeiIhrenPunkten(await b.werte(raumbild), `${breite}, ${wie}`));
         };
         await pruefe("the school view");
+        fehler.push(...(await b.werte(namenAmErstenPlatz)).map((f) => `${breite}, the school view: ${f}`));
         await b.werte(() => document.getElementById("raumbild").focus());
         for (const taste of ["ArrowRight", "ArrowRight", "ArrowRight", "ArrowDown", "ArrowDown"]) await b.taste(taste);
         await pruefe("turned");
