@@ -3276,12 +3276,15 @@ describe(ENGINE, () => {
   });
 
   // Wide and flat, the drawing's width bounds its scale on a phone.
-  it("sizes the labels for a phone's width where the drawing is wide and flat", async () => {
-    await b.fenster(360, 640);
-    await zeile("0 0 0 10 0 0 5 1 0");
-    await warteAuf(ENDE);
-    await pruefeSchrift();
-  });
+  // Wide and flat, the width sets the scale; tall and narrow, the height.
+  for (const [wie, zahlen] of [["wide and flat", "0 0 0 10 0 0 5 1 0"], ["tall and narrow", "0 0 0 1 0 0 0.5 10 0"]]) {
+    it(`sizes the labels for a phone's width where the drawing is ${wie}`, async () => {
+      await b.fenster(360, 640);
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      await pruefeSchrift();
+    });
+  }
 
   // The point P beside the report: what the page shows of it.
   function punktP() {
