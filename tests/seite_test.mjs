@@ -258,11 +258,16 @@ function raumbild() {
   for (const c of svg.querySelectorAll("circle[data-punkt]")) {
     punkte[c.getAttribute("data-punkt")] = [Number(c.getAttribute("cx")), Number(c.getAttribute("cy"))];
   }
+  const radien = {};
+  for (const c of svg.querySelectorAll("circle[data-punkt]")) {
+    radien[c.getAttribute("data-punkt")] = Number(c.getAttribute("r"));
+  }
   const r = svg.getBoundingClientRect();
   const nah = document.getElementById("nah");
   const legende = document.getElementById("koordinaten");
   return {
     punkte,
+    radien,
     hilfslinien: Array.from(svg.querySelectorAll("line.hilfslinie")).map((l) =>
       ["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k)))),
     spuren: Array.from(svg.querySelectorAll("line.spur")).map((l) =>
@@ -1625,6 +1630,8 @@ describe(ENGINE, () => {
       const eigen = t === "P′" ? "P'" : klasse === "name" ? t.charAt(0) : "S" + ("₁₂₃".indexOf(t.charAt(1)) + 1);
       const p = r.punkte[eigen];
       const weg = (q) => Math.hypot(Math.max(x - q[0], 0, q[0] - x - breite), Math.max(y - q[1], 0, q[1] - y - hoehe));
+      // Clear of its point's dot, not touching it.
+      if (weg(p) < r.radien[eigen] + 1.5) fehler.push(`${wie}: ${t} ${weg(p).toFixed(1)} from its point, on its dot`);
       const fuehrung = r.fuehrungen.find(([fuer]) => fuer === t);
       if (fuehrung) {
         const [, x1, y1, x2, y2] = fuehrung;
