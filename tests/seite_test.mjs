@@ -2419,13 +2419,13 @@ describe(ENGINE, () => {
       const bild = zeilen.map((z) => z.map((g) => g.t).join("")).join(" ⏎ ");
       // Set smaller, no smaller than its lines need: the widest all but
       // fills its column (the size goes in steps of a percent; Firefox
-      // draws the broken lines up to a tenth narrower than the page
-      // measured them on one line).
+      // and WebKit draw the broken lines up to a tenth narrower than the
+      // page measured them on one line).
       if (m.style.fontSize && glyphen.length) {
         const breit = Math.max(...glyphen.map((g) => g.r.right)) - Math.min(...glyphen.map((g) => g.r.left));
         const stil = getComputedStyle(spalte);
         const frei = spalte.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
-        if (breit < (navigator.userAgent.includes("Firefox") ? 0.85 : 0.95) * frei) fehler.push(`${bild}: set at ${m.style.fontSize}, ${Math.round(breit)} of ${frei} pixels wide`);
+        if (breit < (navigator.userAgent.includes("Chrome") ? 0.95 : 0.85) * frei) fehler.push(`${bild}: set at ${m.style.fontSize}, ${Math.round(breit)} of ${frei} pixels wide`);
       }
       const oben = zeilen.length ? zeilen[0].filter((g) => ist(g, RELATION)).map((g) => g.r.left) : [];
       zeilen.forEach((z, i) => {
