@@ -2177,6 +2177,9 @@ describe(ENGINE, () => {
       ["1 2 3 4 6 3 -1 4.5 7", "cos_BCA", "89/18165*sqrt(18165)"],
       ["1 2 3 4 6 3 -1 4 7.5", "cos_BCA", undefined],
       ["39 39 16 -24 -24 -40 -40 -14 -13", "Lotfusspunkt_Ursprung", "(-355992/109483, 810264/109483, -511056/109483)"],
+      // A plane's right side of seven places in a task in decimals: cleared
+      // of it, not a fraction.
+      ["0.1234567 0 0 0.1234567 1 0 0.1234567 0 1", "Ebene", "(10000000, 0, 0, 1234567)"],
     ]) {
       await b.oeffne(URL_SEITE);
       await zeile(zahlen);
