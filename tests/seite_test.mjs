@@ -2271,6 +2271,13 @@ describe(ENGINE, () => {
     assert.ok(r.formeln.some(([f]) => f.includes("=−2314.9≠2144.5⇒P∉E")), "no point test");
     assert.ok(r.saetze.some((s) => /^Der Parameter t der Lotgeraden hat keine kurze exakte Form/.test(s)), JSON.stringify(r.saetze));
     assert.ok(!("Lotparameter_P" in r.werte));
+    // Where the plane has none, its part says so, and the traces' part.
+    await b.oeffne(URL_SEITE);
+    await zeile("0.1234567 0.7654321 0.1111111 0.2222223 0.3333337 0.9999991 0.5555551 0.1212121 0.3434343");
+    await warteAuf(ENDE);
+    assert.deepEqual((await b.werte(angaben, "rechenweg")).saetze.filter((s) => /^Die Ebene hat keine/.test(s)),
+                     ["Die Ebene hat keine kurze exakte Form.",
+                      "Die Ebene hat keine kurze exakte Form; die Spurpunkte werden gerundet angegeben."]);
   });
 
   // The switch Dezimalkomma's side in the formatter: every number the
