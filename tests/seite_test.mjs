@@ -3592,6 +3592,15 @@ describe(ENGINE, () => {
     const p = await b.werte(punktP);
     assert.equal(p.status, "Kein Punkt: " + WIE);
     assert.deepEqual({ ...p, status: null, wert: gut.wert }, gut);
+    // 100000 characters, the bound, read: P with blanks after it.
+    await b.werte(() => {
+      document.getElementById("punkt").value = "2 3 6" + " ".repeat(100000 - 5);
+      document.getElementById("punkt").focus();
+    });
+    await b.taste("Enter");
+    const grenze = await b.werte(punktP);
+    assert.equal(grenze.status, null);
+    assert.equal(grenze.exakt.Punkt_P, "(2, 3, 6)");
   });
 
   // As a German student types P: a decimal comma, "|" between the numbers,
