@@ -258,11 +258,16 @@ function raumbild() {
   for (const c of svg.querySelectorAll("circle[data-punkt]")) {
     punkte[c.getAttribute("data-punkt")] = [Number(c.getAttribute("cx")), Number(c.getAttribute("cy"))];
   }
+  const radien = {};
+  for (const c of svg.querySelectorAll("circle[data-punkt]")) {
+    radien[c.getAttribute("data-punkt")] = Number(c.getAttribute("r"));
+  }
   const r = svg.getBoundingClientRect();
   const nah = document.getElementById("nah");
   const legende = document.getElementById("koordinaten");
   return {
     punkte,
+    radien,
     hilfslinien: Array.from(svg.querySelectorAll("line.hilfslinie")).map((l) =>
       ["x1", "y1", "x2", "y2"].map((k) => Number(l.getAttribute(k)))),
     spuren: Array.from(svg.querySelectorAll("line.spur")).map((l) =>
@@ -342,6 +347,8 @@ function kreuzungen() {
     const dreieck = svg.querySelector("polygon.dreieck");
     const ecken = dreieck.getAttribute("points").trim().split(/\s+/).map((p) => schirm(dreieck, ...p.split(",").map(Number)));
     ecken.forEach((p, i) => linien.push(["side", p, ecken[(i + 1) % 3], null]));
+    const spitzen = Array.from(svg.querySelectorAll("polygon.pfeil"), (s) =>
+      s.getAttribute("points").trim().split(/\s+/).map((p) => schirm(s, ...p.split(",").map(Number))));
     const labels = Array.from(svg.querySelectorAll("text"), (t) => {
       const r = t.getBoundingClientRect();
       return [t.textContent, [r.left + 0.5, r.top + 0.5, r.right - 0.5, r.bottom - 0.5], t.getAttribute("data-achse")];
@@ -352,6 +359,10 @@ function kreuzungen() {
       }
       for (const [u, andere] of labels.slice(i + 1)) {
         if (box[0] < andere[2] && andere[0] < box[2] && box[1] < andere[3] && andere[1] < box[3]) fehler.push(`${id}: ${t} over ${u}`);
+      }
+      // Nor over an axis's arrowhead, which is wider than its line.
+      for (const [p, q, r] of spitzen) {
+        if (schneidet(box, p, q) || schneidet(box, q, r) || schneidet(box, r, p)) fehler.push(`${id}: ${t} over an arrowhead`);
       }
     });
     // Each axis's numbers on one side of it.
@@ -943,7 +954,10 @@ describe(ENGINE, () => {
     }
     // The right angle's dot at A, inside its arc, and nowhere else.
     assert.deepEqual(z.rechte.map((r) => r[0]), ["A"]);
-    assert.ok(abstand(z.rechte[0].slice(1), A) < 40);
+    const punkt = z.rechte[0].slice(1);
+    assert.ok(abstand(punkt, A) < abstand(A, z.boegen[0][0]), `the right angle's dot at ${punkt}, beyond its arc`);
+    assert.ok(kreuzprodukt(A, B, punkt) * kreuzprodukt(A, B, C) > 0 && kreuzprodukt(A, C, punkt) * kreuzprodukt(A, C, B) > 0,
+              `the right angle's dot at ${punkt}, outside its angle`);
     for (const t of ["AB = 3;", "AC = 4;", "BC = 5.", "A 90°", "B 53.130102°", "C 36.869898°"]) {
       assert.ok(z.titel.includes(t), `${t} not in ${z.titel}`);
     }
@@ -1262,7 +1276,11 @@ describe(ENGINE, () => {
       eintraege: Array.from(liste.children, (li) => {
         const art = Object.keys(namen).find((k) => namen[k] === li.textContent);
         const gezeichnet = art && document.querySelector(`#raumbild .${art}`);
-        return [li.textContent, look(li.querySelector("svg > *")), gezeichnet ? look(gezeichnet) : null];
+        // How far the swatch's shape stands off its box's middle.
+        const muster = li.querySelector("svg");
+        const [form, box] = [muster.firstElementChild.getBBox(), muster.viewBox.baseVal];
+        const ab = Math.max(Math.abs(form.x + form.width / 2 - box.width / 2), Math.abs(form.y + form.height / 2 - box.height / 2));
+        return [li.textContent, look(li.querySelector("svg > *")), gezeichnet ? look(gezeichnet) : null, ab];
       }),
       innen: Array.from(liste.querySelectorAll("li, svg")).every((e) => {
         const q = e.getBoundingClientRect();
@@ -1278,8 +1296,9 @@ describe(ENGINE, () => {
     const l = await b.werte(legende, LEGENDE);
     assert.deepEqual(l.gezeichnet.sort(), [...arten].sort(), `${wie}: drawn`);
     assert.deepEqual(l.eintraege.map(([t]) => t).sort(), arten.map((k) => LEGENDE[k]).sort(), `${wie}: the legend`);
-    for (const [t, muster, gezeichnet] of l.eintraege) {
+    for (const [t, muster, gezeichnet, ab] of l.eintraege) {
       assert.equal(muster, gezeichnet, `${wie}: ${t}`);
+      assert.ok(ab < 0.25, `${wie}: ${t}'s swatch ${ab} off its middle`);
     }
     assert.ok(l.innen && l.seite, `${wie}: the legend overflows`);
   }
@@ -1611,6 +1630,8 @@ describe(ENGINE, () => {
       const eigen = t === "P′" ? "P'" : klasse === "name" ? t.charAt(0) : "S" + ("₁₂₃".indexOf(t.charAt(1)) + 1);
       const p = r.punkte[eigen];
       const weg = (q) => Math.hypot(Math.max(x - q[0], 0, q[0] - x - breite), Math.max(y - q[1], 0, q[1] - y - hoehe));
+      // Clear of its point's dot, not touching it.
+      if (weg(p) < r.radien[eigen] + 1.5) fehler.push(`${wie}: ${t} ${weg(p).toFixed(1)} from its point, on its dot`);
       const fuehrung = r.fuehrungen.find(([fuer]) => fuer === t);
       if (fuehrung) {
         const [, x1, y1, x2, y2] = fuehrung;
@@ -1642,6 +1663,68 @@ describe(ENGINE, () => {
         return [t.textContent, t.getAttribute("data-achse"), [r.x, r.y, r.x + r.width, r.y + r.height]];
       }),
     };
+  }
+
+  // In the page: each vertex's name in the school view where its first
+  // place, straight out from the triangle's middle, is free in the
+  // picture as drawn: two units apart from every other label and from
+  // each arrowhead's square, a unit off every line, and nearer its vertex
+  // than any other point by a unit. (Free among all that is drawn, it was
+  // free when the name was placed.) A name elsewhere there is a fault.
+  // (Not in WebKit: there the small triangle far out has a name off a
+  // place that looks free as drawn, where WebKit measures text at another
+  // scale than it draws it.)
+  function namenAmErstenPlatz() {
+    const svg = document.getElementById("raumbild");
+    const fehler = [];
+    if (/AppleWebKit/.test(navigator.userAgent) && !/Chrome/.test(navigator.userAgent)) return fehler;
+    const punkte = Array.from(svg.querySelectorAll("circle[data-punkt]"), (c) => [c.getAttribute("data-punkt"), +c.getAttribute("cx"), +c.getAttribute("cy")]);
+    const ecken = svg.querySelector("polygon.dreieck").getAttribute("points").trim().split(/\s+/).map((p) => p.split(",").map(Number));
+    const linien = Array.from(svg.querySelectorAll("line:not(.fuehrung)"), (l) => [[+l.getAttribute("x1"), +l.getAttribute("y1")], [+l.getAttribute("x2"), +l.getAttribute("y2")]])
+      .concat(ecken.map((p, i) => [p, ecken[(i + 1) % 3]]));
+    const texte = Array.from(svg.querySelectorAll("text"), (t) => [t, t.getBBox()]);
+    const boxen = Array.from(svg.querySelectorAll("polygon.pfeil"), (s) => {
+      const [p, q, r] = s.getAttribute("points").trim().split(/\s+/).map((x) => x.split(",").map(Number));
+      const m = [(p[0] + (q[0] + r[0]) / 2) / 2, (p[1] + (q[1] + r[1]) / 2) / 2];
+      return [null, { x: m[0] - 7, y: m[1] - 7, width: 14, height: 14 }];
+    }).concat(texte);
+    const zurBox = (k, p) => Math.hypot(Math.max(k.x - p[0], 0, p[0] - k.x - k.width), Math.max(k.y - p[1], 0, p[1] - k.y - k.height));
+    // A segment within `rand` of the box (Liang and Barsky).
+    const nahe = (k, [p, q], rand) => {
+      const d = [q[0] - p[0], q[1] - p[1]];
+      const richtung = [-d[0], d[0], -d[1], d[1]];
+      const ab = [p[0] - k.x + rand, k.x + k.width + rand - p[0], p[1] - k.y + rand, k.y + k.height + rand - p[1]];
+      let [t0, t1] = [0, 1];
+      for (let i = 0; i < 4; ++i) {
+        if (richtung[i] === 0) {
+          if (ab[i] < 0) return false;
+        } else if (richtung[i] < 0) {
+          t0 = Math.max(t0, ab[i] / richtung[i]);
+        } else {
+          t1 = Math.min(t1, ab[i] / richtung[i]);
+        }
+      }
+      return t0 <= t1;
+    };
+    const mitte = [0, 1].map((i) => (ecken[0][i] + ecken[1][i] + ecken[2][i]) / 3);
+    for (const [t, b] of texte) {
+      if (t.getAttribute("class") !== "name" || !/^[ABC](\(|$)/.test(t.textContent)) continue;
+      const [, ...v] = punkte.find(([n]) => n === t.textContent.charAt(0));
+      const l = Math.hypot(v[0] - mitte[0], v[1] - mitte[1]);
+      if (l < 1) continue;
+      const u = [(v[0] - mitte[0]) / l, (v[1] - mitte[1]) / l];
+      const weit = 6 + Math.abs(u[0]) * b.width / 2 + Math.abs(u[1]) * b.height / 2;
+      const k = { x: v[0] + u[0] * weit - b.width / 2, y: v[1] + u[1] * weit - b.height / 2, width: b.width, height: b.height };
+      const frei = boxen.every(([e, a]) => e === t ||
+                     Math.max(a.x - k.x - k.width, k.x - a.x - a.width, a.y - k.y - k.height, k.y - a.y - a.height) >= 2.5) &&
+        !linien.some((s) => nahe(k, s, 1.5)) &&
+        punkte.every(([n, ...p]) => n === t.textContent.charAt(0) || Math.hypot(p[0] - v[0], p[1] - v[1]) <= 0.5 ||
+                     zurBox(k, v) + 1.5 < zurBox(k, p));
+      if (frei && Math.hypot(b.x - k.x, b.y - k.y) > 1) {
+        fehler.push(`${t.textContent} at ${[b.x, b.y].map(Math.round)}, its first place ${[k.x, k.y].map(Math.round)} free`);
+      }
+    }
+    return fehler;
   }
 
   // A tick's number off those lines, but where it is its axis's only
@@ -1680,6 +1763,7 @@ describe(ENGINE, () => {
           schule ? (await b.werte(ohneZahl)).map((i) => `${wie}: no number on x${i}`) : [],
           zahlenAbseits(await b.werte(zahlenUndLinien), wie));
         const fehler = await pruefe(`${w}: the school view`, true);
+        fehler.push(...(await b.werte(namenAmErstenPlatz)).map((f) => `${w}: the school view: ${f}`));
         // The ticks' step found again for the points beside the triangle.
         const x2 = tickschritt(await b.werte(raumbild), 1);
         if (!(x2 >= 26 && x2 < 65)) fehler.push(`${w}: ticks on x2 ${x2} apart`);
@@ -1729,6 +1813,7 @@ describe(ENGINE, () => {
           fehler.push(...labelsBeiIhrenPunkten(await b.werte(raumbild), `${breite}, ${wie}`));
         };
         await pruefe("the school view");
+        fehler.push(...(await b.werte(namenAmErstenPlatz)).map((f) => `${breite}, the school view: ${f}`));
         await b.werte(() => document.getElementById("raumbild").focus());
         for (const taste of ["ArrowRight", "ArrowRight", "ArrowRight", "ArrowDown", "ArrowDown"]) await b.taste(taste);
         await pruefe("turned");
@@ -2152,6 +2237,9 @@ describe(ENGINE, () => {
       ["1 2 3 4 6 3 -1 4.5 7", "cos_BCA", "89/18165*sqrt(18165)"],
       ["1 2 3 4 6 3 -1 4 7.5", "cos_BCA", undefined],
       ["39 39 16 -24 -24 -40 -40 -14 -13", "Lotfusspunkt_Ursprung", "(-355992/109483, 810264/109483, -511056/109483)"],
+      // A plane's right side of seven places in a task in decimals: cleared
+      // of it, not a fraction.
+      ["0.1234567 0 0 0.1234567 1 0 0.1234567 0 1", "Ebene", "(10000000, 0, 0, 1234567)"],
     ]) {
       await b.oeffne(URL_SEITE);
       await zeile(zahlen);
@@ -2243,6 +2331,13 @@ describe(ENGINE, () => {
     assert.ok(r.formeln.some(([f]) => f.includes("=−2314.9≠2144.5⇒P∉E")), "no point test");
     assert.ok(r.saetze.some((s) => /^Der Parameter λ der Lotgeraden hat keine kurze exakte Form/.test(s)), JSON.stringify(r.saetze));
     assert.ok(!("Lotparameter_P" in r.werte));
+    // Where the plane has none, its part says so, and the traces' part.
+    await b.oeffne(URL_SEITE);
+    await zeile("0.1234567 0.7654321 0.1111111 0.2222223 0.3333337 0.9999991 0.5555551 0.1212121 0.3434343");
+    await warteAuf(ENDE);
+    assert.deepEqual((await b.werte(angaben, "rechenweg")).saetze.filter((s) => /^Die Ebene hat keine/.test(s)),
+                     ["Die Ebene hat keine kurze exakte Form.",
+                      "Die Ebene hat keine kurze exakte Form; die Spurpunkte werden gerundet angegeben."]);
   });
 
   // The switch Dezimalkomma's side in the formatter: every number the
@@ -2392,6 +2487,16 @@ describe(ENGINE, () => {
       const rechts = spalte.getBoundingClientRect().left + spalte.clientLeft + spalte.clientWidth -
         parseFloat(getComputedStyle(spalte).paddingRight);
       const bild = zeilen.map((z) => z.map((g) => g.t).join("")).join(" ⏎ ");
+      // Set smaller, no smaller than its lines need: the widest all but
+      // fills its column (the size goes in steps of a percent; Firefox
+      // and WebKit draw the broken lines up to a tenth narrower than the
+      // page measured them on one line).
+      if (m.style.fontSize && glyphen.length) {
+        const breit = Math.max(...glyphen.map((g) => g.r.right)) - Math.min(...glyphen.map((g) => g.r.left));
+        const stil = getComputedStyle(spalte);
+        const frei = spalte.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
+        if (breit < (navigator.userAgent.includes("Chrome") ? 0.95 : 0.85) * frei) fehler.push(`${bild}: set at ${m.style.fontSize}, ${Math.round(breit)} of ${frei} pixels wide`);
+      }
       const oben = zeilen.length ? zeilen[0].filter((g) => ist(g, RELATION)).map((g) => g.r.left) : [];
       zeilen.forEach((z, i) => {
         if (i === 0) return;
@@ -3254,12 +3359,15 @@ describe(ENGINE, () => {
   });
 
   // Wide and flat, the drawing's width bounds its scale on a phone.
-  it("sizes the labels for a phone's width where the drawing is wide and flat", async () => {
-    await b.fenster(360, 640);
-    await zeile("0 0 0 10 0 0 5 1 0");
-    await warteAuf(ENDE);
-    await pruefeSchrift();
-  });
+  // Wide and flat, the width sets the scale; tall and narrow, the height.
+  for (const [wie, zahlen] of [["wide and flat", "0 0 0 10 0 0 5 1 0"], ["tall and narrow", "0 0 0 1 0 0 0.5 10 0"]]) {
+    it(`sizes the labels for a phone's width where the drawing is ${wie}`, async () => {
+      await b.fenster(360, 640);
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      await pruefeSchrift();
+    });
+  }
 
   // The point P beside the report: what the page shows of it.
   function punktP() {
@@ -3630,6 +3738,15 @@ describe(ENGINE, () => {
     const p = await b.werte(punktP);
     assert.equal(p.status, "Kein Punkt: " + WIE);
     assert.deepEqual({ ...p, status: null, wert: gut.wert }, gut);
+    // 100000 characters, the bound, read: P with blanks after it.
+    await b.werte(() => {
+      document.getElementById("punkt").value = "2 3 6" + " ".repeat(100000 - 5);
+      document.getElementById("punkt").focus();
+    });
+    await b.taste("Enter");
+    const grenze = await b.werte(punktP);
+    assert.equal(grenze.status, null);
+    assert.equal(grenze.exakt.Punkt_P, "(2, 3, 6)");
   });
 
   // As a German student types P: a decimal comma, "|" between the numbers,
@@ -4032,6 +4149,55 @@ describe(ENGINE, () => {
     await b.taste("Enter");
     await erwarteEnde();
     assert.deepEqual(await pruefung(), [], "at the end");
+  });
+
+  describe("the task's link and the screen's scrollback", () => {
+    // The clipboard open, refusing the page, and missing (as on an
+    // address not of the page's own origin in some engines).
+    it("puts the task's link on the clipboard, or where it is closed, in the line beside P", async () => {
+      await b.oeffne("about:blank");
+      await b.oeffne(URL_SEITE + "#1,2,3;4,6,3;-1,4,7");
+      await warteAuf(ENDE);
+      for (const art of ["offen", "verweigert", "fehlt"]) {
+        const [status, kopiert, adresse] = await b.werte((art) => {
+          const kopiert = [];
+          const ablage = art === "fehlt" ? undefined : {
+            writeText: (t) => {
+              kopiert.push(t);
+              return art === "offen" ? Promise.resolve() : Promise.reject(new Error("closed"));
+            },
+          };
+          Object.defineProperty(navigator, "clipboard", { configurable: true, value: ablage });
+          document.getElementById("link").click();
+          return new Promise((r) => setTimeout(r, 100)).then(() =>
+            [document.getElementById("punktstatus").textContent, kopiert, location.href]);
+        }, art);
+        assert.ok(adresse.endsWith("#1,2,3;4,6,3;-1,4,7"), adresse);
+        assert.deepEqual(kopiert, art === "fehlt" ? [] : [adresse], art);
+        assert.equal(status, art === "offen" ? "Der Link zur Aufgabe ist kopiert." : "Link zur Aufgabe: " + adresse, art);
+      }
+    });
+
+    // AB's exact length whole, BC's a root whose double is whole: both
+    // stand whole at twelve digits.
+    it("labels a side of twelve digits whole, its exact length whole or not", async () => {
+      await zeile("0 0 0 123456789012 0 0 0 1 0");
+      await warteAuf(ENDE);
+      const z = await b.werte(zeichnung);
+      assert.deepEqual(z.texte.slice(6).map(([t]) => t), ["123456789012", "123456789012", "1"]);
+    });
+
+    // Few lines, but long: the screen holds the last 250,000 characters,
+    // no more and not much less.
+    it("keeps the screen's last 250,000 characters of a paste of long lines", async () => {
+      await warteAuf(prompt(NAMEN[0]));
+      await b.werte(einfuegen, "0\n0\n0\n3\n0\n0\n0\n4\n0\n" + ("x".repeat(99) + "\n").repeat(3000));
+      await erwarteEnde();
+      const t = await text();
+      assert.ok(t.length <= 250000 && t.length > 249000, `${t.length} characters`);
+      assert.ok(t.endsWith(ENDE + "\n"));
+      assert.ok(t.includes("x".repeat(99) + "\n" + NAMEN.slice(1).map(prompt).join("\n")), t.slice(-1500));
+    });
   });
 
   // Last, once every test has run: no name listed that no page read, so
