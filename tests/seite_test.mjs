@@ -2904,6 +2904,36 @@ describe(ENGINE, () => {
   // both pictures in the school view, the table and the Rechenweg whole;
   // the task alone with nothing computed in its pictures. On the screen,
   // none of the sheet but the choice.
+  // Printed, the table's rows stand in two columns: each row's glyphs
+  // inside its column, as the formulas are broken for the print, a point
+  // too wide for its cell set smaller rather than over the next column.
+  it("lays the table's rows inside their print columns", async () => {
+    await b.oeffne("about:blank");
+    await b.oeffne(URL_SEITE + "#1,2,3;4,6,3;-1,4,7;2,3,6;1,1,1");
+    await warteAuf(ENDE);
+    const fehler = await b.werte(() => {
+      window.dispatchEvent(new Event("beforeprint"));
+      document.documentElement.classList.add("druckmass");
+      const tbody = document.querySelector("#kenngroessen tbody");
+      const st = getComputedStyle(tbody);
+      const n = Number(st.columnCount);
+      const spalte = (tbody.clientWidth - parseFloat(st.columnGap) * (n - 1)) / n;
+      const aus = [];
+      for (const tr of tbody.querySelectorAll("tr")) {
+        const links = tr.getBoundingClientRect().left;
+        const bereich = document.createRange();
+        bereich.selectNodeContents(tr);
+        if (Array.from(bereich.getClientRects()).some((r) => r.width > 0 && r.right > links + spalte + 0.5)) {
+          aus.push(tr.textContent.slice(0, 40));
+        }
+      }
+      document.documentElement.classList.remove("druckmass");
+      window.dispatchEvent(new Event("afterprint"));
+      return n > 1 ? aus : ["one column"];
+    });
+    assert.deepEqual(fehler, []);
+  });
+
   it("prints the sheet's task, the report without prompts and both pictures, the one in space in the school view, without the input line", async () => {
     await b.oeffne("about:blank");
     await b.oeffne(URL_SEITE + "#1,2,3;4,6,3;-1,4,7;2,3,6");
