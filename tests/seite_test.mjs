@@ -60,6 +60,8 @@ const ZEICHNUNGEN = [
   // characters as the report writes it as a power.
   ["long sides", "0 0 0 12345.5 0 0 0 123456.5 0", null, ["12345.5", "123456.5", "1.240722·10⁵"]],
   ["collinear, A in the middle", "0 0 0 1 0 0 -2 0 0", [1, 2, 3], ["180°"]],
+  // A's degrees outside its angle, whose arc stays short of them.
+  ["degrees outside, turned in space", "-4 9 -10 -6 4 -6 5 9 -1", null, ["A", "B", "C"]],
   // Its narrow angles have their degrees outside them.
   ["obtuse, turned in space", "1 2 3 -4 5 9 7 -1 2", null, ["A", "B", "C"], 1],
   ["acute, turned in space", "1 0 0 0 1 0 0 0 1.5", null, ["A", "B", "C"], 2],
@@ -857,6 +859,13 @@ describe(ENGINE, () => {
       const radius = abstand(v, von);
       assert.ok([mitte, bis].every((x) => Math.abs(abstand(v, x) - radius) <= 1e-3 * radius),
                 `the arc at ${"ABC"[i]} is not round its vertex`);
+      // Out to its degrees only where they stand inside its angle:
+      // elsewhere at most its own 40 units round.
+      const [, gx, gy, gb, gh] = z.texte[3 + i];
+      const grad = [gx + gb / 2, gy + gh / 2];
+      if (!(Math.sign(kreuzprodukt(v, p, grad)) === seite && Math.sign(kreuzprodukt(v, grad, q)) === seite)) {
+        assert.ok(radius <= 40 * (1 + 1e-3), `the arc at ${"ABC"[i]} ${radius} round, out to ${z.texte[3 + i][0]} outside its angle`);
+      }
       // Wide enough to see at once, with the triangle: a tenth of its
       // shorter side at least.
       const kuerzer = Math.min(abstand(v, p), abstand(v, q));
