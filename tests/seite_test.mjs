@@ -52,6 +52,9 @@ const ZEICHNUNGEN = [
   ["subnormal", "0 0 0 3e-320 0 0 0 4e-320 0", [3, 4, 5],
    ["2.999967·10⁻³²⁰", "3.999955·10⁻³²⁰", "4.999944·10⁻³²⁰", "90°", "53.130102°", "36.869898°"], 2],
   ["collinear", "0 0 0 1 0 0 2 0 0", [1, 2, 1], ["1", "2", "0°", "180°"]],
+  // C's degrees first inside its angle, then placed again outside it:
+  // the arc back to its own radius.
+  ["3-4-5", "0 0 0 3 0 0 0 4 0", [3, 4, 5], ["3", "4", "5", "90°", "53.130102°", "36.869898°"]],
   // 20, 21 and 139 degrees: the arcs bend the right way at a wide angle too.
   ["obtuse at C", "0 0 0 1 0 0 0.5133 0.1868 0", null, ["A", "B", "C"]],
   // Obtuse at A, 2 degrees at B: C's arc must bend the right way.

@@ -142,7 +142,10 @@ var Zeichnung = (function () {
     var l = Math.sqrt(c[0] * c[0] + c[1] * c[1]);
     var w = bogen.halbierende;
     var innen = l > 0 && (c[0] * w[0] + c[1] * w[1]) / l >= g[n].zu[0][0] * w[0] + g[n].zu[0][1] * w[1];
-    if (bogen.pfad && innen && r > bogen.radius) {
+    // (Its own radius where they stand elsewhere: they may have stood
+    // inside it before being placed again.)
+    if (bogen.pfad) {
+      r = innen && r > bogen.radius ? r : bogen.radius;
       bogen.pfad.setAttribute("d", bogenpfad(p, g[n].zu[0], g[n].zu[1], bogen.halbierende, r));
     }
   }
