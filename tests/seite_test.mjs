@@ -3696,14 +3696,14 @@ describe(ENGINE, () => {
   // an edge (AC, r = 0), outside, g parallel to E, g in E.
   const GERADEN = [
     ["through the centroid", "1 2 4", "1 6 1", { Skalar_n_v: "-21", Parameter_g: "1/3", Durchstosspunkt_g: "(4/3, 4, 13/3)",
-      r_g: "1/3", s_g: "1/3" }, ["g schneidet E im Punkt Q.", "Q liegt innerhalb des Dreiecks ABC."]],
+      r_g: "1/3", s_g: "1/3" }, ["g schneidet E im Punkt Q.", "Q liegt innerhalb des Dreiecks ABC, da r > 0, s > 0 und r + s < 1."]],
     ["onto AC", "1 2 4", "-1 1 -1", { Parameter_g: "1/3", Durchstosspunkt_g: "(2/3, 7/3, 11/3)", r_g: "0", s_g: "1/6" },
-     ["g schneidet E im Punkt Q.", "Q liegt auf dem Rand des Dreiecks ABC."]],
+     ["g schneidet E im Punkt Q.", "Q liegt auf dem Rand des Dreiecks ABC, da r = 0, s > 0 und r + s < 1."]],
     ["past A", "1 2 4", "1 0 0", { Parameter_g: "-7/8", Durchstosspunkt_g: "(1/8, 2, 4)", r_g: "-1/8", s_g: "1/4" },
-     ["g schneidet E im Punkt Q.", "Q liegt außerhalb des Dreiecks ABC."]],
+     ["g schneidet E im Punkt Q.", "Q liegt außerhalb des Dreiecks ABC, da r < 0."]],
     // Along n: Q = F, at 90°.
     ["along n", "9 -4 10", "8 -6 7", { Parameter_g: "-1", Durchstosspunkt_g: "(1, 2, 3)", sin_g_E: "1", Winkel_g_E: "90" },
-     ["g schneidet E im Punkt Q.", "Q liegt auf dem Rand des Dreiecks ABC."]],
+     ["g schneidet E im Punkt Q.", "Q liegt auf dem Rand des Dreiecks ABC, da r = 0, s = 0 und r + s < 1."]],
     ["parallel", "1 2 4", "3 4 0", { Skalar_n_v: "0", Abstand_g_E: "7/149*sqrt(149)" },
      ["n⃗∘v⃗ = 0 und P liegt nicht in E: g ist parallel zu E."]],
     ["in E", "1 2 3", "3 4 0", { Skalar_n_v: "0" }, ["n⃗∘v⃗ = 0 und P liegt in E: g liegt in E."]],

@@ -555,6 +555,27 @@ var Rechenweg = (function () {
   // angle, and where Q lies against ABC by Q = A + r·AB + s·AC), or that
   // it is parallel to E or lies in it. Only where v reads as a vector.
   var LAGE = { innerhalb: "innerhalb des", Rand: "auf dem Rand des", ausserhalb: "außerhalb des" };
+  // Why: r, s and 1 − r − s against 0, exactly, each as it stands (outside,
+  // only what is negative).
+  function lageGrund(lage, r, s) {
+    if (!r || !s || r.r !== "1" || s.r !== "1") {
+      return "";
+    }
+    var rz = BigInt(r.z);
+    var rn = BigInt(r.n);
+    var sz = BigInt(s.z);
+    var sn = BigInt(s.n);
+    var vz = function (z) {
+      return z > 0n ? 0 : z === 0n ? 1 : 2;
+    };
+    var teile = [["r > 0", "r = 0", "r < 0", vz(rz)], ["s > 0", "s = 0", "s < 0", vz(sz)],
+                 ["r + s < 1", "r + s = 1", "r + s > 1", vz(rn * sn - rz * sn - sz * rn)]].filter(function (t) {
+      return lage !== "ausserhalb" || t[3] === 2;
+    }).map(function (t) {
+      return t[t[3]];
+    });
+    return ", da " + teile.slice(0, -1).join(", ") + (teile.length > 1 ? " und " : "") + teile[teile.length - 1];
+  }
   function gerade(w, q, p) {
     var g = p.gerade;
     if (!g || !g.gibt) {
@@ -601,7 +622,7 @@ var Rechenweg = (function () {
              pfeil("A", "C")), "\u21d2", mi("r"), "=", S.exakt("r_g", x.r_g)]);
       setze([mi("s"), "=", S.exakt("s_g", x.s_g)]);
     }
-    satz("Q liegt " + LAGE[x.Lage_g] + " Dreiecks ABC.");
+    satz("Q liegt " + LAGE[x.Lage_g] + " Dreiecks ABC" + lageGrund(x.Lage_g, x.r_g, x.s_g) + ".");
   }
 
   // The lateral faces XYP, each by the cross product of its edges from X:
