@@ -2097,7 +2097,12 @@ describe(ENGINE, () => {
       AB: "|AB→|=√(0.9^2+0.8^2+0.7^2)=√(1.94)=[√(194)/10]≈1.392839",
       Ebene: "E:x_1−2x_2+x_3=0",
       Hesse: "E:[√(6)/6]·(x_1−2x_2+x_3)=0",
+      Normale_Faktor: "AB→×AC→=−1.25·(1; −2; 1)",
     }, null],
+    // The cross product a unit fraction of the normal.
+    ["a normal's factor of one over a number", "0 0 0 0.5 0 0 0 1 0", {}, {
+      Normale_Faktor: "AB→×AC→=0.5·(0; 0; 1)",
+    }, ["rechtwinklig, da AB→∘AC→=0"]],
     ["isosceles, a plane parallel to an axis", "0 0 0 2 0 0 1 0 3", {}, {
       Winkel_E_x1x3: "cos\u2061φ_2=[|n_2|/|n→|]=1⇒φ_2=0°",
     }, ["gleichschenklig, da |AC→|=|BC→|=√(10)"]],
