@@ -1256,6 +1256,29 @@ describe(ENGINE, () => {
   });
   }
 
+  // P and g far from the triangle: turned, the picture's scale is the one
+  // of the whole scene, P's and Q's as well, so that every point stays in
+  // the picture as drawn.
+  it("keeps P and Q far out in the picture in space when turned", async () => {
+    await b.oeffne("about:blank");
+    await b.oeffne(URL_SEITE + "#1,2,3;4,6,3;-1,4,7;30,-20,25;1,1,1");
+    await warteAuf(ENDE);
+    await b.werte(() => document.getElementById("raumbild").focus());
+    const draussen = () => {
+      const bild = document.getElementById("raumbild").getBoundingClientRect();
+      return Array.from(document.querySelectorAll("#raumbild circle[data-punkt]")).filter((k) => {
+        const r = k.getBoundingClientRect();
+        return r.left < bild.left || r.right > bild.right || r.top < bild.top || r.bottom > bild.bottom;
+      }).map((k) => k.dataset.punkt);
+    };
+    const punkte = await b.werte(() => Array.from(document.querySelectorAll("#raumbild circle[data-punkt]"), (k) => k.dataset.punkt));
+    assert.ok(["P", "Q"].every((n) => punkte.includes(n)), `${punkte}`);
+    for (let schritt = 0; schritt < 4; ++schritt) {
+      for (let i = 0; i < 6; ++i) await b.taste(schritt % 2 ? "ArrowUp" : "ArrowRight");
+      assert.deepEqual(await b.werte(draussen), [], `turned ${schritt + 1} times`);
+    }
+  });
+
   // The legend under the picture in space: what each kind drawn (by its
   // class) is called there.
   const LEGENDE = {
