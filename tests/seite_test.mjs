@@ -3036,7 +3036,8 @@ describe(ENGINE, () => {
       return [s.overflowX, s.overflowY, s.maxHeight];
     }), ["visible", "visible", "none"]);
     const weg = (await b.werte(angaben, "rechenweg")).rahmen;
-    assert.ok(weg[3] - weg[1] > 500 && weg[1] >= (await b.werte(angaben, "tabelle")).rahmen[3], `Rechenweg ${weg}`);
+    // (Firefox may put the two a ten-thousandth of a pixel into each other.)
+    assert.ok(weg[3] - weg[1] > 500 && weg[1] >= (await b.werte(angaben, "tabelle")).rahmen[3] - 0.01, `Rechenweg ${weg}`);
 
     // The task alone: what is given stands in its pictures (the vertices,
     // P, the axes and the edges to P), nothing computed.
