@@ -739,6 +739,30 @@ inline std::string lage(const Punktrechenweg& w, const Punkt (&P)[4], const Punk
     return "";
 }
 
+// The school's normal: n over the divisor of its integers, the first that
+// is not 0 positive; false where it is past the limit.
+inline bool schulnormale(const Punkt& n, Punkt& m)
+{
+    Zahl nenner = 1;
+    for (const Bruch& k : n.x) {
+        nenner = nenner / gcd(nenner, k.n) * k.n;
+    }
+    Zahl ganz[3];
+    Zahl teiler = 0;
+    for (int k = 0; k < 3; ++k) {
+        ganz[k] = n.x[k].z * (nenner / n.x[k].n);
+        teiler = gcd(teiler, ganz[k]);
+    }
+    const Zahl& erste = !ganz[0].is_zero() ? ganz[0] : !ganz[1].is_zero() ? ganz[1] : ganz[2];
+    if (erste < 0) {
+        teiler = -teiler;
+    }
+    for (int k = 0; k < 3; ++k) {
+        m.x[k] = Bruch(ganz[k] / teiler);
+    }
+    return imRahmen(ganz[0] / teiler) && imRahmen(ganz[1] / teiler) && imRahmen(ganz[2] / teiler);
+}
+
 // The point P beside the triangle, afresh in exact rationals: the foot F
 // lies in E on the perpendicular through P, P' = 2F - P, the distance
 // squared is |PF|^2, the volume a sixth of |(AB x AC) . AP|, each edge's
@@ -769,17 +793,8 @@ inline std::string pruefePunkt(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt Q)
     // The lateral edges where there is a plane whose coprime normal is
     // within the limit; past it the program may give none.
     if (skalar(n, n) != Bruch(0)) {
-        Zahl nenner = 1;
-        for (const Bruch& k : n.x) {
-            nenner = nenner / gcd(nenner, k.n) * k.n;
-        }
-        Zahl ganz[3];
-        Zahl teiler = 0;
-        for (int k = 0; k < 3; ++k) {
-            ganz[k] = n.x[k].z * (nenner / n.x[k].n);
-            teiler = gcd(teiler, ganz[k]);
-        }
-        const bool normale = imRahmen(ganz[0] / teiler) && imRahmen(ganz[1] / teiler) && imRahmen(ganz[2] / teiler);
+        Punkt m;
+        const bool normale = schulnormale(n, m);
         const ExakterVektor* vektor[3] = {&w.Vektor_AP, &w.Vektor_BP, &w.Vektor_CP};
         const Exakt* quadrat[3] = {&w.AP_Quadrat, &w.BP_Quadrat, &w.CP_Quadrat};
         for (int k = 0; k < 3; ++k) {
@@ -847,30 +862,6 @@ inline Lage lageAus(const Bruch (&anteil)[3])
         rand = rand || x == Bruch(0);
     }
     return rand ? Lage::rand : Lage::innerhalb;
-}
-
-// The school's normal: n over the divisor of its integers, the first that
-// is not 0 positive; false where it is past the limit.
-inline bool schulnormale(const Punkt& n, Punkt& m)
-{
-    Zahl nenner = 1;
-    for (const Bruch& k : n.x) {
-        nenner = nenner / gcd(nenner, k.n) * k.n;
-    }
-    Zahl ganz[3];
-    Zahl teiler = 0;
-    for (int k = 0; k < 3; ++k) {
-        ganz[k] = n.x[k].z * (nenner / n.x[k].n);
-        teiler = gcd(teiler, ganz[k]);
-    }
-    const Zahl& erste = !ganz[0].is_zero() ? ganz[0] : !ganz[1].is_zero() ? ganz[1] : ganz[2];
-    if (erste < 0) {
-        teiler = -teiler;
-    }
-    for (int k = 0; k < 3; ++k) {
-        m.x[k] = Bruch(ganz[k] / teiler);
-    }
-    return imRahmen(ganz[0] / teiler) && imRahmen(ganz[1] / teiler) && imRahmen(ganz[2] / teiler);
 }
 
 // b in lowest terms: the values of g are built one on another, and
