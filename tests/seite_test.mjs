@@ -1038,6 +1038,31 @@ describe(ENGINE, () => {
     });
   }
 
+  // Three points on a line: the straight angle's arc is half a circle
+  // about the vertex between the others; the angles of 0° have none.
+  // (At C both directions are exact, without a sine's rounding of π.)
+  for (const [zahlen, mitte] of [["0 0 0 1 0 0 2 0 0", 1], ["0 0 0 1 0 0 -2 0 0", 0], ["0 0 0 2 0 0 1 0 0", 2]]) {
+    it(`draws the arc of a straight angle: ${zahlen}`, async () => {
+      await zeile(zahlen);
+      await warteAuf(ENDE);
+      const z = await b.werte(zeichnung);
+      const v = z.punkte.trim().split(/\s+/).map((p) => p.split(",").map(Number))[mitte];
+      // (An angle of 0° may leave a path from a point to itself, which draws nothing.)
+      const gezeichnet = z.boegen.filter(([p, q]) => abstand(p, q) > 0.5);
+      assert.equal(gezeichnet.length, 1, `arcs drawn: ${JSON.stringify(z.boegen)}`);
+      const [von, halb, bis] = gezeichnet[0];
+      const r = abstand(v, von);
+      assert.ok(r > 5, `an arc of radius ${r}`);
+      for (const p of [von, halb, bis]) {
+        assert.ok(Math.abs(abstand(v, p) - r) < 0.01 * r, `the arc's point ${p} not on a circle about ${v}`);
+      }
+      // Its ends on the line on either side, its middle straight off it.
+      assert.ok(Math.abs(von[1] - v[1]) < 0.01 * r && Math.abs(bis[1] - v[1]) < 0.01 * r, `ends ${von} ${bis}`);
+      assert.ok(Math.abs(von[0] + bis[0] - 2 * v[0]) < 0.01 * r, `ends ${von} ${bis} about ${v}`);
+      assert.ok(Math.abs(halb[0] - v[0]) < 0.01 * r, `middle ${halb}`);
+    });
+  }
+
   // Triangles for the picture in space, from 1e-300 to 1e300, far from
   // the origin and on it: what its ticks' numbers must look like, as a
   // school labels an axis, and whether it offers to show the triangle large.
@@ -2087,6 +2112,8 @@ describe(ENGINE, () => {
       // Along the side from its first vertex, the height ⟂ the side: t = 2/25.
       Hoehenfusspunkt_C: "OH_c→=OA→+[AC→∘AB→/|AB→|^2]·AB→=OA→+([2/25])·AB→⇒H_c=([31/25]|[58/25]|3)",
       Flaeche_Parallelogramm: "A_ABCD=|AB→×AC→|=2·A_Δ=2√(149)≈24.413111",
+      // The median from A: the two sides from A, not one twice.
+      Seitenhalbierende_A: "s_a=[1/2]·|(AB→+AC→)|=[√(53)/2]≈3.640055",
       AB: "|AB→|=√(3^2+4^2+0^2)=√(25)=5",
       AC: "|AC→|=√((−2)^2+2^2+4^2)=√(24)=2√(6)≈4.898979",
       cos_BAC: "cos\u2061α=[AB→∘AC→/|AB→|·|AC→|]=[2/5·2√(6)]=[√(6)/30]⇒α≈85.316606°",
@@ -2122,6 +2149,10 @@ describe(ENGINE, () => {
       Hesse: "E:[√(6)/6]·(x_1−2x_2+x_3)=0",
       Normale_Faktor: "AB→×AC→=−1.25·(1; −2; 1)",
     }, null],
+    // A perimeter of three decimals that is one: a decimal, and nothing after it.
+    ["a perimeter that is a decimal", "0 0 0 0.3 0 0 0 0.4 0", {}, {
+      Umfang: "u=|AB→|+|AC→|+|BC→|=1.2",
+    }, ["rechtwinklig, da AB→∘AC→=0"]],
     // The cross product a unit fraction of the normal.
     ["a normal's factor of one over a number", "0 0 0 0.5 0 0 0 1 0", {}, {
       Normale_Faktor: "AB→×AC→=0.5·(0; 0; 1)",
@@ -3881,7 +3912,7 @@ describe(ENGINE, () => {
   }
   // An address that holds its triangle keeps it, whatever stands after C:
   // a P that is none is said beside P's input; a comma as %2C (as a mail
-  // program may write it), a trailing ";" and ";komma" are read.
+  // program may write it), a trailing ";", an empty P's place and ";komma" are read.
   const SCHULE = "#1,2,3;4,6,3;-1,4,7";
   const KEIN_P = (was) => "Die Adresse nennt keinen Punkt P: Hinter C braucht sie ;p1,p2,p3, drei Zahlen mit Punkt als " +
     `Dezimaltrennzeichen, statt \u201e${was}\u201c. Das Dreieck steht ohne P.`;
@@ -3891,6 +3922,8 @@ describe(ENGINE, () => {
     [SCHULE + ";komma", "", null, undefined, SCHULE + ";komma"],
     [SCHULE + ";9,-4,10;1,1,1;2,2,2", "", KEIN_P("9,-4,10;1,1,1;2,2,2"), undefined, SCHULE],
     [SCHULE + ";", "", null, undefined, SCHULE],
+    // P taken out of the address by hand, the comma left.
+    [SCHULE + ";;komma", "", null, undefined, SCHULE + ";komma"],
     ["#1%2C2%2c3;4%2C6%2C3;-1%2C4%2C7;9%2C-4%2C10%3b", "9 -4 10", null, "149/3", SCHULE + ";9,-4,10"],
     [SCHULE + ";9,-4,1e999", "9 -4 1e999", "Kein Punkt: \u201e1e999\u201c ist zu gro\u00df. P braucht drei Zahlen, " +
       "getrennt durch Leerzeichen oder |, zum Beispiel (2,5 | \u22121 | 3).", undefined, SCHULE],
