@@ -3767,6 +3767,9 @@ describe(ENGINE, () => {
     ["parallel", "1 2 4", "3 4 0", { Skalar_n_v: "0", Abstand_g_E: "7/149*sqrt(149)" },
      ["n⃗∘v⃗ = 0 und P liegt nicht in E: g ist parallel zu E."]],
     ["in E", "1 2 3", "3 4 0", { Skalar_n_v: "0" }, ["n⃗∘v⃗ = 0 und P liegt in E: g liegt in E."]],
+    // r past twenty digits, s = −20000006/7: neither stated, and no reason from them.
+    ["r without a short form", "10000004 2 4", "3 4 1234567890123457", { r_g: undefined, s_g: undefined },
+     ["g schneidet E im Punkt Q.", "Q liegt außerhalb des Dreiecks ABC."]],
   ];
   for (const [name, punkt, v, exakt, saetze] of GERADEN) {
     it(`works out the line g through P along v: ${name}`, async (t) => {
@@ -3794,7 +3797,7 @@ describe(ENGINE, () => {
       for (const [symbol, welche] of Object.entries(von)) assert.equal(welche.size, 1, `${symbol} names ${[...welche]}`);
       const soll = { Parameter_g: "t", Durchstosspunkt_g: "Q", r_g: "r", s_g: "s", Winkel_g_E: "φ_g", Abstand_g_E: "d(g;E)" };
       for (const [n, symbol] of Object.entries(soll)) {
-        if (n in exakt) assert.ok(von[symbol] && von[symbol].has(n), `${n} is not called ${symbol}`);
+        if (exakt[n] !== undefined) assert.ok(von[symbol] && von[symbol].has(n), `${n} is not called ${symbol}`);
       }
     });
   }
