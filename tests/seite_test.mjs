@@ -3213,6 +3213,14 @@ describe(ENGINE, () => {
   for (const fuellung of ["x\n", "\n"]) {
   it(`takes a paste of 200,000 lines (${JSON.stringify(fuellung)}), and keeps the last lines on the screen as a terminal does`, async () => {
     await warteAuf(prompt(NAMEN[0]));
+    // Where the screen stands when the table comes, after the pictures.
+    await b.werte(() => {
+      const schirm = document.getElementById("bildschirm");
+      new MutationObserver(function (aenderungen, beobachter) {
+        beobachter.disconnect();
+        window.beimTisch = [schirm.scrollTop + schirm.clientHeight, schirm.scrollHeight, schirm.clientHeight];
+      }).observe(document.getElementById("kenngroessen"), { childList: true, subtree: true });
+    });
     await b.werte(einfuegen, "0\n0\n0\n3\n0\n0\n0\n4\n0\n" + fuellung.repeat(200000));
     // The first closing read takes the line end after the ninth number, the
     // second the first x: the run ends.
@@ -3234,6 +3242,9 @@ describe(ENGINE, () => {
     await schlafe(100);
     const [schirm, stelle] = [await b.werte(rahmen, "bildschirm"), await b.werte(textrahmen, ENDE, ENDE)];
     assert.ok(innen(stelle, schirm), `the last line at ${stelle}, the screen at ${schirm}`);
+    // And was before the table and the Rechenweg were worked out.
+    const [unten, hoch, sichtbar] = await b.werte(() => window.beimTisch);
+    assert.ok(hoch > sichtbar && unten >= hoch - 1, `the screen at ${unten} of ${hoch} when the table came`);
     assert.ok(!(await b.werte(() => document.getElementById("bildschirm").textContent.includes("Dieses Programm"))));
     // A new run has the whole screen again.
     await b.werte(() => document.getElementById("neu").click());
