@@ -108,6 +108,12 @@ inline Punkt punkt(const ExakterVektor& v)
     return {{wert(v.x1), wert(v.x2), wert(v.x3)}};
 }
 
+// A point's coordinates as typed, in exact rationals.
+inline Punkt getippt(const Eckpunkt& e)
+{
+    return {{wert(kuerzesteDezimale(e.x1)), wert(kuerzesteDezimale(e.x2)), wert(kuerzesteDezimale(e.x3))}};
+}
+
 inline Punkt minus(const Punkt& p, const Punkt& q)
 {
     return {{p.x[0] - q.x[0], p.x[1] - q.x[1], p.x[2] - q.x[2]}};
@@ -451,14 +457,7 @@ inline std::string pruefe(Eckpunkt A, Eckpunkt B, Eckpunkt C)
     };
     weiter(formen(w));
     // Afresh: the coordinates as typed, in exact rationals.
-    const Eckpunkt ecken[3] = {A, B, C};
-    Punkt P[3];
-    for (int i = 0; i < 3; ++i) {
-        const double x[3] = {ecken[i].x1, ecken[i].x2, ecken[i].x3};
-        for (int k = 0; k < 3; ++k) {
-            P[i].x[k] = wert(kuerzesteDezimale(x[k]));
-        }
-    }
+    const Punkt P[3] = {getippt(A), getippt(B), getippt(C)};
     const Punkt u = minus(P[1], P[0]);
     const Punkt v = minus(P[2], P[0]);
     const Punkt s = minus(P[2], P[1]);
@@ -780,14 +779,7 @@ inline std::string pruefePunkt(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt Q)
             f = fehler;
         }
     };
-    const Eckpunkt ecken[4] = {A, B, C, Q};
-    Punkt P[4];
-    for (int i = 0; i < 4; ++i) {
-        const double x[3] = {ecken[i].x1, ecken[i].x2, ecken[i].x3};
-        for (int k = 0; k < 3; ++k) {
-            P[i].x[k] = wert(kuerzesteDezimale(x[k]));
-        }
-    }
+    const Punkt P[4] = {getippt(A), getippt(B), getippt(C), getippt(Q)};
     const Punkt n = kreuz(minus(P[1], P[0]), minus(P[2], P[0]));
     weiter(rational("Punkt_P", w.Punkt_P, P[3]));
     // The lateral edges where there is a plane whose coprime normal is
@@ -957,10 +949,7 @@ inline std::string pruefeGerade(Eckpunkt A, Eckpunkt B, Eckpunkt C, Eckpunkt P, 
             const bool gibt = w.gibt || berechneGeradenmasse(A, B, C, P, v).gibt;
             return gibt ? "a line through a point not finite" : f;
         }
-        const double x[3] = {ecken[i].x1, ecken[i].x2, ecken[i].x3};
-        for (int k = 0; k < 3; ++k) {
-            X[i].x[k] = wert(kuerzesteDezimale(x[k]));
-        }
+        X[i] = getippt(ecken[i]);
     }
     const Punkt AB = minus(X[1], X[0]);
     const Punkt AC = minus(X[2], X[0]);
