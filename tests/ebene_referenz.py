@@ -336,44 +336,55 @@ def erwartet(dreieck):
     return exakte_formen(*dreieck), doubles(*dreieck)
 
 
-def main():
-    dreiecke = list(korpus(random.Random(20261218)))
-    eingabe = "".join(" ".join(bits(x) for x in A + B + C) + "\n" for A, B, C in dreiecke)
+def vergleiche(aufgaben, erwartet, fakten=(), woerter=(), namen=None, frei=None):
+    """Runs the program on the tasks, each some points, and the reference
+    `erwartet` on every core (sympy's geometry takes a third of a second a
+    triangle), and prints each task where they differ: an exact form text
+    for text, a fact as d.name 0 or 1, a word as d.name, a double bit for
+    bit. The program may leave out a form whose radicand is past 10^18,
+    which may be beyond certain reduction, or where frei(name, ist) allows;
+    it gives no name beyond `namen` where that is given."""
+    eingabe = "".join(" ".join(bits(x) for x in sum(map(list, a), [])) + "\n" for a in aufgaben)
     ausgabe = subprocess.run(PROGRAMM, input=eingabe.encode(), capture_output=True, timeout=600).stdout.decode()
     zeilen = ausgabe.replace("\r\n", "\n").split("\n")
     abweichend = 0
-    # sympy's geometry takes a third of a second a triangle: on every core.
     with multiprocessing.Pool() as pool:
-        referenz = pool.map(erwartet, dreiecke)
-    for (A, B, C), zeile, (formen, zahlen) in zip(dreiecke, zeilen + [""] * len(dreiecke), referenz):
+        referenz = pool.map(erwartet, aufgaben)
+    for aufgabe, zeile, (formen, zahlen) in zip(aufgaben, zeilen + [""] * len(aufgaben), referenz):
         ist = dict(f.split("=", 1) for f in zeile.split("\t") if f)
         soll = {k: v for k, v in formen.items() if v is not None}
         fehler = []
-        namen = set(soll) | {k for k in ist if not k.startswith("d.")}
-        if not namen <= EBENE | {"Normale", "Ebene"}:
-            fehler.append(("names", sorted(EBENE), sorted(namen)))
-        for name in sorted(namen):
+        gegeben = set(soll) | {k for k in ist if not k.startswith("d.")}
+        if namen is not None and not gegeben <= namen:
+            fehler.append(("names", sorted(namen), sorted(gegeben)))
+        for name in sorted(gegeben):
             s, i = soll.get(name), ist.get(name)
-            # Past 10^18 a radicand may be beyond certain reduction; a
-            # normal without a form takes every further form with it.
-            frei = i is None and (wurzelhaft(s or "") >= SICHER or "Normale" not in ist and name not in DREIECK)
-            if s != i and not frei:
+            los = i is None and (wurzelhaft(s or "") >= SICHER or frei is not None and frei(name, ist))
+            if s != i and not los:
                 fehler.append((name, s, i))
-        gibt = zahlen.pop("gibt")
-        if ist.get("d.gibt") != ("1" if gibt else "0"):
-            fehler.append(("gibt", gibt, ist.get("d.gibt")))
-        for art in [e[6] for e in ECKEN]:
-            s, i = zahlen.pop(art, None), ist.pop("d." + art, None)
-            if s != i:
-                fehler.append(("d." + art, s, i))
-        fehler += doubles_fehler(zahlen, ist, ("gibt",))
+        for fakt in fakten:
+            wert = zahlen.pop(fakt)
+            if ist.get("d." + fakt) != ("1" if wert else "0"):
+                fehler.append(("d." + fakt, wert, ist.get("d." + fakt)))
+        for wort in woerter:
+            wert = zahlen.pop(wort, None)
+            if ist.get("d." + wort) != wert:
+                fehler.append(("d." + wort, wert, ist.get("d." + wort)))
+        fehler += doubles_fehler(zahlen, ist, tuple(fakten) + tuple(woerter))
         if fehler:
             abweichend += 1
-            print("differs for A=%r B=%r C=%r" % (A, B, C))
+            print("differs for %r" % (aufgabe,))
             for name, s, i in fehler[:8]:
                 print("  %s: reference %r, program %r" % (name, s, i))
-    print("%d passed, %d failed" % (len(dreiecke) - abweichend, abweichend))
+    print("%d passed, %d failed" % (len(aufgaben) - abweichend, abweichend))
     return 1 if abweichend else 0
+
+
+def main():
+    # A normal without a form takes every further form with it.
+    return vergleiche(list(korpus(random.Random(20261218))), erwartet, fakten=("gibt",),
+                      woerter=[e[6] for e in ECKEN], namen=EBENE | {"Normale", "Ebene"},
+                      frei=lambda name, ist: "Normale" not in ist and name not in DREIECK)
 
 
 if __name__ == "__main__":

@@ -14,13 +14,11 @@ from the coordinates as typed, the doubles from the doubles' own exact
 values."""
 
 import math
-import multiprocessing
 import random
-import subprocess
 import sys
 from fractions import Fraction
 
-from dialogtexte import PROGRAMM, ueberspringe
+from dialogtexte import ueberspringe
 
 try:
     import sympy
@@ -29,8 +27,7 @@ try:
 except ImportError:
     sys.exit(ueberspringe("the reference needs sympy (Debian: python3-sympy)"))
 
-from ebene_referenz import doubles_fehler, ebene_durch, form, massstab, naechster, rational, schulnormale, vektor
-from rechenweg_referenz import SICHER, bits, wurzelhaft
+from ebene_referenz import ebene_durch, form, massstab, naechster, rational, schulnormale, vektor, vergleiche
 
 FAKTEN = ("gibt", "parallel_g_E", "g_in_E")
 PUNKTE = ("Richtung_v", "Durchstosspunkt_g")
@@ -170,38 +167,7 @@ def erwartet(aufgabe):
 
 
 def main():
-    aufgaben = list(korpus(random.Random(20270102)))
-    eingabe = "".join(" ".join(bits(x) for x in sum(a, [])) + "\n" for a in aufgaben)
-    ausgabe = subprocess.run(PROGRAMM, input=eingabe.encode(), capture_output=True, timeout=600).stdout.decode()
-    zeilen = ausgabe.replace("\r\n", "\n").split("\n")
-    abweichend = 0
-    with multiprocessing.Pool() as pool:
-        referenz = pool.map(erwartet, aufgaben)
-    for aufgabe, zeile, (formen, zahlen) in zip(aufgaben, zeilen + [""] * len(aufgaben), referenz):
-        ist = dict(f.split("=", 1) for f in zeile.split("\t") if f)
-        soll = {k: v for k, v in formen.items() if v is not None}
-        fehler = []
-        for name in sorted(set(soll) | {k for k in ist if not k.startswith("d.")}):
-            s, i = soll.get(name), ist.get(name)
-            # Past 10^18 a radicand may be beyond certain reduction.
-            frei = i is None and wurzelhaft(s or "") >= SICHER
-            if s != i and not frei:
-                fehler.append((name, s, i))
-        for fakt in FAKTEN:
-            wert = zahlen.pop(fakt)
-            if ist.get("d." + fakt) != ("1" if wert else "0"):
-                fehler.append(("d." + fakt, wert, ist.get("d." + fakt)))
-        lage = zahlen.pop("Lage_g")
-        if ist.get("d.Lage_g") != lage:
-            fehler.append(("d.Lage_g", lage, ist.get("d.Lage_g")))
-        fehler += doubles_fehler(zahlen, ist, FAKTEN + ("Lage_g",))
-        if fehler:
-            abweichend += 1
-            print("differs for A, B, C, P, v = %r" % (aufgabe,))
-            for name, s, i in fehler[:8]:
-                print("  %s: reference %r, program %r" % (name, s, i))
-    print("%d passed, %d failed" % (len(aufgaben) - abweichend, abweichend))
-    return 1 if abweichend else 0
+    return vergleiche(list(korpus(random.Random(20270102))), erwartet, fakten=FAKTEN, woerter=("Lage_g",))
 
 
 if __name__ == "__main__":

@@ -18,14 +18,12 @@ the centroid. The exact forms come from the
 coordinates as typed, the doubles from the doubles' own exact values."""
 
 import math
-import multiprocessing
 import random
-import subprocess
 import sys
 import warnings
 from fractions import Fraction
 
-from dialogtexte import PROGRAMM, ueberspringe
+from dialogtexte import ueberspringe
 
 try:
     import sympy
@@ -34,8 +32,8 @@ try:
 except ImportError:
     sys.exit(ueberspringe("the reference needs sympy (Debian: python3-sympy)"))
 
-from ebene_referenz import doubles_fehler, ebene_durch, form, naechster, rational, schulnormale, vektor
-from rechenweg_referenz import SICHER, bits, summentext, wurzelhaft
+from ebene_referenz import ebene_durch, form, naechster, rational, schulnormale, vektor, vergleiche
+from rechenweg_referenz import summentext
 
 KANTEN = ["AP", "BP", "CP"]
 # Each face by its vertices, the first where its two edges leave.
@@ -264,36 +262,7 @@ def erwartet(aufgabe):
 
 
 def main():
-    aufgaben = list(korpus(random.Random(20261219)))
-    eingabe = "".join(" ".join(bits(x) for x in A + B + C + P) + "\n" for A, B, C, P in aufgaben)
-    ausgabe = subprocess.run(PROGRAMM, input=eingabe.encode(), capture_output=True, timeout=600).stdout.decode()
-    zeilen = ausgabe.replace("\r\n", "\n").split("\n")
-    abweichend = 0
-    with multiprocessing.Pool() as pool:
-        referenz = pool.map(erwartet, aufgaben)
-    for aufgabe, zeile, (formen, zahlen) in zip(aufgaben, zeilen + [""] * len(aufgaben), referenz):
-        ist = dict(f.split("=", 1) for f in zeile.split("\t") if f)
-        soll = {k: v for k, v in formen.items() if v is not None}
-        fehler = []
-        namen = set(soll) | {k for k in ist if not k.startswith("d.")}
-        for name in sorted(namen):
-            s, i = soll.get(name), ist.get(name)
-            # Past 10^18 a radicand may be beyond certain reduction.
-            frei = i is None and wurzelhaft(s or "") >= SICHER
-            if s != i and not frei:
-                fehler.append((name, s, i))
-        for fakt in ("gibt", "in_E") + FAKTEN:
-            wert = zahlen.pop(fakt)
-            if ist.get("d." + fakt) != ("1" if wert else "0"):
-                fehler.append(("d." + fakt, wert, ist.get("d." + fakt)))
-        fehler += doubles_fehler(zahlen, ist, ("gibt", "in_E") + FAKTEN)
-        if fehler:
-            abweichend += 1
-            print("differs for A, B, C, P = %r" % (aufgabe,))
-            for name, s, i in fehler[:8]:
-                print("  %s: reference %r, program %r" % (name, s, i))
-    print("%d passed, %d failed" % (len(aufgaben) - abweichend, abweichend))
-    return 1 if abweichend else 0
+    return vergleiche(list(korpus(random.Random(20261219))), erwartet, fakten=("gibt", "in_E") + FAKTEN)
 
 
 if __name__ == "__main__":
