@@ -1,6 +1,7 @@
 // The picture in space as geometry, under node, without a page: the
 // school's oblique view, the turned view as a body, the fit, the sphere,
-// the ticks' step, the traces and the view's state.
+// the ticks' step, the traces, the labels' places (of both pictures) and
+// the view's state.
 //
 //     node --test tests/raumgeometrie_test.mjs
 import assert from "node:assert/strict";
