@@ -1,6 +1,7 @@
 // The picture in space as geometry, under node, without a page: the
 // school's oblique view, the turned view as a body, the fit, the sphere,
-// the ticks' step, the traces and the view's state.
+// the ticks' step, the traces, the labels' places (of both pictures) and
+// the view's state.
 //
 //     node --test tests/raumgeometrie_test.mjs
 import assert from "node:assert/strict";
@@ -390,6 +391,154 @@ describe("the picture's frame", () => {
     assert.deepEqual([Math.min(...xs) - aussen[0], Math.min(...ys) - aussen[1], aussen[2] - Math.max(...xs),
                       aussen[3] - Math.max(...ys)], [rand, rand, rand, rand]);
   });
+});
+
+describe("label placement", () => {
+  // A picture under node: SVG elements as records, each text 8 pixels a
+  // character wide and 16 high from 12 above its anchor, as an engine
+  // would measure it.
+  function bild() {
+    const element = (name) => ({
+      name, merkmale: {}, textContent: "", parentNode: null,
+      setAttribute(k, v) { this.merkmale[k] = String(v); },
+      getAttribute(k) { return this.merkmale[k]; },
+      getBBox() {
+        return { x: +this.merkmale.x, y: +this.merkmale.y - 12, width: 8 * this.textContent.length, height: 16 };
+      },
+    });
+    const svg = Object.assign(element("svg"), {
+      kinder: [],
+      appendChild(e) {
+        if (e.parentNode) e.parentNode.removeChild(e);
+        e.parentNode = this;
+        this.kinder.push(e);
+      },
+      insertBefore(e, vor) {
+        e.parentNode = this;
+        this.kinder.splice(this.kinder.indexOf(vor), 0, e);
+      },
+      removeChild(e) {
+        this.kinder.splice(this.kinder.indexOf(e), 1);
+        e.parentNode = null;
+      },
+    });
+    raum.document = { createElementNS: (ns, name) => element(name) };
+    return svg;
+  }
+  // What the picture shows: each label's text by its box as drawn, and each
+  // leader line by its label's text.
+  function gezeigt(svg) {
+    const texte = {};
+    const fuehrungen = {};
+    for (const e of svg.kinder) {
+      if (e.name === "text") {
+        const b = e.getBBox();
+        texte[e.textContent] = [b.x, b.y, b.x + b.width, b.y + b.height];
+      } else if (e.name === "line") {
+        fuehrungen[e.merkmale["data-fuer"]] = [[+e.merkmale.x1, +e.merkmale.y1], [+e.merkmale.x2, +e.merkmale.y2]];
+      }
+    }
+    return { texte, fuehrungen };
+  }
+  // A place with its centre at (x, y), whatever the label's size.
+  const an = (x, y) => () => [x, y];
+  const mitte = (box) => [(box[0] + box[2]) / 2, (box[1] + box[3]) / 2];
+  const seite = (a, b, c) => (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+  const kreuzen = ([p, q], [r, s]) => seite(p, q, r) * seite(p, q, s) < 0 && seite(r, s, p) * seite(r, s, q) < 0;
+
+  // A point's label as the picture in space has it: within two heights of
+  // its point, or within six with a leader line.
+  const punkt = (text, p, orte) => ({ text, klasse: "name", rang: 1, grenze: 2, fern: 6, ueberLinien: true, bei: [p], orte });
+
+  it("draws a leader line off the picture's lines where a place with one off them is free", () => {
+    // P's places near it taken; of those farther out, the first has a
+    // leader across the line x = 30, the second one clear of it.
+    const svg = bild();
+    const linie = [[30, -10], [30, 10]];
+    B.beschrifte(svg, [punkt("P", [0, 0], [an(0, -12), an(60, 0), an(0, 60)])],
+                 { linien: [linie], belegt: [{ x: -10, y: -30, width: 20, height: 20 }] });
+    const { texte, fuehrungen } = gezeigt(svg);
+    assert.deepEqual(mitte(texte.P), [0, 60]);
+    assert.ok(fuehrungen.P, "no leader");
+    assert.ok(!kreuzen(fuehrungen.P, linie), `P's leader ${fuehrungen.P} across the line`);
+  });
+
+  // A label (not of a point in space) stands clearly nearer its point than
+  // another's, by a pixel, where it can; barely nearer only where it has
+  // nothing better. P at O, Q 40 to the right: below them the first place
+  // is nearer P by half a pixel, above P the second by 20.
+  for (const [name, orte, erwartet] of [
+    ["a place clearly nearer after one barely nearer", [an(19.6, 30), an(0, -30)], [0, -30]],
+    ["only a place barely nearer", [an(19.6, 30)], [19.6, 30]],
+  ]) it(`puts a label clearly nearer its point than another where it can: ${name}`, () => {
+    const svg = bild();
+    B.beschrifte(svg, [{ text: "P", klasse: "name", rang: 0, bei: [[0, 0], [40, 0]], orte }], { linien: [] });
+    assert.deepEqual(mitte(gezeigt(svg).texte.P).map((x) => Math.round(x * 10) / 10), erwartet);
+  });
+
+  // A tick's numbers as the picture in space has them: all of an axis on
+  // the side where most find room, left out where they find none; but an
+  // axis with none keeps one, tried again farther out.
+  const zahl = (text, p, seiten, orte) => ({
+    text, klasse: "skala", rang: 4, bei: [p], seiten, reihe: 0, weglassbar: true, luft: 4, gruppe: 0,
+    nochmal: { rang: 5, seiten: null, orte, luft: 1 },
+  });
+
+  // Two numbers on a horizontal axis, 40 apart: side 0 below it, side 1
+  // above it; a box taken where one of them would stand.
+  for (const [name, belegt, erwartet] of [
+    ["room on both sides: the first", [], 16],
+    ["one number's place below taken", [{ x: 36, y: 8, width: 8, height: 16 }], -16],
+    ["one number's place above taken", [{ x: 36, y: -24, width: 8, height: 16 }], 16],
+  ]) it(`puts an axis's numbers all on the side where most find room: ${name}`, () => {
+    const svg = bild();
+    B.beschrifte(svg, [0, 40].map((x, i) => zahl(String(i + 1), [x, 0], [[an(x, 16)], [an(x, -16)]], [])),
+                 { linien: [[[-20, 0], [60, 0]]], belegt });
+    const { texte } = gezeigt(svg);
+    const stehen = Object.values(texte).map((box) => mitte(box)[1]);
+    assert.ok(stehen.length >= 1 && stehen.every((y) => y === erwartet), `at ${stehen} for ${erwartet}`);
+  });
+
+  it("keeps one number of an axis where none finds room by its tick, tried farther out", () => {
+    // Both numbers' places by their ticks taken; farther out, room for each.
+    const svg = bild();
+    const belegt = [{ x: -20, y: -30, width: 80, height: 20 }, { x: -20, y: 10, width: 80, height: 20 }];
+    B.beschrifte(svg, [0, 40].map((x, i) => zahl(String(i + 1), [x, 0], [[an(x, 16)], [an(x, -16)]], [an(x, 44)])),
+                 { linien: [[[-20, 0], [60, 0]]], belegt });
+    assert.deepEqual(Object.keys(gezeigt(svg).texte), ["1"]);
+  });
+
+  // The room a label keeps off a line (a pixel) and from another label
+  // (two) is the same on every side: a picture mirrored left to right or
+  // top to bottom has its labels mirrored. Q's first place `abstand` off
+  // a line, or off P's label, on one side; its second far off.
+  const spiegel = [["left to right", (p) => [-p[0], p[1]]], ["top to bottom", (p) => [p[0], -p[1]]]];
+  for (const [woran, nachbar] of [
+    // (Q's box from 36 to 44 across, 42 to 58 down.)
+    ["a line", (a) => ({ linien: [[[44 + a, 20], [44 + a, 80]], [[20, 58 + a], [60, 58 + a]]] })],
+    ["a label", (a) => ({ labels: [{ x: 44 + a + 4, y: 50 }, { x: 40, y: 58 + a + 8 }] })],
+  ]) {
+    for (const abstand of [0.5, 1.5, 2.5, 3.5]) {
+      it(`keeps a label's room off ${woran} alike on every side, ${abstand} apart`, () => {
+        for (const [wie, m] of spiegel) {
+          for (const k of [0, 1]) {
+            const szene = nachbar(abstand);
+            const linien = szene.linien ? [szene.linien[k]] : [];
+            const setze = (f) => {
+              const svg = bild();
+              const einzeln = (text, rang, orte) => ({ text, klasse: "name", rang, bei: [orte[0]].map(f), orte: orte.map((p) => an(...f(p))) });
+              const labels = szene.labels ? [einzeln("P", 0, [[szene.labels[k].x, szene.labels[k].y]])] : [];
+              labels.push(einzeln("Q", 1, [[40, 50], [200, 200]]));
+              B.beschrifte(svg, labels, { linien: linien.map((l) => l.map(f)) });
+              return mitte(gezeigt(svg).texte.Q);
+            };
+            const gerade = setze((p) => p);
+            assert.deepEqual(setze(m), m(gerade), `${wie}, the ${k ? "horizontal" : "vertical"} neighbour`);
+          }
+        }
+      });
+    }
+  }
 });
 
 describe("the view's state", () => {

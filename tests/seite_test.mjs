@@ -4069,6 +4069,151 @@ describe(ENGINE, () => {
     assert.equal(neu.titel, null);
   });
 
+  describe("label placement", () => {
+    // In the page: each label of the flat drawing, and how much nearer its
+    // own vertex (a length: its side's middle) it stands than the other
+    // two (its side's ends), box to point, in the drawing's units.
+    function vorsprungImFlachen() {
+      const svg = document.getElementById("zeichnung");
+      const [A, B, C] = svg.querySelector("polygon.dreieck").getAttribute("points").trim().split(/\s+/).map((p) => p.split(",").map(Number));
+      const mitte = (p, q) => [(p[0] + q[0]) / 2, (p[1] + q[1]) / 2];
+      const zurBox = (k, p) => Math.hypot(Math.max(k.x - p[0], 0, p[0] - k.x - k.width), Math.max(k.y - p[1], 0, p[1] - k.y - k.height));
+      // (Drawn in this order: the names, the degrees, the lengths of AB, BC, CA.)
+      const bei = [[A, B, C], [B, A, C], [C, A, B], [A, B, C], [B, A, C], [C, A, B],
+                   [mitte(A, B), A, B], [mitte(B, C), B, C], [mitte(C, A), C, A]];
+      return Array.from(svg.querySelectorAll("text"), (t, i) => {
+        const k = t.getBBox();
+        const [eigen, ...andere] = bei[i];
+        return [t.textContent, Math.min(...andere.map((p) => zurBox(k, p))) - zurBox(k, eigen)];
+      });
+    }
+
+    // Thin triangles whose narrow angles' degrees find a place clearly
+    // nearer their vertex only past one barely nearer it.
+    for (const adresse of ["0,0,0;1,0,0;0.485,0.177,0", "0,0,0;1,0,0;0.179,0.2,0", "0,0,0;1,0,0;1.256,0.188,0"]) {
+      it(`stands each label of the flat drawing clearly nearer its own vertex or side than the others: ${adresse}`, async () => {
+        await b.fenster(1280, 800);
+        await b.oeffne("about:blank");
+        await b.oeffne(URL_SEITE + "#" + adresse);
+        await warteAuf(ENDE);
+        // By a unit where it was placed; half of it as an engine draws it.
+        const knapp = (await b.werte(vorsprungImFlachen)).filter(([, vorsprung]) => !(vorsprung >= 0.5));
+        assert.deepEqual(knapp, []);
+      });
+    }
+
+    // In the page: each axis whose tick numbers all find room to its right
+    // as it runs to its arrow, by their ticks (6 out, clear by 4 and 2 more
+    // of every other label, arrowhead and each other, a pixel off every
+    // line, inside the frame: in the school view, fitted to the labels, a
+    // place beyond it is not judged) as the picture is drawn; there, a
+    // number elsewhere. (Free among all that is drawn, that side had room
+    // for all of them when they were placed, and no other side more.)
+    function zahlenNichtRechts() {
+      const svg = document.getElementById("raumbild");
+      const ende = (l) => [[+l.getAttribute("x1"), +l.getAttribute("y1")], [+l.getAttribute("x2"), +l.getAttribute("y2")]];
+      const ecken = svg.querySelector("polygon.dreieck").getAttribute("points").trim().split(/\s+/).map((p) => p.split(",").map(Number));
+      const linien = Array.from(svg.querySelectorAll("line"), ende).concat(ecken.map((p, i) => [p, ecken[(i + 1) % 3]]));
+      const texte = Array.from(svg.querySelectorAll("text"), (t) => [t, t.getBBox()]);
+      const spitzen = Array.from(svg.querySelectorAll("polygon.pfeil"), (s) => {
+        const [p, q, r] = s.getAttribute("points").trim().split(/\s+/).map((x) => x.split(",").map(Number));
+        const m = [(p[0] + (q[0] + r[0]) / 2) / 2, (p[1] + (q[1] + r[1]) / 2) / 2];
+        return { x: m[0] - 7, y: m[1] - 7, width: 14, height: 14 };
+      });
+      const luecke = (a, k) => Math.max(a.x - k.x - k.width, k.x - a.x - a.width, a.y - k.y - k.height, k.y - a.y - a.height);
+      // A segment within `rand` of the box (Liang and Barsky).
+      const nahe = (k, [p, q], rand) => {
+        const d = [q[0] - p[0], q[1] - p[1]];
+        const richtung = [-d[0], d[0], -d[1], d[1]];
+        const ab = [p[0] - k.x + rand, k.x + k.width + rand - p[0], p[1] - k.y + rand, k.y + k.height + rand - p[1]];
+        let [t0, t1] = [0, 1];
+        for (let i = 0; i < 4; ++i) {
+          if (richtung[i] === 0) {
+            if (ab[i] < 0) return false;
+          } else if (richtung[i] < 0) {
+            t0 = Math.max(t0, ab[i] / richtung[i]);
+          } else {
+            t1 = Math.min(t1, ab[i] / richtung[i]);
+          }
+        }
+        return t0 <= t1;
+      };
+      const feld = svg.viewBox.baseVal;
+      const fehler = [];
+      Array.from(svg.querySelectorAll("line.achse"), ende).forEach(([p, q], i) => {
+        const mitten = Array.from(svg.querySelectorAll(`line.strich[data-achse="${i + 1}"]`), (l) => {
+          const [a, c] = ende(l);
+          return [(a[0] + c[0]) / 2, (a[1] + c[1]) / 2];
+        });
+        const zahlen = texte.filter(([t]) => t.getAttribute("data-achse") === String(i + 1));
+        // (Only where every tick has its number: a number left out has no size to try.)
+        if (!mitten.length || zahlen.length !== mitten.length) return;
+        const l = Math.hypot(q[0] - p[0], q[1] - p[1]);
+        const u = [-(q[1] - p[1]) / l, (q[0] - p[0]) / l];
+        const orte = zahlen.map(([t, k]) => {
+          const m = mitten.reduce((a, c) => Math.hypot(c[0] - k.x - k.width / 2, c[1] - k.y - k.height / 2) <
+                                           Math.hypot(a[0] - k.x - k.width / 2, a[1] - k.y - k.height / 2) ? c : a);
+          const weit = 6 + (Math.abs(u[0]) * k.width) / 2 + (Math.abs(u[1]) * k.height) / 2;
+          return [t, k, { x: m[0] + u[0] * weit - k.width / 2, y: m[1] + u[1] * weit - k.height / 2, width: k.width, height: k.height }];
+        });
+        const frei = orte.every(([t, , k]) =>
+          texte.every(([e, a]) => e.getAttribute("data-achse") === String(i + 1) || luecke(a, k) >= 6.5) &&
+          spitzen.every((a) => luecke(a, k) >= 6.5) &&
+          orte.every(([e, , a]) => e === t || luecke(a, k) >= 6.5) &&
+          !linien.some((s) => nahe(k, s, 1.5)) &&
+          k.x >= feld.x && k.y >= feld.y && k.x + k.width <= feld.x + feld.width && k.y + k.height <= feld.y + feld.height);
+        for (const [t, k, ort] of frei ? orte : []) {
+          if (Math.hypot(k.x - ort.x, k.y - ort.y) > 1) {
+            fehler.push(`${t.textContent} on x${i + 1} at ${[k.x, k.y].map(Math.round)}, to the axis's right ${[ort.x, ort.y].map(Math.round)} free`);
+          }
+        }
+      });
+      return fehler;
+    }
+
+    // What `pruefe` finds in the picture in space of the task at `adresse`,
+    // in the school view, then turned 15° to the right, then 15° down.
+    async function gedreht(adresse, pruefe) {
+      await b.fenster(1280, 800);
+      await b.oeffne("about:blank");
+      await b.oeffne(URL_SEITE + "#" + adresse);
+      await warteAuf(ENDE);
+      const punkte = [0, 0, 0, 0, 10, 11][adresse.split(";").length];
+      for (const bis = Date.now() + FRIST; punkte && (await b.werte(() => document.querySelectorAll("#raumbild circle[data-punkt]").length)) < punkte;) {
+        assert.ok(Date.now() < bis, "P not drawn");
+        await schlafe(20);
+      }
+      const fehler = (await b.werte(pruefe)).map((f) => `the school view: ${f}`);
+      await b.werte(() => document.getElementById("raumbild").focus());
+      for (const taste of ["ArrowRight", "ArrowDown"]) {
+        for (let i = 0; i < 3; ++i) await b.taste(taste);
+        fehler.push(...(await b.werte(pruefe)).map((f) => `15° by ${taste}: ${f}`));
+      }
+      return fehler;
+    }
+
+    // Axes with room for all their numbers on either side, in the school
+    // view or turned.
+    for (const adresse of ["0,2,8;-1,2,3;6,2,4", "9,-1,6;2,-1,6;5,-3,-5", "5,-2,2;1,5,1;9,2,1;5,1,1;-1,0,0"]) {
+      it(`puts an axis's numbers to its right, as it runs to its arrow, where they all find room there: ${adresse}`, async () => {
+        assert.deepEqual(await gedreht(adresse, zahlenNichtRechts), []);
+      });
+    }
+
+    // Axes crowded by the triangle and its points, in the school view or
+    // turned: each axis with ticks keeps one number, tried again farther
+    // out where none finds room by its tick.
+    const ohneZahl = () => [1, 2, 3].filter((i) => document.querySelector(`#raumbild line.strich[data-achse="${i}"]`) &&
+                                                   !document.querySelector(`#raumbild text[data-achse="${i}"]`))
+      .map((i) => `no number on x${i}`);
+    for (const adresse of ["-5,9,-5;-3,-3,2;-3,6,9", "-6,-4,5;-1,6,6;-3,6,1", "3,1,-2;5,5,9;1,-2,6", "3,-2,5;7,-4,1;-5,-3,-2",
+                           "-5,5,0;3,6,6;6,0,-4;1,-4,2;3,-2,0"]) {
+      it(`keeps a number on each axis with ticks, farther out where none finds room by its tick: ${adresse}`, async () => {
+        assert.deepEqual(await gedreht(adresse, ohneZahl), []);
+      });
+    }
+  });
+
   // The line g through P along v, with v typed beside P; where g meets E,
   // the point Q. The school triangle's E: 8x1 − 6x2 + 7x3 = 17.
   describe("the line g", () => {
