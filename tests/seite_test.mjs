@@ -4222,6 +4222,41 @@ describe(ENGINE, () => {
     assert.deepEqual(await pruefung(), [], "at the end");
   });
 
+  describe("the picture in space while used", () => {
+    // A drag turns the picture as the pointer moves, frame by frame, not
+    // only where the button is let go: held still halfway, the picture
+    // stands as nine keys turn it (90 pixels, 45 degrees); after a second
+    // part down, as nine more tilt it; letting go adds nothing.
+    it("turns the picture while it is dragged, each part of the drag as it comes", async () => {
+      const ecken = [[1, 2, 3], [4, 6, 3], [-1, 4, 7]];
+      await zeile("1 2 3 4 6 3 -1 4 7");
+      await warteAuf(ENDE);
+      const ansicht = async () => abbildung(await b.werte(raumbild), ecken);
+      await b.werte(() => document.getElementById("raumbild").focus());
+      const soll = [];
+      for (const taste of ["ArrowRight", "ArrowDown"]) {
+        for (let i = 0; i < 9; ++i) await b.taste(taste);
+        soll.push(await ansicht());
+      }
+      await b.werte(() => document.getElementById("schraegbild").click());
+      const r = (await b.werte(raumbild)).rahmen;
+      const [x, y] = [(r[0] + r[2]) / 2 - 45, (r[1] + r[3]) / 2 - 45];
+      await b.druecke(x, y);
+      try {
+        await b.bewege(x + 90, y);
+        await schlafe(100);
+        gleicheAbbildung(await ansicht(), soll[0], Math.PI / 360 / 4, "held after 90 pixels right");
+        await b.bewege(x + 90, y + 90);
+        await schlafe(100);
+        gleicheAbbildung(await ansicht(), soll[1], Math.PI / 360 / 4, "held after 90 pixels down");
+      } finally {
+        await b.lasse();
+      }
+      await schlafe(100);
+      gleicheAbbildung(await ansicht(), soll[1], Math.PI / 360 / 4, "let go");
+    });
+  });
+
   describe("the task's link and the screen's scrollback", () => {
     // The clipboard open, refusing the page, and missing (as on an
     // address not of the page's own origin in some engines).
