@@ -4255,6 +4255,45 @@ describe(ENGINE, () => {
       await schlafe(100);
       gleicheAbbildung(await ansicht(), soll[1], Math.PI / 360 / 4, "let go");
     });
+
+    // g along (2|1|1), which the school's view draws as a dot: its name
+    // stands by that dot as a point's name does, nearer it than any other
+    // point drawn and within two of its heights, where P's and Q's names
+    // crowd it (P beside C) or a vertex's (P at B).
+    for (const [name, punkt] of [["P beside C", "2,3,6"], ["P at B", "4,6,3"]]) {
+      it(`names g by its dot where the school's view sees it end on: ${name}`, async () => {
+        await b.oeffne("about:blank");
+        await b.oeffne(URL_SEITE + `#1,2,3;4,6,3;-1,4,7;${punkt};2,1,1`);
+        await warteAuf(ENDE);
+        const g = await b.werte(() => {
+          const svg = document.getElementById("raumbild");
+          const l = svg.querySelector("line.gerade");
+          const r = svg.querySelector("text.geradenname").getBoundingClientRect();
+          const schirm = (x, y) => {
+            const p = new DOMPoint(x, y).matrixTransform(l.getScreenCTM());
+            return [p.x, p.y];
+          };
+          return {
+            enden: [schirm(+l.getAttribute("x1"), +l.getAttribute("y1")), schirm(+l.getAttribute("x2"), +l.getAttribute("y2"))],
+            box: [r.left, r.top, r.right, r.bottom],
+            punkte: Array.from(svg.querySelectorAll("circle[data-punkt]"), (c) => {
+              const k = c.getBoundingClientRect();
+              return [c.getAttribute("data-punkt"), [(k.left + k.right) / 2, (k.top + k.bottom) / 2]];
+            }),
+          };
+        });
+        const [p, q] = g.enden;
+        assert.ok(abstand(p, q) < 1e-6, `g drawn from ${p} to ${q}`);
+        const zurBox = ([x, y]) => Math.hypot(Math.max(g.box[0] - x, 0, x - g.box[2]), Math.max(g.box[1] - y, 0, y - g.box[3]));
+        const eigen = zurBox(p);
+        assert.ok(eigen <= 2 * (g.box[3] - g.box[1]), `g's name ${eigen} from its dot, ${g.box[3] - g.box[1]} high`);
+        for (const [n, m] of g.punkte) {
+          if (abstand(m, p) > 0.5) {
+            assert.ok(eigen < zurBox(m), `g's name ${eigen} from its dot, ${zurBox(m)} from ${n}`);
+          }
+        }
+      });
+    }
   });
 
   describe("the task's link and the screen's scrollback", () => {
