@@ -4223,6 +4223,18 @@ describe(ENGINE, () => {
   });
 
   describe("the picture in space while used", () => {
+    // The task at `adresse` opened afresh, its run ended and the picture
+    // in space holding what `selektor` names (P, g), which comes after.
+    async function oeffneMit(adresse, selektor) {
+      await b.oeffne("about:blank");
+      await b.oeffne(URL_SEITE + "#" + adresse);
+      await warteAuf(ENDE);
+      for (const bis = Date.now() + FRIST; !(await b.werte((s) => document.querySelector(s) !== null, selektor));) {
+        assert.ok(Date.now() < bis, `${selektor} not drawn`);
+        await schlafe(20);
+      }
+    }
+
     // A drag turns the picture as the pointer moves, frame by frame, not
     // only where the button is let go: held still halfway, the picture
     // stands as nine keys turn it (90 pixels, 45 degrees); after a second
@@ -4262,9 +4274,7 @@ describe(ENGINE, () => {
     // crowd it (P beside C) or a vertex's (P at B).
     for (const [name, punkt] of [["P beside C", "2,3,6"], ["P at B", "4,6,3"]]) {
       it(`names g by its dot where the school's view sees it end on: ${name}`, async () => {
-        await b.oeffne("about:blank");
-        await b.oeffne(URL_SEITE + `#1,2,3;4,6,3;-1,4,7;${punkt};2,1,1`);
-        await warteAuf(ENDE);
+        await oeffneMit(`1,2,3;4,6,3;-1,4,7;${punkt};2,1,1`, "#raumbild line.gerade");
         const g = await b.werte(() => {
           const svg = document.getElementById("raumbild");
           const l = svg.querySelector("line.gerade");
@@ -4292,6 +4302,25 @@ describe(ENGINE, () => {
             assert.ok(eigen < zurBox(m), `g's name ${eigen} from its dot, ${zurBox(m)} from ${n}`);
           }
         }
+      });
+    }
+
+    // The school view's labels measured in the frame they are drawn in,
+    // not in the one the picture had before, whose scale draws them at
+    // another size: none over a line or another label where a vertex lies
+    // far out along x2 (the long picture's first frame), nor where the
+    // plane is hidden again (the frame with its traces before).
+    for (const [name, adresse, breite, hoehe, ohneEbene] of [
+      ["a vertex far out, drawn first", "-9,7,-4;0,0,7;-2,-950727,0;9,-8,1", 1280, 800, false],
+      ["the plane hidden, g by a vertex far out", "6,-3,-2;-8,-3,2;8,-7551,9;10,0,-10;2,-1,5", 900, 700, true],
+    ]) {
+      it(`keeps the school view's labels off the lines and each other: ${name}`, async () => {
+        await b.fenster(breite, hoehe);
+        await oeffneMit(adresse, adresse.split(";").length > 4 ? "#raumbild line.gerade" : "#raumbild circle[data-punkt=P]");
+        if (ohneEbene) {
+          await b.werte(() => document.getElementById("ebene").click());
+        }
+        assert.deepEqual((await b.werte(kreuzungen)).filter((f) => f.startsWith("raumbild")), []);
       });
     }
   });
