@@ -4307,18 +4307,25 @@ describe(ENGINE, () => {
 
     // The school view's labels measured in the frame they are drawn in,
     // not in the one the picture had before, whose scale draws them at
-    // another size: none over a line or another label where a vertex lies
-    // far out along x2 (the long picture's first frame), nor where the
-    // plane is hidden again (the frame with its traces before).
+    // another size: each whole inside the frame, none over a line or
+    // another label, where a vertex lies far out (the long picture's
+    // first frame), and where the plane is hidden again (the frame with
+    // its traces before; C's long coordinates at its left edge).
     for (const [name, adresse, breite, hoehe, ohneEbene] of [
       ["a vertex far out, drawn first", "-9,7,-4;0,0,7;-2,-950727,0;9,-8,1", 1280, 800, false],
       ["the plane hidden, g by a vertex far out", "6,-3,-2;-8,-3,2;8,-7551,9;10,0,-10;2,-1,5", 900, 700, true],
+      ["the plane hidden, long coordinates", "3,-6252,4.81;2818,9.34,4;0,-667178,-568902", 900, 700, true],
     ]) {
-      it(`keeps the school view's labels off the lines and each other: ${name}`, async () => {
+      it(`keeps the school view's labels inside it, off the lines and each other: ${name}`, async () => {
         await b.fenster(breite, hoehe);
-        await oeffneMit(adresse, adresse.split(";").length > 4 ? "#raumbild line.gerade" : "#raumbild circle[data-punkt=P]");
+        await oeffneMit(adresse, ["#raumbild", "#raumbild circle[data-punkt=P]", "#raumbild line.gerade"][adresse.split(";").length - 3]);
         if (ohneEbene) {
           await b.werte(() => document.getElementById("ebene").click());
+        }
+        const r = await b.werte(raumbild);
+        const feld = [r.viewBox[0], r.viewBox[1], r.viewBox[0] + r.viewBox[2], r.viewBox[1] + r.viewBox[3]];
+        for (const [t, , x, y, breite, hoehe] of r.texte) {
+          assert.ok(innen([x, y, x + breite, y + hoehe], feld, 1e-6), `${t} cut off in ${feld}`);
         }
         assert.deepEqual((await b.werte(kreuzungen)).filter((f) => f.startsWith("raumbild")), []);
       });
