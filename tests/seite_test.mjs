@@ -4324,8 +4324,8 @@ describe(ENGINE, () => {
         }
         const r = await b.werte(raumbild);
         const feld = [r.viewBox[0], r.viewBox[1], r.viewBox[0] + r.viewBox[2], r.viewBox[1] + r.viewBox[3]];
-        for (const [t, , x, y, breite, hoehe] of r.texte) {
-          assert.ok(innen([x, y, x + breite, y + hoehe], feld, 1e-6), `${t} cut off in ${feld}`);
+        for (const [t, , x, y, w, h] of r.texte) {
+          assert.ok(innen([x, y, x + w, y + h], feld, 1e-6), `${t} cut off in ${feld}`);
         }
         assert.deepEqual((await b.werte(kreuzungen)).filter((f) => f.startsWith("raumbild")), []);
       });
