@@ -129,6 +129,18 @@ async function puppeteer(engine) {
       await seite.mouse.move(x + dx, y + dy, { steps: 12 });
       await seite.mouse.up();
     },
+    // The same drag in parts, the button held between them: pressed at
+    // (x, y), moved on to (x, y) in steps, released.
+    async druecke(x, y) {
+      await seite.mouse.move(x, y);
+      await seite.mouse.down();
+    },
+    bewege(x, y) {
+      return seite.mouse.move(x, y, { steps: 12 });
+    },
+    lasse() {
+      return seite.mouse.up();
+    },
     bild(pfad) {
       return seite.screenshot({ path: pfad });
     },
@@ -239,6 +251,8 @@ async function webkit() {
   };
   // The function's text, run with the arguments; a promise is awaited.
   const aufruf = (funktion) => `return (${funktion}).apply(null, arguments);`;
+  // Where the pointer stands between the parts of a drag.
+  let maus = [0, 0];
   return {
     name: "webkit",
     version: `${faehigkeiten.get("browserName")} ${faehigkeiten.get("browserVersion")}`,
@@ -288,6 +302,25 @@ async function webkit() {
         a.move({ x: Math.round(x + (dx * i) / 12), y: Math.round(y + (dy * i) / 12), origin: "viewport", duration: 10 });
       }
       await a.release().perform();
+    },
+    // Each part an action request of its own: WebDriver keeps the button
+    // held from one to the next.
+    druecke(x, y) {
+      maus = [Math.round(x), Math.round(y)];
+      return d.actions().move({ x: maus[0], y: maus[1], origin: "viewport" }).press().perform();
+    },
+    bewege(x, y) {
+      const [x0, y0] = maus;
+      maus = [Math.round(x), Math.round(y)];
+      const a = d.actions();
+      for (let i = 1; i <= 12; ++i) {
+        a.move({ x: Math.round(x0 + ((maus[0] - x0) * i) / 12), y: Math.round(y0 + ((maus[1] - y0) * i) / 12),
+                 origin: "viewport", duration: 10 });
+      }
+      return a.perform();
+    },
+    lasse() {
+      return d.actions().release().perform();
     },
     async bild(pfad) {
       fs.writeFileSync(pfad, await d.takeScreenshot(), "base64");

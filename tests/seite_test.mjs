@@ -4414,6 +4414,116 @@ describe(ENGINE, () => {
     assert.deepEqual(await pruefung(), [], "at the end");
   });
 
+  describe("the picture in space while used", () => {
+    // The task at `adresse` opened afresh, its run ended and the picture
+    // in space holding what `selektor` names (P, g), which comes after.
+    async function oeffneMit(adresse, selektor) {
+      await b.oeffne("about:blank");
+      await b.oeffne(URL_SEITE + "#" + adresse);
+      await warteAuf(ENDE);
+      for (const bis = Date.now() + FRIST; !(await b.werte((s) => document.querySelector(s) !== null, selektor));) {
+        assert.ok(Date.now() < bis, `${selektor} not drawn`);
+        await schlafe(20);
+      }
+    }
+
+    // A drag turns the picture as the pointer moves, frame by frame, not
+    // only where the button is let go: held still halfway, the picture
+    // stands as nine keys turn it (90 pixels, 45 degrees); after a second
+    // part down, as nine more tilt it; letting go adds nothing.
+    it("turns the picture while it is dragged, each part of the drag as it comes", async () => {
+      const ecken = [[1, 2, 3], [4, 6, 3], [-1, 4, 7]];
+      await zeile("1 2 3 4 6 3 -1 4 7");
+      await warteAuf(ENDE);
+      const ansicht = async () => abbildung(await b.werte(raumbild), ecken);
+      await b.werte(() => document.getElementById("raumbild").focus());
+      const soll = [];
+      for (const taste of ["ArrowRight", "ArrowDown"]) {
+        for (let i = 0; i < 9; ++i) await b.taste(taste);
+        soll.push(await ansicht());
+      }
+      await b.werte(() => document.getElementById("schraegbild").click());
+      const r = (await b.werte(raumbild)).rahmen;
+      const [x, y] = [(r[0] + r[2]) / 2 - 45, (r[1] + r[3]) / 2 - 45];
+      await b.druecke(x, y);
+      try {
+        await b.bewege(x + 90, y);
+        await schlafe(100);
+        gleicheAbbildung(await ansicht(), soll[0], Math.PI / 360 / 4, "held after 90 pixels right");
+        await b.bewege(x + 90, y + 90);
+        await schlafe(100);
+        gleicheAbbildung(await ansicht(), soll[1], Math.PI / 360 / 4, "held after 90 pixels down");
+      } finally {
+        await b.lasse();
+      }
+      await schlafe(100);
+      gleicheAbbildung(await ansicht(), soll[1], Math.PI / 360 / 4, "let go");
+    });
+
+    // g along (2|1|1), which the school's view draws as a dot: its name
+    // stands by that dot as a point's name does, nearer it than any other
+    // point drawn and within two of its heights, where P's and Q's names
+    // crowd it (P beside C) or a vertex's (P at B).
+    for (const [name, punkt] of [["P beside C", "2,3,6"], ["P at B", "4,6,3"]]) {
+      it(`names g by its dot where the school's view sees it end on: ${name}`, async () => {
+        await oeffneMit(`1,2,3;4,6,3;-1,4,7;${punkt};2,1,1`, "#raumbild line.gerade");
+        const g = await b.werte(() => {
+          const svg = document.getElementById("raumbild");
+          const l = svg.querySelector("line.gerade");
+          const r = svg.querySelector("text.geradenname").getBoundingClientRect();
+          const schirm = (x, y) => {
+            const p = new DOMPoint(x, y).matrixTransform(l.getScreenCTM());
+            return [p.x, p.y];
+          };
+          return {
+            enden: [schirm(+l.getAttribute("x1"), +l.getAttribute("y1")), schirm(+l.getAttribute("x2"), +l.getAttribute("y2"))],
+            box: [r.left, r.top, r.right, r.bottom],
+            punkte: Array.from(svg.querySelectorAll("circle[data-punkt]"), (c) => {
+              const k = c.getBoundingClientRect();
+              return [c.getAttribute("data-punkt"), [(k.left + k.right) / 2, (k.top + k.bottom) / 2]];
+            }),
+          };
+        });
+        const [p, q] = g.enden;
+        assert.ok(abstand(p, q) < 1e-6, `g drawn from ${p} to ${q}`);
+        const zurBox = ([x, y]) => Math.hypot(Math.max(g.box[0] - x, 0, x - g.box[2]), Math.max(g.box[1] - y, 0, y - g.box[3]));
+        const eigen = zurBox(p);
+        assert.ok(eigen <= 2 * (g.box[3] - g.box[1]), `g's name ${eigen} from its dot, ${g.box[3] - g.box[1]} high`);
+        for (const [n, m] of g.punkte) {
+          if (abstand(m, p) > 0.5) {
+            assert.ok(eigen < zurBox(m), `g's name ${eigen} from its dot, ${zurBox(m)} from ${n}`);
+          }
+        }
+      });
+    }
+
+    // The school view's labels measured in the frame they are drawn in,
+    // not in the one the picture had before, whose scale draws them at
+    // another size: each whole inside the frame, none over a line or
+    // another label, where a vertex lies far out (the long picture's
+    // first frame), and where the plane is hidden again (the frame with
+    // its traces before; C's long coordinates at its left edge).
+    for (const [name, adresse, breite, hoehe, ohneEbene] of [
+      ["a vertex far out, drawn first", "-9,7,-4;0,0,7;-2,-950727,0;9,-8,1", 1280, 800, false],
+      ["the plane hidden, g by a vertex far out", "6,-3,-2;-8,-3,2;8,-7551,9;10,0,-10;2,-1,5", 900, 700, true],
+      ["the plane hidden, long coordinates", "3,-6252,4.81;2818,9.34,4;0,-667178,-568902", 900, 700, true],
+    ]) {
+      it(`keeps the school view's labels inside it, off the lines and each other: ${name}`, async () => {
+        await b.fenster(breite, hoehe);
+        await oeffneMit(adresse, ["#raumbild", "#raumbild circle[data-punkt=P]", "#raumbild line.gerade"][adresse.split(";").length - 3]);
+        if (ohneEbene) {
+          await b.werte(() => document.getElementById("ebene").click());
+        }
+        const r = await b.werte(raumbild);
+        const feld = [r.viewBox[0], r.viewBox[1], r.viewBox[0] + r.viewBox[2], r.viewBox[1] + r.viewBox[3]];
+        for (const [t, , x, y, w, h] of r.texte) {
+          assert.ok(innen([x, y, x + w, y + h], feld, 1e-6), `${t} cut off in ${feld}`);
+        }
+        assert.deepEqual((await b.werte(kreuzungen)).filter((f) => f.startsWith("raumbild")), []);
+      });
+    }
+  });
+
   describe("the task's link and the screen's scrollback", () => {
     // The clipboard open, refusing the page, and missing (as on an
     // address not of the page's own origin in some engines).
