@@ -1872,11 +1872,21 @@ describe(ENGINE, () => {
           fehler.push(...(await b.werte(kreuzungen)).map((f) => `${breite}, ${wie}: ${f}`));
           fehler.push(...labelsBeiIhrenPunkten(await b.werte(raumbild), `${breite}, ${wie}`));
         };
+        // And the triangle large, with its small axis cross, where offered.
+        const gross = async (wie) => {
+          if (!(await b.werte(() => document.getElementById("nah").hidden))) {
+            await b.werte(() => document.getElementById("nah").click());
+            await pruefe(wie + ", large");
+            await b.werte(() => document.getElementById("nah").click());
+          }
+        };
         await pruefe("the school view");
         fehler.push(...(await b.werte(namenAmErstenPlatz)).map((f) => `${breite}, the school view: ${f}`));
+        await gross("the school view");
         await b.werte(() => document.getElementById("raumbild").focus());
         for (const taste of ["ArrowRight", "ArrowRight", "ArrowRight", "ArrowDown", "ArrowDown"]) await b.taste(taste);
         await pruefe("turned");
+        await gross("turned");
       }
       assert.deepEqual(fehler, []);
     });

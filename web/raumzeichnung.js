@@ -179,21 +179,17 @@ var Raumzeichnung = (function () {
                                                                    massstab: massstab, belegt: achsen.spitzen }) };
   }
 
-  // The small axis cross left of the triangle large: each axis's
-  // direction 30 pixels long, with its name. Returns its points.
-  function achsenkreuz(g, ecken, belegt, proj) {
-    var links = Infinity;
-    var unten = -Infinity;
-    ecken.concat(
-      belegt.map(function (b) {
-        return [b.x, b.y + b.height];
-      })
-    ).forEach(function (p) {
-      links = Math.min(links, p[0]);
-      unten = Math.max(unten, p[1]);
-    });
-    var mitte = [links - 50, unten - 40];
-    var punkte = [mitte];
+  // The small axis cross beside the triangle large, in group g: each
+  // axis's direction 30 pixels long, its name beyond its arrow's tip, the
+  // name's box 5 off the tip along the axis; where `ort` puts it, given the
+  // box [x0, y0, x1, y1] it takes about the origin. Returns the corners it
+  // takes there.
+  function achsenkreuz(g, proj, ort) {
+    var box = [0, 0, 0, 0];
+    var nimm = function (p) {
+      box = [Math.min(box[0], p[0]), Math.min(box[1], p[1]), Math.max(box[2], p[0]), Math.max(box[3], p[1])];
+    };
+    var teile = [];
     [0, 1, 2].forEach(function (i) {
       var achse = [0, 0, 0];
       achse[i] = 1;
@@ -201,17 +197,45 @@ var Raumzeichnung = (function () {
       if (!e) {
         return;
       }
-      var bis = Bild.plus(mitte, e, 30);
-      g.appendChild(linie(mitte, bis, "achse"));
-      g.appendChild(spitze(bis, e));
-      var name = element("text", { class: "achsenname", x: bis[0] + 9 * e[0], y: bis[1] + 9 * e[1] }, "x" + INDEX[i]);
+      // (Measured where it stands first.)
+      var name = element("text", { class: "achsenname", x: 0, y: 0 }, "x" + INDEX[i]);
       g.appendChild(name);
-      punkte.push(Bild.plus(bis, e, 18));
+      var k = name.getBBox();
+      var bis = Bild.plus([0, 0], e, 30);
+      var mitte = Bild.plus(bis, e, 5 + (Math.abs(e[0]) * k.width + Math.abs(e[1]) * k.height) / 2);
+      nimm(Bild.plus(Bild.plus(bis, e, -10), [-e[1], e[0]], 4));
+      nimm(Bild.plus(Bild.plus(bis, e, -10), [e[1], -e[0]], 4));
+      nimm([mitte[0] - k.width / 2, mitte[1] - k.height / 2]);
+      nimm([mitte[0] + k.width / 2, mitte[1] + k.height / 2]);
+      teile.push({ e: e, name: name, k: k, mitte: mitte });
     });
-    return punkte.map(function (p) {
-      return [p[0], p[1]];
-    }).concat([[mitte[0] - 18, mitte[1] - 18], [mitte[0] + 18, mitte[1] + 18]]);
+    var o = ort(box);
+    teile.forEach(function (t) {
+      var bis = Bild.plus(o, t.e, 30);
+      g.insertBefore(linie(o, bis, "achse"), t.name);
+      g.insertBefore(spitze(bis, t.e), t.name);
+      t.name.setAttribute("x", o[0] + t.mitte[0] - t.k.x - t.k.width / 2);
+      t.name.setAttribute("y", o[1] + t.mitte[1] - t.k.y - t.k.height / 2);
+    });
+    return [[box[0] + o[0], box[1] + o[1]], [box[2] + o[0], box[3] + o[1]]];
   }
+
+  // The small axis cross in group g left of the points and the boxes, by
+  // 10, its foot by the lowest of them. Returns the corners it takes.
+  function kreuzLinks(g, ecken, belegt, proj) {
+    var links = Infinity;
+    var unten = -Infinity;
+    ecken.concat(belegt.map(function (b) {
+      return [b.x, b.y + b.height];
+    })).forEach(function (p) {
+      links = Math.min(links, p[0]);
+      unten = Math.max(unten, p[1]);
+    });
+    return achsenkreuz(g, proj, function (box) {
+      return [links - 10 - box[2], unten - box[3]];
+    });
+  }
+
 
   // The shapes of scene s, in the order they lie on each other; the
   // pyramid's lines as `pyramide` gives them.
@@ -298,7 +322,9 @@ var Raumzeichnung = (function () {
       var belegt = setze(bild.svg.getAttribute("viewBox")).belegt;
       if (s.nah) {
         // In the corner the sphere's margin keeps free.
-        achsenkreuz(g, [[95, bild.hoehe - 5]], [], s.proj);
+        achsenkreuz(g, s.proj, function (box) {
+          return [5 - box[0], bild.hoehe - 5 - box[3]];
+        });
       }
       return belegt;
     }
@@ -317,7 +343,7 @@ var Raumzeichnung = (function () {
       var punkteKreuz = [];
       if (kreuz) {
         g.appendChild(kreuz);
-        punkteKreuz = achsenkreuz(kreuz, s.ecken, gesetzt.belegt, s.proj);
+        punkteKreuz = kreuzLinks(kreuz, s.ecken, gesetzt.belegt, s.proj);
       }
       rand = Bild.umfang(ausdehnung.concat(punkteKreuz), gesetzt.belegt, RAND);
       bild.svg.setAttribute("viewBox", rand.join(" "));
