@@ -463,6 +463,15 @@ describe("label placement", () => {
     assert.ok(!kreuzen(fuehrungen.P, linie), `P's leader ${fuehrungen.P} across the line`);
   });
 
+  it("puts a point's label near it over a line rather than far out with a leader and over a line too", () => {
+    // The line x = 10 runs through P's one place near it and its one far out.
+    const svg = bild();
+    B.beschrifte(svg, [punkt("P", [0, 0], [an(10, 0), an(10, 60)])], { linien: [[[10, -100], [10, 100]]] });
+    const { texte, fuehrungen } = gezeigt(svg);
+    assert.deepEqual(mitte(texte.P), [10, 0]);
+    assert.equal(fuehrungen.P, undefined);
+  });
+
   // A label (not of a point in space) stands clearly nearer its point than
   // another's, by a pixel, where it can; barely nearer only where it has
   // nothing better. P at O, Q 40 to the right: below them the first place
