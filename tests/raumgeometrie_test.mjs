@@ -527,7 +527,8 @@ describe("label placement", () => {
     ["a line", (a) => ({ linien: [[[44 + a, 20], [44 + a, 80]], [[20, 58 + a], [60, 58 + a]]] })],
     ["a label", (a) => ({ labels: [{ x: 44 + a + 4, y: 50 }, { x: 40, y: 58 + a + 8 }] })],
   ]) {
-    for (const abstand of [0.5, 1.5, 2.5, 3.5]) {
+    // (And exactly at the room a line and a label keep: 1 and 2.)
+    for (const abstand of [0.5, 1, 1.5, 2, 2.5, 3.5]) {
       it(`keeps a label's room off ${woran} alike on every side, ${abstand} apart`, () => {
         for (const [wie, m] of spiegel) {
           for (const k of [0, 1]) {
@@ -548,6 +549,17 @@ describe("label placement", () => {
       });
     }
   }
+
+  it("lets a label stand flush with the picture's frame, on every side alike", () => {
+    // Q's box, 8 by 16, at its first place touching one side of the frame
+    // from inside; its second place in the middle.
+    for (const [seite, ort] of [["left", [4, 50]], ["right", [96, 50]], ["top", [50, 8]], ["bottom", [50, 92]]]) {
+      const svg = bild();
+      B.beschrifte(svg, [{ text: "Q", klasse: "name", rang: 0, bei: [ort], orte: [an(...ort), an(50, 50)] }],
+                   { linien: [], rahmen: { x: 0, y: 0, width: 100, height: 100 } });
+      assert.deepEqual(mitte(gezeigt(svg).texte.Q), ort, seite);
+    }
+  });
 });
 
 describe("the view's state", () => {
