@@ -3552,7 +3552,7 @@ describe(ENGINE, () => {
   const PYRAMIDEN = [
     ["above the plane", "9 -4 10", {
       Punkt_P: "(9, -4, 10)", Lotparameter_P: "-1", Lotfusspunkt_P: "(1, 2, 3)", Abstand_P: "sqrt(149)",
-      Spiegelpunkt_P: "(-7, 8, -4)", Spatprodukt: "298", Volumen: "149/3", sin_AP_E: "1", Winkel_AP_E: "90",
+      Spiegelpunkt_P: "(-7, 8, -4)", Vektor_AP: "(8, -6, 7)", Spatprodukt: "298", Volumen: "149/3", sin_AP_E: "1", Winkel_AP_E: "90",
       sin_BP_E: "1/174*sqrt(25926)",
       // The faces by AB × AP, BC × BP and AC × AP; F = A, so ABP and ACP stand upright on E.
       Kreuzprodukt_ABP: "(28, -21, -50)", Flaeche_ABP: "5/2*sqrt(149)", Flaeche_BCP: "7/2*sqrt(149)",
