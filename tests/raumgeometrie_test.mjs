@@ -463,6 +463,21 @@ describe("label placement", () => {
     assert.ok(!kreuzen(fuehrungen.P, linie), `P's leader ${fuehrungen.P} across the line`);
   });
 
+  // P's places near it taken; far out, one straight below it, then one to
+  // its right. The leader down keeps 2 off the lines, measured as the
+  // segments' distance.
+  for (const [name, linie, erwartet] of [
+    ["a line on the leader's own line, but apart from it: below", [[0, -100], [0, -60]], [0, 60]],
+    ["a line's end a pixel beside the leader: to the right", [[1, 30], [20, 30]], [60, 0]],
+  ]) it(`keeps a leader off the lines by their distance: ${name}`, () => {
+    const svg = bild();
+    B.beschrifte(svg, [punkt("P", [0, 0], [an(0, -12), an(0, 60), an(60, 0)])],
+                 { linien: [linie], belegt: [{ x: -10, y: -30, width: 20, height: 20 }] });
+    const { texte, fuehrungen } = gezeigt(svg);
+    assert.deepEqual(mitte(texte.P), erwartet);
+    assert.ok(fuehrungen.P, "no leader");
+  });
+
   it("puts a point's label near it over a line rather than far out with a leader and over a line too", () => {
     // The line x = 10 runs through P's one place near it and its one far out.
     const svg = bild();
